@@ -1,0 +1,36 @@
+#pragma once
+
+#include "records.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+// A category list: singly linked, sorted by folded name, one node per folded
+// name, with an index so that registering, finding and removing a name costs
+// O(log N). Each node counts the records that carry its name.
+class ZoznamKategorii {
+public:
+    ZoznamKategorii() = default;
+    ZoznamKategorii(const ZoznamKategorii&) = delete;
+    ZoznamKategorii& operator=(const ZoznamKategorii&) = delete;
+    ~ZoznamKategorii() { Vycisti(); }
+
+    TKategoria* Prva() const { return prva_; }
+
+    // Registers the name; gives back the existing node's name when one folds
+    // alike, else an empty text.
+    std::string Pridaj(const std::string& nazov);
+    // The node whose name equals the text byte for byte, or nullptr.
+    TKategoria* NajdiPresne(const std::string& nazov) const;
+    // Removes the node of that exact name when no record uses it.
+    void OdstranNepouzitu(const std::string& nazov);
+
+    void ZapocitajPouzitie(const std::string& nazov, int zmena);
+    void Vycisti();
+
+private:
+    TKategoria* prva_ = nullptr;
+    std::map<std::string_view, TKategoria*, std::less<>> index_;
+};

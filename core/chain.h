@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string_view>
+
+// A doubly linked chain of records sorted by folded name, with an index from
+// folded name to record. The index keys are views of the records' own folded
+// names, which never change and never move while the record lives.
+template <typename T> class Retazec {
+public:
+    Retazec() = default;
+    Retazec(const Retazec&) = delete;
+    Retazec& operator=(const Retazec&) = delete;
+    ~Retazec() { Vycisti(); }
+
+    T* Prvy() const { return prvy_; }
+    T* Posledny() const { return posledny_; }
+    int32_t Pocet() const { return pocet_; }
+
+    T* Najdi(std::string_view skladany) const {
+        auto it = index_.find(skladany);
+        return it == index_.end() ? nullptr : it->second;
+    }
+
+    // Links the record in before the first record whose folded name is not
+    // smaller. Takes ownership on success; on a duplicate the caller keeps it.
+    bool Vloz(T* zaznam) {
+        auto [it, vlozeny] = index_.try_emplace(std::string_view(zaznam->SkladanyNazov()), zaznam);
+        if (!vlozeny)
+            return false;
+        auto nasledujuci = std::next(it);
+        if (nasledujuci == index_.end()) {
+            zaznam->Predosly = posledny_;
+            if (posledny_)
+                posledny_->Dalsi = zaznam;
+            else
+                prvy_ = zaznam;
+            posledny_ = zaznam;
+        } else {
+            T* za = nasledujuci->second;
+            zaznam->Dalsi = za;
+            zaznam->Predosly = za->Predosly;
+            if (za->Predosly)
+                za->Predosly->Dalsi = zaznam;
+            else
+                prvy_ = zaznam;
+            za->Predosly = zaznam;
+        }
+        ++pocet_;
+        return true;
+    }
+
+    // Unlinks the record and hands it back to the caller to free.
+    T* Vyber(T* zaznam) {
+        index_.erase(std::string_view(zaznam->SkladanyNazov()));
+        if (zaznam->Predosly)
+            zaznam->Predosly->Dalsi = zaznam->Dalsi;
+        else
+            prvy_ = zaznam->Dalsi;
+        if (zaznam->Dalsi)
+            zaznam->Dalsi->Predosly = zaznam->Predosly;
+        else
+            posledny_ = zaznam->Predosly;
+        zaznam->Predosly = zaznam->Dalsi = nullptr;
+        --pocet_;
+        return zaznam;
+    }
+
+    // The n-th visible record in list order, counted from 0.
+    T* Zobrazeny(int32_t n, bool vzostupne) const {
+        if (n < 0)
+            return nullptr;
+        for (T* z = vzostupne ? prvy_ : posledny_; z; z = vzostupne ? z->Dalsi : z->Predosly) {
+            if (!z->Zobrazit)
+                continue;
+            if (n == 0)
+                return z;
+            --n;
+        }
+        return nullptr;
+    }
+
+    // Frees every record in a loop: no recursion, whatever the length.
+    void Vycisti() {
+        index_.clear();
+        while (prvy_) {
+            T* dalsi = prvy_->Dalsi;
+            delete prvy_;
+            prvy_ = dalsi;
+        }
+        posledny_ = nullptr;
+        pocet_ = 0;
+    }
+
+private:
+    T* prvy_ = nullptr;
+    T* posledny_ = nullptr;
+    int32_t pocet_ = 0;
+    std::map<std::string_view, T*, std::less<>> index_;
+};
+
+// The next record in list order.
+template <typename T> T* DalsiVPoradi(const T* z, bool vzostupne) { return vzostupne ? z->Dalsi : z->Predosly; }

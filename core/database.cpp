@@ -1,0 +1,27 @@
+#include "database.h"
+
+TDatabaza::TDatabaza(bool vypisx, bool vypisMnozstvo, bool autoPotraviny, std::string nazov)
+    : Vypisx(vypisx), VypisMnozstvo(vypisMnozstvo), AutoPotraviny(autoPotraviny), Nazov(std::move(nazov)) {}
+
+void TDatabaza::Vycisti() {
+    kategoriePotravin_.Vycisti();
+    kategorieJedal_.Vycisti();
+    potraviny_.Vycisti();
+    jedla_.Vycisti();
+}
+
+void TDatabaza::PridajKategoriuPotravin(const std::string& nazov, std::string& existujuca) {
+    existujuca = kategoriePotravin_.Pridaj(nazov);
+}
+
+void TDatabaza::PridajKategoriuJedal(const std::string& nazov, std::string& existujuca) {
+    existujuca = kategorieJedal_.Pridaj(nazov);
+}
+
+void TDatabaza::OdstranKategoriuPotravin(const std::string& nazov) { kategoriePotravin_.OdstranNepouzitu(nazov); }
+
+void TDatabaza::OdstranKategoriuJedal(const std::string& nazov) { kategorieJedal_.OdstranNepouzitu(nazov); }
+
+TPotravina* TDatabaza::ZobrazenaPotravina(int32_t n) const { return potraviny_.Zobrazeny(n, PotravinyVzostupne); }
+
+TJedlo* TDatabaza::ZobrazeneJedlo(int32_t n) const { return jedla_.Zobrazeny(n, JedlaVzostupne); }

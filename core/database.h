@@ -1,0 +1,90 @@
+#pragma once
+
+#include "category_list.h"
+#include "chain.h"
+#include "records.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One open database: the food and meal chains, sorted by folded name, their
+// category lists, the list-order flags, copies of three display settings, the
+// saved flag, the name and the location of its file. It owns every record.
+//
+// The chains change only through the operations below, which keep the chains
+// sorted, the folded-name indexes and the category lists in step.
+class TDatabaza {
+public:
+    TDatabaza(bool Vypisx, bool VypisMnozstvo, bool AutoPotraviny, std::string Nazov);
+    TDatabaza(const TDatabaza&) = delete;
+    TDatabaza& operator=(const TDatabaza&) = delete;
+    ~TDatabaza() = default;
+
+    TPotravina* PrvaPotravina() const { return potraviny_.Prvy(); }
+    TPotravina* PoslednaPotravina() const { return potraviny_.Posledny(); }
+    TJedlo* PrveJedlo() const { return jedla_.Prvy(); }
+    TJedlo* PosledneJedlo() const { return jedla_.Posledny(); }
+    int32_t PocetPotravin() const { return potraviny_.Pocet(); }
+    int32_t PocetJedal() const { return jedla_.Pocet(); }
+    TKategoria* KategoriePotravin() const { return kategoriePotravin_.Prva(); }
+    TKategoria* KategorieJedal() const { return kategorieJedal_.Prva(); }
+
+    bool PotravinyVzostupne = true;
+    bool JedlaVzostupne = true;
+    bool Vypisx;
+    bool VypisMnozstvo;
+    bool AutoPotraviny;
+    bool Ulozena = false;
+    std::string Nazov;
+    std::string CestaKSuboru;
+    std::string KorenovyAdresarObrazkov;
+    std::string NazovSuboru;
+
+    // Frees every record and category; flags, name and file texts stay.
+    void Vycisti();
+
+    void PridajKategoriuPotravin(const std::string& Nazov, std::string& Existujuca);
+    void PridajKategoriuJedal(const std::string& Nazov, std::string& Existujuca);
+    void OdstranKategoriuPotravin(const std::string& Nazov);
+    void OdstranKategoriuJedal(const std::string& Nazov);
+
+    // The n-th visible record in list order, counted from 0, or nullptr.
+    TPotravina* ZobrazenaPotravina(int32_t n) const;
+    TJedlo* ZobrazeneJedlo(int32_t n) const;
+
+    // The record whose folded name equals an already folded text, or nullptr.
+    TPotravina* NajdiPotravinu(std::string_view skladanyNazov) const { return potraviny_.Najdi(skladanyNazov); }
+    TJedlo* NajdiJedlo(std::string_view skladanyNazov) const { return jedla_.Najdi(skladanyNazov); }
+
+    // False when a food of the same folded name exists.
+    bool PridajPotravinu(const std::string& Nazov, const std::string& Kategoria, int32_t Mnozstvo,
+                         const std::string& JednotkaMn, const std::string& Obrazok);
+    // False when a meal of the same folded name exists or the ingredient text
+    // yields no ingredient.
+    bool PridajJedlo(const std::string& Nazov, const std::string& Kategoria, const std::string& PotravinyText,
+                     const std::string& Obrazok, bool PridatPotraviny);
+    // False when a rename is refused because another food's name folds like
+    // the new one; the food then stays exactly as it was.
+    bool UpravPotravinu(int32_t n, const std::string& Nazov, const std::string& Kategoria, int32_t Mnozstvo,
+                        const std::string& JednotkaMn, const std::string& Obrazok);
+    // False when the new ingredient text yields no ingredient, or a rename is
+    // refused because another meal's name folds like the new one.
+    bool UpravJedlo(int32_t n, const std::string& Nazov, const std::string& Kategoria, const std::string& PotravinyText,
+                    const std::string& Obrazok);
+    // Delete the visible records whose flag is set; flag i is the i-th visible
+    // record in list order as it was before the call.
+    void OdstranPotraviny(const std::vector<bool>& Vyber);
+    void OdstranJedla(const std::vector<bool>& Vyber);
+
+private:
+    void pridajIngrediencieAkoPotraviny(const TPotravina* prva);
+    void odstranPotravinu(TPotravina* p);
+    void odstranJedlo(TJedlo* j);
+
+    Retazec<TPotravina> potraviny_;
+    Retazec<TJedlo> jedla_;
+    ZoznamKategorii kategoriePotravin_;
+    ZoznamKategorii kategorieJedal_;
+};

@@ -1,0 +1,196 @@
+// Adding, editing and removing records: the only ways records enter, change
+// in and leave a database.
+
+#include "database.h"
+#include "folding.h"
+#include "ingredients.h"
+
+#include <memory>
+
+namespace {
+
+// Registers a non-empty category and returns the text the record must carry:
+// the existing node's name when one folds alike.
+std::string registruj(ZoznamKategorii& zoznam, const std::string& kategoria) {
+    if (kategoria.empty())
+        return kategoria;
+    std::string existujuca = zoznam.Pridaj(kategoria);
+    return existujuca.empty() ? kategoria : existujuca;
+}
+
+// Moves a record to another category text, dropping the old node when no
+// record uses it any more. Returns whether anything changed.
+template <typename T> bool zmenKategoriu(ZoznamKategorii& zoznam, T& zaznam, const std::string& kategoria) {
+    if (kategoria == zaznam.Kategoria)
+        return false;
+    const std::string stara = zaznam.Kategoria;
+    zoznam.ZapocitajPouzitie(stara, -1);
+    zaznam.Kategoria = kategoria;
+    zoznam.OdstranNepouzitu(stara);
+    zaznam.Kategoria = registruj(zoznam, kategoria);
+    zoznam.ZapocitajPouzitie(zaznam.Kategoria, +1);
+    return true;
+}
+
+} // namespace
+
+bool TDatabaza::PridajPotravinu(const std::string& nazov, const std::string& kategoria, int32_t mnozstvo,
+                                const std::string& jednotka, const std::string& obrazok) {
+    // The category is registered even when the food is then refused.
+    auto potravina =
+        std::make_unique<TPotravina>(nazov, registruj(kategoriePotravin_, kategoria), mnozstvo, jednotka, obrazok);
+    if (!potraviny_.Vloz(potravina.get()))
+        return false;
+    TPotravina* p = potravina.release();
+    kategoriePotravin_.ZapocitajPouzitie(p->Kategoria, +1);
+    Ulozena = false;
+    return true;
+}
+
+bool TDatabaza::PridajJedlo(const std::string& nazov, const std::string& kategoria, const std::string& potravinyText,
+                            const std::string& obrazok, bool pridatPotraviny) {
+    auto jedlo = std::make_unique<TJedlo>(nazov, registruj(kategorieJedal_, kategoria), potravinyText, obrazok);
+    if (!jedlo->Potraviny)
+        return false;
+    // The ingredients become foods before the name is tested, and stay when
+    // the meal is then refused.
+    if (pridatPotraviny && AutoPotraviny)
+        pridajIngrediencieAkoPotraviny(jedlo->Potraviny);
+    if (!jedla_.Vloz(jedlo.get()))
+        return false;
+    TJedlo* j = jedlo.release();
+    kategorieJedal_.ZapocitajPouzitie(j->Kategoria, +1);
+    Ulozena = false;
+    return true;
+}
+
+void TDatabaza::pridajIngrediencieAkoPotraviny(const TPotravina* prva) {
+    for (const TPotravina* p = prva; p; p = p->Dalsi)
+        PridajPotravinu(p->Nazov, "", 0, p->JednotkaMn, "");
+}
+
+bool TDatabaza::UpravPotravinu(int32_t n, const std::string& nazov, const std::string& kategoria, int32_t mnozstvo,
+                               const std::string& jednotka, const std::string& obrazok) {
+    TPotravina* p = ZobrazenaPotravina(n);
+    if (!p)
+        return true;
+    const bool premenovat = nazov != p->Nazov;
+    // A rename removes the food before adding it again; when the add would be
+    // refused the food would be lost, so such an edit is refused as a whole.
+    if (premenovat) {
+        const TPotravina* ina = potraviny_.Najdi(BezDiakritiky(nazov));
+        if (ina && ina != p)
+            return false;
+    }
+    if (zmenKategoriu(kategoriePotravin_, *p, kategoria))
+        Ulozena = false;
+    if (premenovat) {
+        // Copies: the arguments may be the record's own fields, freed below.
+        const std::string n2 = nazov, k2 = kategoria, j2 = jednotka, o2 = obrazok;
+        odstranPotravinu(p);
+        PridajPotravinu(n2, k2, mnozstvo, j2, o2);
+        Ulozena = false;
+        return true;
+    }
+    if (p->Mnozstvo != mnozstvo) {
+        p->Mnozstvo = mnozstvo;
+        Ulozena = false;
+    }
+    if (p->JednotkaMn != jednotka) {
+        p->JednotkaMn = jednotka;
+        Ulozena = false;
+    }
+    if (p->Obrazok != obrazok) {
+        p->Obrazok = obrazok;
+        Ulozena = false;
+    }
+    return true;
+}
+
+bool TDatabaza::UpravJedlo(int32_t n, const std::string& nazov, const std::string& kategoria,
+                           const std::string& potravinyText, const std::string& obrazok) {
+    TJedlo* j = ZobrazeneJedlo(n);
+    if (!j)
+        return true;
+    const bool premenovat = nazov != j->Nazov;
+    // As for foods, a rename that the add would refuse leaves the meal as it was.
+    if (premenovat) {
+        const TJedlo* ine = jedla_.Najdi(BezDiakritiky(nazov));
+        if (ine && ine != j)
+            return false;
+        TPotravina* skuska = NacitajZoznamPotravin(potravinyText);
+        if (!skuska)
+            return false;
+        UvolniZoznamPotravin(skuska);
+    }
+    if (zmenKategoriu(kategorieJedal_, *j, kategoria))
+        Ulozena = false;
+    if (premenovat) {
+        const std::string n2 = nazov, k2 = kategoria, t2 = potravinyText, o2 = obrazok;
+        odstranJedlo(j);
+        PridajJedlo(n2, k2, t2, o2, true);
+        Ulozena = false;
+        return true;
+    }
+    bool vysledok = true;
+    if (j->PotravinyAkoText() != potravinyText) {
+        if (TPotravina* nove = NacitajZoznamPotravin(potravinyText)) {
+            j->UvolniPotraviny();
+            j->Potraviny = nove;
+            if (AutoPotraviny)
+                pridajIngrediencieAkoPotraviny(nove);
+        } else {
+            vysledok = false;
+        }
+        Ulozena = false;
+    }
+    if (j->Obrazok != obrazok) {
+        j->Obrazok = obrazok;
+        Ulozena = false;
+    }
+    return vysledok;
+}
+
+void TDatabaza::odstranPotravinu(TPotravina* p) {
+    std::unique_ptr<TPotravina> vybrana(potraviny_.Vyber(p));
+    kategoriePotravin_.ZapocitajPouzitie(vybrana->Kategoria, -1);
+    kategoriePotravin_.OdstranNepouzitu(vybrana->Kategoria);
+}
+
+void TDatabaza::odstranJedlo(TJedlo* j) {
+    std::unique_ptr<TJedlo> vybrane(jedla_.Vyber(j));
+    kategorieJedal_.ZapocitajPouzitie(vybrane->Kategoria, -1);
+    kategorieJedal_.OdstranNepouzitu(vybrane->Kategoria);
+}
+
+namespace {
+
+// Walks the visible records in list order and hands those whose flag is set
+// to the deleter; the next record is taken before the current one goes.
+template <typename T, typename Odstran>
+void odstranVybrane(T* zaciatok, bool vzostupne, const std::vector<bool>& vyber, Odstran odstran) {
+    size_t i = 0;
+    for (T* z = zaciatok; z;) {
+        T* dalsi = DalsiVPoradi(z, vzostupne);
+        if (z->Zobrazit) {
+            if (i < vyber.size() && vyber[i])
+                odstran(z);
+            ++i;
+        }
+        z = dalsi;
+    }
+}
+
+} // namespace
+
+void TDatabaza::OdstranPotraviny(const std::vector<bool>& vyber) {
+    odstranVybrane(PotravinyVzostupne ? PrvaPotravina() : PoslednaPotravina(), PotravinyVzostupne, vyber,
+                   [this](TPotravina* p) { odstranPotravinu(p); });
+    Ulozena = false;
+}
+
+void TDatabaza::OdstranJedla(const std::vector<bool>& vyber) {
+    odstranVybrane(JedlaVzostupne ? PrveJedlo() : PosledneJedlo(), JedlaVzostupne, vyber,
+                   [this](TJedlo* j) { odstranJedlo(j); });
+    Ulozena = false;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class TPotravina;
+
+// The seven quantity units, matched byte for byte.
+inline constexpr std::array<std::string_view, 7> JednotkyMnozstva = {"kg", "dag", "g", "l", "dl", "ml", "ks"};
+
+bool JeJednotka(std::string_view text);
+
+// Whether the stock quantity covers the need, across kg/dag/g and l/dl/ml.
+// A unit that is none of the seven never covers anything.
+bool JeDostatok(const TPotravina& zasoba, const TPotravina& potreba);
+
+// Parses an ingredient text into a new chain of ingredients (owned by the
+// caller, to be freed with UvolniZoznamPotravin); nullptr when it yields none.
+TPotravina* NacitajZoznamPotravin(std::string_view text);
+// The canonical text of a chain.
+std::string ZoznamPotravinAkoText(const TPotravina* prva);
+// Frees a chain in a loop, so a long list cannot exhaust the stack.
+void UvolniZoznamPotravin(TPotravina* prva);
+
+// The five text passes that precede the scanner, exposed for tests.
+std::string OdstranUvodzovky(std::string_view text);
+std::string ZlucCiarky(std::string_view text);
+std::string OrezBiele(std::string_view text);
+std::string ZlucMedzery(std::string_view text);
+std::string OznacNazvy(std::string_view text);
