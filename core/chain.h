@@ -102,4 +102,6 @@ private:
 };
 
 // The next record in list order.
-template <typename T> T* DalsiVPoradi(const T* z, bool vzostupne) { return vzostupne ? z->Dalsi : z->Predosly; }
+template <typename T> T* DalsiVPoradi(const T* z, bool vzostupne) {
+    return vzostupne ? z->Dalsi : z->Predosly;
+}

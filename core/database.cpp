@@ -18,10 +18,18 @@ void TDatabaza::PridajKategoriuJedal(const std::string& nazov, std::string& exis
     existujuca = kategorieJedal_.Pridaj(nazov);
 }
 
-void TDatabaza::OdstranKategoriuPotravin(const std::string& nazov) { kategoriePotravin_.OdstranNepouzitu(nazov); }
+void TDatabaza::OdstranKategoriuPotravin(const std::string& nazov) {
+    kategoriePotravin_.OdstranNepouzitu(nazov);
+}
 
-void TDatabaza::OdstranKategoriuJedal(const std::string& nazov) { kategorieJedal_.OdstranNepouzitu(nazov); }
+void TDatabaza::OdstranKategoriuJedal(const std::string& nazov) {
+    kategorieJedal_.OdstranNepouzitu(nazov);
+}
 
-TPotravina* TDatabaza::ZobrazenaPotravina(int32_t n) const { return potraviny_.Zobrazeny(n, PotravinyVzostupne); }
+TPotravina* TDatabaza::ZobrazenaPotravina(int32_t n) const {
+    return potraviny_.Zobrazeny(n, PotravinyVzostupne);
+}
 
-TJedlo* TDatabaza::ZobrazeneJedlo(int32_t n) const { return jedla_.Zobrazeny(n, JedlaVzostupne); }
+TJedlo* TDatabaza::ZobrazeneJedlo(int32_t n) const {
+    return jedla_.Zobrazeny(n, JedlaVzostupne);
+}

@@ -111,9 +111,15 @@ void UvolniTabulkuZnakov() {
     t.nahrady.clear();
 }
 
-const std::vector<int32_t>& KodyZnakov() { return pripravena().kody; }
-const std::vector<int32_t>& TabulkaZnakov() { return pripravena().sloty; }
-const std::vector<uint8_t>& NahradneZnaky() { return pripravena().nahrady; }
+const std::vector<int32_t>& KodyZnakov() {
+    return pripravena().kody;
+}
+const std::vector<int32_t>& TabulkaZnakov() {
+    return pripravena().sloty;
+}
+const std::vector<uint8_t>& NahradneZnaky() {
+    return pripravena().nahrady;
+}
 
 int32_t HashZnaku(int32_t kod) {
     // nearbyint rounds halves to even in the default rounding mode.
@@ -122,9 +128,13 @@ int32_t HashZnaku(int32_t kod) {
     return static_cast<int32_t>(((sucin % velkost) + velkost) % velkost);
 }
 
-std::string NahradZnaky(std::string_view text) { return zloz<false>(text); }
+std::string NahradZnaky(std::string_view text) {
+    return zloz<false>(text);
+}
 
-std::string BezDiakritiky(std::string_view text) { return zloz<true>(text); }
+std::string BezDiakritiky(std::string_view text) {
+    return zloz<true>(text);
+}
 
 bool JeVZozname(std::string_view text, const std::vector<std::string>& zoznam) {
     const std::string hladany = BezDiakritiky(text);

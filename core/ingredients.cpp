@@ -7,8 +7,12 @@
 
 namespace {
 
-bool jeBiely(char c) { return static_cast<uint8_t>(c) <= 32; }
-bool jeCislica(char c) { return c >= '0' && c <= '9'; }
+bool jeBiely(char c) {
+    return static_cast<uint8_t>(c) <= 32;
+}
+bool jeCislica(char c) {
+    return c >= '0' && c <= '9';
+}
 
 int poziciaJednotky(std::string_view text) {
     for (size_t i = 0; i < JednotkyMnozstva.size(); ++i)
@@ -29,7 +33,9 @@ int32_t citajMnozstvo(const std::string& text) {
 
 } // namespace
 
-bool JeJednotka(std::string_view text) { return poziciaJednotky(text) >= 0; }
+bool JeJednotka(std::string_view text) {
+    return poziciaJednotky(text) >= 0;
+}
 
 bool JeDostatok(const TPotravina& zasoba, const TPotravina& potreba) {
     static constexpr int64_t faktory[] = {1000, 10, 1, 1000, 100, 1};
@@ -138,6 +144,10 @@ TPotravina* NacitajZoznamPotravin(std::string_view vstup) {
     enum Pole { Ziadne, Nazov, Mnozstvo, Jednotka };
     std::string polia[4];
     Pole aktualne = Ziadne;
+    // Set when the fields move on from the unit to the name while they still
+    // hold an unfinished item: from then on they mix the bytes of several
+    // items, and nothing made of them would read back from its canonical text.
+    bool premiesane = false;
     TPotravina* prva = nullptr;
     TPotravina* posledna = nullptr;
 
@@ -149,11 +159,12 @@ TPotravina* NacitajZoznamPotravin(std::string_view vstup) {
             (!polia[Jednotka].empty() || posledny)) {
             if (posledny && c != ',' && aktualne != Ziadne)
                 polia[aktualne].push_back(c);
-            // Only a unit in the unit field makes an item: after the fields
-            // have cycled, the current field may be the name, and a name that
-            // happens to read as a unit would give an item whose canonical
-            // text never reads back.
-            if (aktualne == Jednotka && JeJednotka(polia[Jednotka])) {
+            // Only a unit in the unit field of one unmixed item makes an item:
+            // after the fields have cycled, the current field may be the name,
+            // and a name that happens to read as a unit, or fields that mix
+            // several items, would give an item whose canonical text never
+            // reads back.
+            if (aktualne == Jednotka && !premiesane && JeJednotka(polia[Jednotka])) {
                 auto* p = new TPotravina(polia[Nazov], "", citajMnozstvo(polia[Mnozstvo]), polia[Jednotka], "");
                 if (posledna) {
                     posledna->Dalsi = p;
@@ -168,7 +179,13 @@ TPotravina* NacitajZoznamPotravin(std::string_view vstup) {
             continue;
         }
         if (c == '"' || (c == ' ' && aktualne != Nazov)) {
-            aktualne = aktualne == Jednotka ? Nazov : static_cast<Pole>(aktualne + 1);
+            if (aktualne == Jednotka) {
+                premiesane =
+                    premiesane || !polia[Nazov].empty() || !polia[Mnozstvo].empty() || !polia[Jednotka].empty();
+                aktualne = Nazov;
+            } else {
+                aktualne = static_cast<Pole>(aktualne + 1);
+            }
         } else if (c == ',') {
             if (aktualne == Nazov)
                 polia[Nazov].push_back(c);

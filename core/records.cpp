@@ -14,13 +14,17 @@ TJedlo::TJedlo(std::string nazov, std::string kategoria, const std::string& potr
     : Nazov(std::move(nazov)), Kategoria(std::move(kategoria)), Potraviny(NacitajZoznamPotravin(potravinyText)),
       Obrazok(std::move(obrazok)), skladany_(BezDiakritiky(Nazov)) {}
 
-TJedlo::~TJedlo() { UvolniPotraviny(); }
+TJedlo::~TJedlo() {
+    UvolniPotraviny();
+}
 
 TPotravina* TJedlo::NacitajPotravinyJedla(const std::string& potravinyText) const {
     return NacitajZoznamPotravin(potravinyText);
 }
 
-std::string TJedlo::PotravinyAkoText() const { return ZoznamPotravinAkoText(Potraviny); }
+std::string TJedlo::PotravinyAkoText() const {
+    return ZoznamPotravinAkoText(Potraviny);
+}
 
 void TJedlo::UvolniPotraviny() {
     UvolniZoznamPotravin(Potraviny);

@@ -31,8 +31,7 @@ private:
 // A food in stock, or one ingredient of a meal.
 class TPotravina {
 public:
-    TPotravina(std::string Nazov, std::string Kategoria, int32_t Mnozstvo, std::string JednotkaMn,
-               std::string Obrazok);
+    TPotravina(std::string Nazov, std::string Kategoria, int32_t Mnozstvo, std::string JednotkaMn, std::string Obrazok);
     TPotravina(const TPotravina&) = delete;
     TPotravina& operator=(const TPotravina&) = delete;
 

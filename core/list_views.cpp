@@ -1,0 +1,72 @@
+#include "list_views.h"
+
+#include "all_categories.h"
+#include "chain.h"
+#include "database.h"
+#include "stock_check.h"
+
+#include <string>
+
+namespace {
+
+constexpr std::string_view Znacka = " !!!";
+
+void vypisKategorie(const TKategoria* prva, TRozbalovaciZoznam& zoznam, bool sVsetkymi) {
+    zoznam.Vycisti();
+    int32_t pocet = 0;
+    for (const TKategoria* k = prva; k; k = k->Dalsi, ++pocet)
+        zoznam.PridajPolozku(k->Nazov);
+    if (sVsetkymi) {
+        zoznam.PridajPolozku(std::string(VsetkyKategorie));
+        zoznam.NastavVybranyIndex(pocet);
+    }
+}
+
+std::string textPotraviny(const TDatabaza& databaza, const TPotravina& p) {
+    std::string text = p.Nazov;
+    if (databaza.VypisMnozstvo) {
+        text += " | ";
+        text += std::to_string(p.Mnozstvo);
+        text += ' ';
+        text += p.JednotkaMn;
+    }
+    // A negative stock is a bookkeeping state of its own, not "out of stock".
+    if (databaza.Vypisx && p.Mnozstvo == 0)
+        text += Znacka;
+    return text;
+}
+
+std::string textJedla(const TDatabaza& databaza, const TJedlo& j) {
+    std::string text = j.Nazov;
+    if (databaza.Vypisx && !MaDostatokPotravin(databaza, j.Potraviny))
+        text += Znacka;
+    return text;
+}
+
+template <typename T, typename Text>
+void vypisZaznamy(T* prvy, T* posledny, bool vzostupne, TZoznamPoloziek& zoznam, Text text) {
+    zoznam.VymazPolozky();
+    for (const T* z = vzostupne ? prvy : posledny; z; z = DalsiVPoradi(z, vzostupne))
+        if (z->Zobrazit)
+            zoznam.PridajPolozku(text(*z));
+}
+
+} // namespace
+
+void VypisKategoriePotravin(const TDatabaza& databaza, TRozbalovaciZoznam& zoznam, bool sVsetkymi) {
+    vypisKategorie(databaza.KategoriePotravin(), zoznam, sVsetkymi);
+}
+
+void VypisKategorieJedal(const TDatabaza& databaza, TRozbalovaciZoznam& zoznam, bool sVsetkymi) {
+    vypisKategorie(databaza.KategorieJedal(), zoznam, sVsetkymi);
+}
+
+void VypisPotraviny(const TDatabaza& databaza, TZoznamPoloziek& zoznam) {
+    vypisZaznamy(databaza.PrvaPotravina(), databaza.PoslednaPotravina(), databaza.PotravinyVzostupne, zoznam,
+                 [&](const TPotravina& p) { return textPotraviny(databaza, p); });
+}
+
+void VypisJedla(const TDatabaza& databaza, TZoznamPoloziek& zoznam) {
+    vypisZaznamy(databaza.PrveJedlo(), databaza.PosledneJedlo(), databaza.JedlaVzostupne, zoznam,
+                 [&](const TJedlo& j) { return textJedla(databaza, j); });
+}

@@ -1,0 +1,183 @@
+#include "core/ingredients.h"
+#include "core/records.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using Ingrediencia = std::tuple<std::string, int32_t, std::string>;
+
+std::vector<Ingrediencia> Parsuj(const std::string& text) {
+    std::vector<Ingrediencia> v;
+    TPotravina* prva = NacitajZoznamPotravin(text);
+    for (const TPotravina* p = prva; p; p = p->Dalsi) {
+        EXPECT_TRUE(p->Kategoria.empty());
+        EXPECT_TRUE(p->Obrazok.empty());
+        EXPECT_EQ(p->Dalsi ? p->Dalsi->Predosly : p, p);
+        v.emplace_back(p->Nazov, p->Mnozstvo, p->JednotkaMn);
+    }
+    UvolniZoznamPotravin(prva);
+    return v;
+}
+
+struct Pripad {
+    std::string text;
+    std::vector<Ingrediencia> ingrediencie;
+};
+
+TEST(Ingredients, ParsesTexts) {
+    const Pripad pripady[] = {
+        {"Chlieb 2 ks, Mlieko 1 l", {{"Chlieb", 2, "ks"}, {"Mlieko", 1, "l"}}},
+        {"  ,Chlieb   2 ks ,, ,Mlieko 1 l,", {{"Chlieb", 2, "ks"}, {"Mlieko", 1, "l"}}},
+        {"Biely jogurt 2 ks", {{"Biely jogurt", 2, "ks"}}},
+        {"Vajcia 10 ks", {{"Vajcia", 10, "ks"}}},
+        {"Chlieb 02 ks", {{"Chlieb", 2, "ks"}}},
+        {"Múka 500 g, Cukor 20 dag, Maslo 0.25 kg", {{"Múka", 500, "g"}, {"Cukor", 20, "dag"}, {"Maslo", 0, "kg"}}},
+        {"Chlieb, Mlieko 1 l", {{"Chlieb,Mlieko", 1, "l"}}},
+        {"Mlieko 1,5 l", {}},
+        {"Chlieb dva ks", {}},
+        {"Chlieb 2ks", {}},
+        {"Chlieb 2 KS", {}},
+        {"Mlieko 3.5% 1 l", {}},
+        {"Chlieb 2 kus, Mlieko 1 l", {}},
+        {"Chlieb 2 ks\nMlieko 1 l", {}},
+        {"Chlieb 2 ks\r\n", {{"Chlieb", 2, "ks"}}},
+        {"a 1 l, b", {{"a", 1, "l"}}},
+        {"Paradajky 3 ks, 2 ks", {{"Paradajky", 3, "ks"}}},
+        {"\"Chlieb\" 2 ks", {{"Chlieb", 2, "ks"}}},
+        {"Soľ 99999999999 g", {{"Soľ", 0, "g"}}},
+        {"Soľ 2147483647 g, Cukor 2147483648 g", {{"Soľ", 2147483647, "g"}, {"Cukor", 0, "g"}}},
+        {"", {}},
+        {"  , ,,  ", {}},
+        {",", {}},
+        {"Mäso 1 kg, Ryža 200 g, Olej 1 dl, Víno 5 ml, Syr 3 dag",
+         {{"Mäso", 1, "kg"}, {"Ryža", 200, "g"}, {"Olej", 1, "dl"}, {"Víno", 5, "ml"}, {"Syr", 3, "dag"}}},
+        // Mended: after the fields have cycled, a name that reads as a unit
+        // used to make an item named "kg" with the unit "x".
+        {"k 1 x g", {}},
+        // Mended: a leading line break and comma used to keep the comma.
+        {"\n,Chlieb 2 ks", {{"Chlieb", 2, "ks"}}},
+        {"\t,\r\n, Chlieb 2 ks", {{"Chlieb", 2, "ks"}}},
+    };
+    for (const Pripad& p : pripady)
+        EXPECT_EQ(Parsuj(p.text), p.ingrediencie) << '"' << p.text << '"';
+}
+
+TEST(Ingredients, CanonicalText) {
+    TJedlo jedlo("Raňajky", "", "Chlieb 2 ks,Mlieko   1 l", "");
+    EXPECT_EQ(jedlo.PotravinyAkoText(), "Chlieb 2 ks, Mlieko 1 l");
+    TJedlo prazdne("Nič", "", "", "");
+    EXPECT_EQ(prazdne.Potraviny, nullptr);
+    EXPECT_EQ(prazdne.PotravinyAkoText(), "");
+}
+
+TEST(Ingredients, ContainsFoldedName) {
+    TJedlo jedlo("Chlebíček", "", "Chlieb 1 ks, Šunka 10 dag", "");
+    EXPECT_TRUE(jedlo.ObsahujePotravinu("sunka"));
+    EXPECT_TRUE(jedlo.ObsahujePotravinu("CHLIEB"));
+    EXPECT_FALSE(jedlo.ObsahujePotravinu("Šunk"));
+    TJedlo prazdne("Nič", "", "", "");
+    EXPECT_FALSE(prazdne.ObsahujePotravinu("Chlieb"));
+}
+
+TEST(Ingredients, FreeingLeavesNoList) {
+    TJedlo jedlo("Toast", "", "Chlieb 2 ks, Syr 5 dag, Šunka 5 dag", "");
+    ASSERT_NE(jedlo.Potraviny, nullptr);
+    jedlo.UvolniPotraviny();
+    EXPECT_EQ(jedlo.Potraviny, nullptr);
+    jedlo.UvolniPotraviny(); // a second call finds nothing to free
+}
+
+TEST(Ingredients, LongListIsFreedWithoutRecursion) {
+    std::string text;
+    for (int i = 0; i < 200000; ++i)
+        text += "P" + std::to_string(i) + " 1 g, ";
+    TPotravina* prva = NacitajZoznamPotravin(text);
+    size_t n = 0;
+    for (const TPotravina* p = prva; p; p = p->Dalsi)
+        ++n;
+    EXPECT_EQ(n, 200000u);
+    UvolniZoznamPotravin(prva);
+}
+
+TEST(Ingredients, Units) {
+    for (const char* j : {"kg", "dag", "g", "l", "dl", "ml", "ks"})
+        EXPECT_TRUE(JeJednotka(j)) << j;
+    for (const char* j : {"KS", "Kg", "", "kus", "g ", "mg"})
+        EXPECT_FALSE(JeJednotka(j)) << j;
+}
+
+struct Zasoba {
+    int32_t zasoba;
+    const char* jednotkaZasoby;
+    int32_t potreba;
+    const char* jednotkaPotreby;
+    bool dostatok;
+};
+
+TEST(Ingredients, Enough) {
+    const int32_t max = 2147483647, min = -2147483647 - 1;
+    const Zasoba pripady[] = {
+        {1, "kg", 500, "g", true},    {40, "dag", 500, "g", false},
+        {2, "l", 20, "dl", true},     {3, "ks", 3, "ks", true},
+        {2, "ks", 3, "ks", false},    {1, "kg", 1, "l", false},
+        {5, "ks", 1, "g", false},     {1000, "g", 1, "ks", false},
+        {0, "g", 0, "kg", true},      {1, "l", 1000, "ml", true},
+        {99, "dl", 10, "l", false},   {max, "kg", max, "g", true}, // products beyond 32 bits
+        {max, "g", max, "kg", false}, {min, "kg", min, "g", false},
+        {-1, "ks", 0, "ks", false},   {100, "kus", 1, "ks", false}, // a stock unit that is no unit is never enough
+        {100, "", 1, "g", false},     {100, "g", 1, "gram", false},
+    };
+    for (const Zasoba& p : pripady) {
+        TPotravina s("x", "", p.zasoba, p.jednotkaZasoby, "");
+        TPotravina n("x", "", p.potreba, p.jednotkaPotreby, "");
+        EXPECT_EQ(JeDostatok(s, n), p.dostatok)
+            << p.zasoba << ' ' << p.jednotkaZasoby << " vs " << p.potreba << ' ' << p.jednotkaPotreby;
+    }
+}
+
+// Whenever a text yields ingredients, their canonical text must yield exactly
+// the same ingredients: that is what the database file relies on. The texts
+// are mostly well-formed items with noise spliced in, so that many of them
+// yield something and the odd ones sit next to valid items.
+TEST(Ingredients, CanonicalTextReadsBackTheSame) {
+    const std::vector<std::string> nazvy = {"Chlieb",       "Šunka", "a", "kg", "g",  "ks",
+                                            "Biely jogurt", "x,y",   "ľ", "1",  "\t", "k 1 x"};
+    const std::vector<std::string> mnozstva = {"1", "02", "0.5", "2147483648", "10", "1x", "0"};
+    const std::vector<std::string> jednotky = {"kg", "dag", "g", "l", "dl", "ml", "ks", "KS", "x", "kus"};
+    const std::vector<std::string> medzery = {" ", "  ", "\"", " \""};
+    const std::vector<std::string> oddelovace = {",", ", ", " ,", ",,", "\n", ", \n", "\n,", " "};
+    const std::vector<std::string> sum = {" ", ",", "\"", "\n", "\t", "\r", "1", "g", "ks", "\xC3", "-", ", "};
+    std::mt19937 gen(12345);
+    auto vyber = [&gen](const std::vector<std::string>& z) -> const std::string& {
+        return z[std::uniform_int_distribution<size_t>(0, z.size() - 1)(gen)];
+    };
+    std::uniform_int_distribution<int> pocet(1, 4), nahoda(0, 99);
+    int sIngredienciami = 0;
+    for (int pokus = 0; pokus < 100000; ++pokus) {
+        std::string text = nahoda(gen) < 30 ? vyber(oddelovace) : "";
+        for (int i = pocet(gen); i > 0; --i) {
+            text += vyber(nazvy) + vyber(medzery) + vyber(mnozstva) + vyber(medzery) + vyber(jednotky);
+            if (i > 1 || nahoda(gen) < 30)
+                text += vyber(oddelovace);
+        }
+        for (int i = nahoda(gen) % 4; i > 0; --i)
+            text.insert(std::uniform_int_distribution<size_t>(0, text.size())(gen), vyber(sum));
+
+        TPotravina* prva = NacitajZoznamPotravin(text);
+        if (!prva)
+            continue;
+        ++sIngredienciami;
+        const std::string kanonicky = ZoznamPotravinAkoText(prva);
+        UvolniZoznamPotravin(prva);
+        ASSERT_EQ(Parsuj(kanonicky), Parsuj(text)) << "text: \"" << text << "\" canonical: \"" << kanonicky << '"';
+    }
+    EXPECT_GT(sIngredienciami, 10000); // the texts do reach the interesting cases
+}
+
+} // namespace
