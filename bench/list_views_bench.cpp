@@ -1,0 +1,129 @@
+// Filling the two main lists with their stock marks and running the two cross
+// filters, at 10,000 and 100,000 foods and meals (five ingredients per meal).
+// Each step should cost about ten times as much at the larger size; a lookup
+// that walks a chain per ingredient or per selected name would show up here as
+// a factor near a hundred.
+
+#include "core/all_categories.h"
+#include "core/database.h"
+#include "core/list_filters.h"
+#include "core/list_views.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+class ZoznamVektor : public TZoznamPoloziek {
+public:
+    std::vector<std::string> polozky;
+
+    void VymazPolozky() override { polozky.clear(); }
+    void PridajPolozku(const std::string& text) override { polozky.push_back(text); }
+};
+
+struct Kuchyna {
+    std::unique_ptr<TDatabaza> databaza;
+    // Every tenth record selected in the other list.
+    std::vector<std::string> vybraneJedla;
+    std::vector<std::string> vybranePotraviny;
+};
+
+std::string Cislovany(const char* predpona, int64_t i) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%s %07lld", predpona, static_cast<long long>(i));
+    return text;
+}
+
+std::unique_ptr<Kuchyna> Priprav(int64_t n) {
+    static constexpr const char* jednotky[] = {"g", "kg", "dag", "ks", "l", "dl", "ml"};
+    auto k = std::make_unique<Kuchyna>();
+    k->databaza = std::make_unique<TDatabaza>(true, true, false, "bench");
+    TDatabaza& d = *k->databaza;
+    for (int64_t i = 0; i < n; ++i)
+        d.PridajPotravinu(Cislovany("Potravina", i), Cislovany("Kategória", i % 20), static_cast<int32_t>(i % 7),
+                          jednotky[i % 7], "");
+    // Some ingredients name no food, as in a real kitchen.
+    std::mt19937 nahoda(42);
+    std::uniform_int_distribution<int64_t> potravina(0, n + n / 20);
+    for (int64_t i = 0; i < n; ++i) {
+        std::string text;
+        for (int j = 0; j < 5; ++j) {
+            if (j)
+                text += ", ";
+            text += Cislovany("Potravina", potravina(nahoda)) + " " + std::to_string(1 + (i + j) % 500) + " " +
+                    jednotky[(i + j) % 7];
+        }
+        d.PridajJedlo(Cislovany("Jedlo", i), Cislovany("Kategória", i % 10), text, "", false);
+    }
+    for (int64_t i = 0; i < n; i += 10) {
+        k->vybraneJedla.push_back(Cislovany("Jedlo", i));
+        k->vybranePotraviny.push_back(Cislovany("Potravina", i));
+    }
+    return k;
+}
+
+Kuchyna& Ziskaj(int64_t n) {
+    static std::map<int64_t, std::unique_ptr<Kuchyna>> kuchyne;
+    auto& k = kuchyne[n];
+    if (!k)
+        k = Priprav(n);
+    return *k;
+}
+
+// Every benchmark leaves all records visible, so none depends on another's run.
+void ZobrazVsetko(TDatabaza& d) {
+    FiltrujPotravinyPodlaJedla(d, std::string(VsetkyKategorie), {});
+    FiltrujJedlaPodlaPotraviny(d, std::string(VsetkyKategorie), {});
+}
+
+void BM_VypisObochZoznamov(benchmark::State& state) {
+    TDatabaza& d = *Ziskaj(state.range(0)).databaza;
+    ZoznamVektor potraviny, jedla;
+    for (auto _ : state) {
+        VypisPotraviny(d, potraviny);
+        VypisJedla(d, jedla);
+        benchmark::DoNotOptimize(potraviny.polozky.data());
+        benchmark::DoNotOptimize(jedla.polozky.data());
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+void BM_FiltrujPotravinyPodlaJedla(benchmark::State& state) {
+    Kuchyna& k = Ziskaj(state.range(0));
+    for (auto _ : state)
+        FiltrujPotravinyPodlaJedla(*k.databaza, std::string(VsetkyKategorie), k.vybraneJedla);
+    ZobrazVsetko(*k.databaza);
+    state.SetComplexityN(state.range(0));
+}
+
+// The category alone: one write per food and nothing else. It is the floor
+// under the foods filter, and its own ratio shows how much of the growth comes
+// from records that no longer fit in the caches rather than from the filter.
+void BM_FiltrujPotravinyLenKategoria(benchmark::State& state) {
+    Kuchyna& k = Ziskaj(state.range(0));
+    for (auto _ : state)
+        FiltrujPotravinyPodlaJedla(*k.databaza, std::string(VsetkyKategorie), {});
+    state.SetComplexityN(state.range(0));
+}
+
+void BM_FiltrujJedlaPodlaPotraviny(benchmark::State& state) {
+    Kuchyna& k = Ziskaj(state.range(0));
+    for (auto _ : state)
+        FiltrujJedlaPodlaPotraviny(*k.databaza, std::string(VsetkyKategorie), k.vybranePotraviny);
+    ZobrazVsetko(*k.databaza);
+    state.SetComplexityN(state.range(0));
+}
+
+} // namespace
+
+BENCHMARK(BM_VypisObochZoznamov)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_FiltrujPotravinyPodlaJedla)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_FiltrujPotravinyLenKategoria)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_FiltrujJedlaPodlaPotraviny)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Complexity();

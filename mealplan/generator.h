@@ -1,0 +1,23 @@
+#pragma once
+
+#include "random_source.h"
+
+#include <cstdint>
+#include <string>
+
+class TDatabaza;
+
+// A meal plan for `dni` days: per day the heading "d. deň", a line of nine
+// hyphens, one line per wanted slot that has a candidate (breakfast, soup for
+// lunch, lunch, dinner, in that order) and an empty line; lines end in CR LF.
+// Each slot of each day is an independent draw among its candidates, so meals
+// repeat. Breakfast and soup take the meals of the categories "Raňajky" and
+// "Polievky"; lunch and dinner take every meal outside the six categories
+// "Raňajky", "Polievky", "Dezerty", "Šaláty", "Múčniky" and "Koláče", with or
+// without a category. Hidden meals are candidates too.
+
+// Draws from a uniform generator seeded from the clock at each call.
+std::string GenerujJedalnyListok(const TDatabaza& databaza, bool ranajky, bool polievka, bool obed, bool vecera,
+                                 int32_t dni);
+std::string GenerujJedalnyListok(const TDatabaza& databaza, bool ranajky, bool polievka, bool obed, bool vecera,
+                                 int32_t dni, TNahoda& nahoda);

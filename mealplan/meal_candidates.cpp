@@ -1,0 +1,63 @@
+#include "meal_candidates.h"
+
+#include "core/database.h"
+#include "core/folding.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+using TestKategorie = std::function<bool(const std::string& skladana)>;
+
+TestKategorie vKategorii(const std::string& kategoria) {
+    return [hladana = BezDiakritiky(kategoria)](const std::string& skladana) { return skladana == hladana; };
+}
+
+// The same result as JeVZozname, with the list folded once instead of once
+// per meal.
+TestKategorie mimoKategorii(const std::vector<std::string>& kategorie) {
+    std::vector<std::string> skladane;
+    skladane.reserve(kategorie.size());
+    for (const std::string& k : kategorie)
+        skladane.push_back(BezDiakritiky(k));
+    return [skladane = std::move(skladane)](const std::string& skladana) {
+        return std::find(skladane.begin(), skladane.end(), skladana) == skladane.end();
+    };
+}
+
+template <typename Akcia> void prejdi(const TDatabaza& databaza, const TestKategorie& test, Akcia akcia) {
+    for (const TJedlo* j = databaza.PrveJedlo(); j; j = j->Dalsi)
+        if (test(BezDiakritiky(j->Kategoria)))
+            akcia(j);
+}
+
+std::vector<const TJedlo*> zoznam(const TDatabaza& databaza, const TestKategorie& test) {
+    std::vector<const TJedlo*> jedla;
+    prejdi(databaza, test, [&](const TJedlo* j) { jedla.push_back(j); });
+    return jedla;
+}
+
+int32_t pocet(const TDatabaza& databaza, const TestKategorie& test) {
+    int32_t n = 0;
+    prejdi(databaza, test, [&](const TJedlo*) { ++n; });
+    return n;
+}
+
+} // namespace
+
+std::vector<const TJedlo*> JedlaVKategorii(const TDatabaza& databaza, const std::string& kategoria) {
+    return zoznam(databaza, vKategorii(kategoria));
+}
+
+std::vector<const TJedlo*> JedlaMimoKategorii(const TDatabaza& databaza, const std::vector<std::string>& kategorie) {
+    return zoznam(databaza, mimoKategorii(kategorie));
+}
+
+int32_t PocetJedalVKategorii(const TDatabaza& databaza, const std::string& kategoria) {
+    return pocet(databaza, vKategorii(kategoria));
+}
+
+int32_t PocetJedalMimoKategorii(const TDatabaza& databaza, const std::vector<std::string>& kategorie) {
+    return pocet(databaza, mimoKategorii(kategorie));
+}
