@@ -1,0 +1,101 @@
+// Saving and loading large databases, to show that both grow about linearly
+// with the number of records (run with sizes 10k and 100k side by side).
+
+#include "core/database.h"
+#include "storage/database_file.h"
+#include "storage/database_reader.h"
+#include "storage/database_size.h"
+#include "storage/database_writer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+std::string meno(const char* druh, int64_t i) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%s %07lld", druh, static_cast<long long>(i));
+    return text;
+}
+
+// n foods and n meals of five ingredients each, in a handful of categories.
+std::unique_ptr<TDatabaza> vytvor(int64_t n) {
+    auto db = std::make_unique<TDatabaza>(true, true, false, "Veľká kuchyňa");
+    for (int64_t i = 0; i < n; ++i)
+        db->PridajPotravinu(meno("Potravina", i), meno("Kategória", i % 50), static_cast<int32_t>(i % 1000), "g",
+                            i % 4 ? "" : meno("obrazky/p", i) + ".jpg");
+    for (int64_t i = 0; i < n; ++i) {
+        std::string potraviny;
+        for (int64_t k = 0; k < 5; ++k)
+            potraviny +=
+                (k ? ", " : "") + meno("Potravina", (i * 7 + k * 13) % n) + " " + std::to_string(k + 1) + " dag";
+        db->PridajJedlo(meno("Jedlo", i), meno("Druh", i % 20), potraviny, i % 3 ? "" : meno("obrazky/j", i) + ".png",
+                        false);
+    }
+    return db;
+}
+
+std::string suborNaTest() {
+    return (std::filesystem::temp_directory_path() / ("zelvora-bench-" + std::to_string(::getpid()) + ".dat")).string();
+}
+
+void BM_VytvorObsahSuboru(benchmark::State& state) {
+    const auto db = vytvor(state.range(0));
+    std::size_t bajty = 0;
+    for (auto _ : state) {
+        auto obsah = VytvorObsahSuboru(*db);
+        bajty = obsah->size();
+        benchmark::DoNotOptimize(obsah);
+    }
+    state.counters["file_MB"] = static_cast<double>(bajty) / 1e6;
+    state.SetComplexityN(state.range(0));
+}
+
+void BM_NacitajZBajtov(benchmark::State& state) {
+    const std::string obsah = *VytvorObsahSuboru(*vytvor(state.range(0)));
+    const auto* data = reinterpret_cast<const uint8_t*>(obsah.data());
+    TDatabaza db(true, true, false, "x");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(NacitajZBajtov(db, {data, obsah.size()}));
+    state.SetComplexityN(state.range(0));
+}
+
+void BM_UlozDoSuboru(benchmark::State& state) {
+    const auto db = vytvor(state.range(0));
+    const std::string cesta = suborNaTest();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(UlozDoSuboru(*db, cesta));
+    std::filesystem::remove(cesta);
+    state.SetComplexityN(state.range(0));
+}
+
+void BM_NacitajZoSuboru(benchmark::State& state) {
+    const std::string cesta = suborNaTest();
+    UlozDoSuboru(*vytvor(state.range(0)), cesta);
+    TDatabaza db(true, true, false, "x");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(NacitajZoSuboru(db, cesta));
+    std::filesystem::remove(cesta);
+    state.SetComplexityN(state.range(0));
+}
+
+// The status bar recomputes this after every change.
+void BM_VelkostDatabazy(benchmark::State& state) {
+    const auto db = vytvor(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(VelkostDatabazy(*db));
+    state.SetComplexityN(state.range(0));
+}
+
+} // namespace
+
+BENCHMARK(BM_VytvorObsahSuboru)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_NacitajZBajtov)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_UlozDoSuboru)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_NacitajZoSuboru)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_VelkostDatabazy)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);

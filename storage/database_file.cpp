@@ -1,0 +1,40 @@
+#include "storage/database_file.h"
+
+#include "core/database.h"
+#include "storage/database_reader.h"
+#include "storage/database_writer.h"
+#include "storage/file_contents.h"
+#include "storage/paths.h"
+#include "storage/safe_file_writer.h"
+
+#include <cerrno>
+
+TChybaOtvoreniaSuboru::TChybaOtvoreniaSuboru(const std::string& cesta, const std::string& dovod)
+    : std::runtime_error(cesta + ": " + dovod), cesta_(cesta), dovod_(dovod) {}
+
+bool NacitajZoSuboru(TDatabaza& db, const std::string& cesta) {
+    // The whole file is in memory before the database is emptied, so a file
+    // that fails to read leaves the database as it was.
+    std::string obsah;
+    if (const int chyba = PrecitajSubor(cesta, obsah))
+        throw TChybaOtvoreniaSuboru(cesta, PopisChyby(chyba));
+    const auto* data = reinterpret_cast<const uint8_t*>(obsah.data());
+    if (!NacitajZBajtov(db, {data, obsah.size()}))
+        return false;
+    NastavSubor(db, cesta);
+    return true;
+}
+
+bool UlozDoSuboru(TDatabaza& db, const std::string& cesta, std::string* dovod, TSuborovySystem& system) {
+    const auto obsah = VytvorObsahSuboru(db);
+    if (!obsah) {
+        if (dovod)
+            *dovod = PopisChyby(EFBIG);
+        return false;
+    }
+    if (!ZapisSuborBezpecne(cesta, *obsah, dovod, system))
+        return false;
+    NastavSubor(db, cesta);
+    db.Ulozena = true;
+    return true;
+}

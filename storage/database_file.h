@@ -1,0 +1,36 @@
+#pragma once
+
+#include "storage/file_system.h"
+
+#include <stdexcept>
+#include <string>
+
+class TDatabaza;
+
+// The database file could not be opened or read at all. Nothing in the
+// database was touched; the message names the file and the system's reason.
+class TChybaOtvoreniaSuboru : public std::runtime_error {
+public:
+    TChybaOtvoreniaSuboru(const std::string& cesta, const std::string& dovod);
+
+    const std::string& Cesta() const { return cesta_; }
+    const std::string& Dovod() const { return dovod_; }
+
+private:
+    std::string cesta_;
+    std::string dovod_;
+};
+
+// Replaces the database's records with those of the file at `cesta`.
+// True: read; the file texts point at `cesta` and the database is saved.
+// False: the file is not a whole database file; the database is empty, and
+// its name, file texts and saved flag are unchanged.
+// Throws TChybaOtvoreniaSuboru when the file cannot be opened or read.
+bool NacitajZoSuboru(TDatabaza& db, const std::string& cesta);
+
+// Writes the database to `cesta`, replacing any file there in one step.
+// True: written; the file texts point at `cesta` and the database is saved.
+// False: nothing changed, neither the database nor the file that was there;
+// `dovod` gets the system's reason.
+bool UlozDoSuboru(TDatabaza& db, const std::string& cesta, std::string* dovod = nullptr,
+                  TSuborovySystem& system = SystemovySuborovySystem());

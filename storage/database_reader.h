@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+class TDatabaza;
+
+// Replaces the database's records with those stored in the bytes of a
+// database file, building them through the add operations, so duplicates
+// are dropped and the categories come back from the records.
+//
+// True: the database holds the stored name and records and is marked saved.
+// False: the bytes are not a whole database file (wrong magic or format
+// number, an end before the last meal, a negative count, or a count larger
+// than the bytes left). The database is then empty, and its name, file
+// texts and saved flag are what they were. Bytes after the last meal are
+// ignored; a required text stored with 0 bytes reads as an empty text.
+bool NacitajZBajtov(TDatabaza& db, std::span<const uint8_t> bajty);

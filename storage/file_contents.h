@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+
+// Reads a whole file into `obsah`. Returns 0, or the errno value of the open
+// or read that failed (ENOENT when there is no such file); `obsah` is then
+// empty. The buffer grows with what is actually read, so nothing in the
+// file's content decides how much is allocated.
+int PrecitajSubor(const std::string& cesta, std::string& obsah);

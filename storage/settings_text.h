@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The six settings kept between runs: four options of the settings window
+// and the main window's position.
+struct TNastavenia {
+    bool AutoUkladanie = false;
+    bool Vypisx = true;
+    bool VypisMnozstvo = true;
+    bool AutoPotraviny = true;
+    int32_t PozX = 0;
+    int32_t PozY = 0;
+};
+
+// The settings a settings text gives; a missing one keeps its current value.
+struct TNajdeneNastavenia {
+    std::optional<bool> AutoUkladanie;
+    std::optional<bool> Vypisx;
+    std::optional<bool> VypisMnozstvo;
+    std::optional<bool> AutoPotraviny;
+    std::optional<int32_t> PozX;
+    std::optional<int32_t> PozY;
+};
+
+// The value of one key in a settings text, or -2 when it gives none: the
+// first occurrence of the key anywhere in the text, then the next "=",
+// blanks, and up to the next ";" or the end a decimal 32-bit integer with
+// nothing after it. A stored -2 therefore reads as missing too.
+int32_t NacitajNastavenie(std::string_view text, std::string_view kluc);
+
+// All six settings of a text whose line ends have been dropped. An option is
+// on when its value modulo 256 is not 0, as a byte-sized flag would store it.
+TNajdeneNastavenia NajdiNastavenia(std::string_view text);
+
+// The six lines of the settings file, each ended by CR LF.
+std::string TextNastaveni(const TNastavenia& nastavenia);

@@ -1,0 +1,132 @@
+// The settings file: finding one value, reading the six settings, writing them.
+
+#include "failing_file_system.h"
+#include "storage/settings_file.h"
+#include "test_files.h"
+
+#include <gtest/gtest.h>
+
+TEST(StorageSettings, OneValue) {
+    const struct {
+        const char* text;
+        const char* kluc;
+        int32_t hodnota;
+    } tabulka[] = {
+        {"vypis_x = 1;", "vypis_x", 1},
+        {"vypis_x=0;", "vypis_x", 0},
+        {"vypis_x =      12;", "vypis_x", 12},
+        {"poz_x = -40;", "poz_x", -40},
+        {"poz_x = +40;", "poz_x", 40},
+        {"poz_y = 129", "poz_y", 129},
+        {"poz_x = 2147483647;", "poz_x", 2147483647},
+        {"poz_x = -2147483648;", "poz_x", -2147483647 - 1},
+        {"xx poz_x = 7; poz_x = 8;", "poz_x", 7},
+        {"vypis_x = 1;poz_x = 5;poz_y = 6;", "poz_y", 6},
+        // The value follows the first "=" after the key, even past a ";".
+        {"poz_x; poz_y = 3;", "poz_x", 3},
+        // Unusable values.
+        {"vypis_x = 1 ;", "vypis_x", -2},
+        {"vypis_x = ;", "vypis_x", -2},
+        {"vypis_x =", "vypis_x", -2},
+        {"vypis_x 1;", "vypis_x", -2},
+        {"vypis_x = 1x;", "vypis_x", -2},
+        {"vypis_x = 0x10;", "vypis_x", -2},
+        {"vypis_x = 1.5;", "vypis_x", -2},
+        {"vypis_x = +-1;", "vypis_x", -2},
+        {"vypis_x = -;", "vypis_x", -2},
+        {"vypis_x =\t1;", "vypis_x", -2},
+        {"poz_x = 2147483648;", "poz_x", -2},
+        {"poz_x = -2;", "poz_x", -2},
+        {"VYPIS_X = 1;", "vypis_x", -2},
+        {"", "vypis_x", -2},
+    };
+    for (const auto& r : tabulka)
+        EXPECT_EQ(NacitajNastavenie(r.text, r.kluc), r.hodnota) << r.text;
+}
+
+TEST(StorageSettings, OptionsAreOnWhenTheLowByteIsNotZero) {
+    const auto n = NajdiNastavenia("vypis_x = 2;vypis_mnozstvo = 256;auto_pridavanie_potravin = -1;"
+                                   "auto_ukladanie_pri_zatvarani = 0;");
+    EXPECT_EQ(n.Vypisx, true);
+    EXPECT_EQ(n.VypisMnozstvo, false);
+    EXPECT_EQ(n.AutoPotraviny, true);
+    EXPECT_EQ(n.AutoUkladanie, false);
+    EXPECT_FALSE(n.PozX.has_value());
+    EXPECT_FALSE(n.PozY.has_value());
+}
+
+TEST(StorageSettings, WritesTheSixLinesWithCrLf) {
+    TNastavenia n;
+    n.PozX = 155;
+    n.PozY = 129;
+    EXPECT_EQ(TextNastaveni(n), "auto_ukladanie_pri_zatvarani = 0;\r\n"
+                                "vypis_x = 1;\r\n"
+                                "auto_pridavanie_potravin = 1;\r\n"
+                                "vypis_mnozstvo = 1;\r\n"
+                                "poz_x = 155;\r\n"
+                                "poz_y = 129;\r\n");
+}
+
+TEST(StorageSettings, FileRoundTripAndFilesFromElsewhere) {
+    test::DocasnyPriecinok priecinok;
+    const std::string cesta = priecinok / SuborNastaveni;
+    TNajdeneNastavenia najdene;
+
+    // No file: nothing found, and that is no error.
+    najdene.PozX = 1;
+    ASSERT_TRUE(PrecitajSuborNastaveni(cesta, najdene));
+    EXPECT_FALSE(najdene.Vypisx || najdene.PozX || najdene.PozY || najdene.AutoUkladanie);
+
+    TNastavenia n{true, false, true, false, -40, 7};
+    ASSERT_TRUE(ZapisSuborNastaveni(cesta, n));
+    ASSERT_TRUE(PrecitajSuborNastaveni(cesta, najdene));
+    EXPECT_EQ(najdene.AutoUkladanie, true);
+    EXPECT_EQ(najdene.Vypisx, false);
+    EXPECT_EQ(najdene.VypisMnozstvo, true);
+    EXPECT_EQ(najdene.AutoPotraviny, false);
+    EXPECT_EQ(najdene.PozX, -40);
+    EXPECT_EQ(najdene.PozY, 7);
+    EXPECT_EQ(priecinok.Obsah(), std::set<std::string>{SuborNastaveni});
+
+    // Only one line, written by hand with Unix line ends.
+    test::ZapisBajty(cesta, "vypis_x = 0;\n");
+    ASSERT_TRUE(PrecitajSuborNastaveni(cesta, najdene));
+    EXPECT_EQ(najdene.Vypisx, false);
+    EXPECT_FALSE(najdene.AutoUkladanie || najdene.VypisMnozstvo || najdene.AutoPotraviny || najdene.PozX ||
+                 najdene.PozY);
+
+    // A key and its value split by a line end still meet once lines are joined.
+    test::ZapisBajty(cesta, "poz_x =\r\n 12;\r\npoz_y = 129");
+    ASSERT_TRUE(PrecitajSuborNastaveni(cesta, najdene));
+    EXPECT_EQ(najdene.PozX, 12);
+    EXPECT_EQ(najdene.PozY, 129);
+
+    test::ZapisBajty(cesta, "");
+    ASSERT_TRUE(PrecitajSuborNastaveni(cesta, najdene));
+    EXPECT_FALSE(najdene.Vypisx || najdene.PozX);
+}
+
+TEST(StorageSettings, UnreadableOrUnwritableFileIsReportedNotFatal) {
+    test::DocasnyPriecinok priecinok;
+    const std::string priecinokNaMieste = priecinok / SuborNastaveni;
+    std::filesystem::create_directory(priecinokNaMieste);
+    TNajdeneNastavenia najdene;
+    najdene.PozX = 3;
+    std::string dovod;
+    EXPECT_FALSE(PrecitajSuborNastaveni(priecinokNaMieste, najdene, &dovod));
+    EXPECT_FALSE(dovod.empty());
+    EXPECT_FALSE(najdene.PozX);
+
+    dovod.clear();
+    EXPECT_FALSE(ZapisSuborNastaveni(priecinokNaMieste, TNastavenia{}, &dovod));
+    EXPECT_FALSE(dovod.empty());
+    EXPECT_TRUE(std::filesystem::is_directory(priecinokNaMieste));
+
+    // A write that fails midway keeps the previous settings.
+    const std::string cesta = priecinok / "ine.cfg";
+    test::ZapisBajty(cesta, "poz_x = 5;\r\n");
+    test::ChybnySystem system;
+    system.BajtovNaDisku = 20;
+    EXPECT_FALSE(ZapisSuborNastaveni(cesta, TNastavenia{}, nullptr, system));
+    EXPECT_EQ(test::PrecitajBajty(cesta), "poz_x = 5;\r\n");
+}
