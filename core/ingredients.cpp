@@ -210,6 +210,18 @@ std::string ZoznamPotravinAkoText(const TPotravina* prva) {
     return v;
 }
 
+size_t DlzkaZoznamuPotravinAkoText(const TPotravina* prva) {
+    size_t dlzka = 0;
+    for (const TPotravina* p = prva; p; p = p->Dalsi) {
+        if (p != prva)
+            dlzka += 2;
+        char cifry[16];
+        const auto [koniec, chyba] = std::to_chars(std::begin(cifry), std::end(cifry), p->Mnozstvo);
+        dlzka += p->Nazov.size() + 1 + static_cast<size_t>(koniec - cifry) + 1 + p->JednotkaMn.size();
+    }
+    return dlzka;
+}
+
 void UvolniZoznamPotravin(TPotravina* prva) {
     while (prva) {
         TPotravina* dalsi = prva->Dalsi;

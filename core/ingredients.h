@@ -21,6 +21,9 @@ bool JeDostatok(const TPotravina& zasoba, const TPotravina& potreba);
 TPotravina* NacitajZoznamPotravin(std::string_view text);
 // The canonical text of a chain.
 std::string ZoznamPotravinAkoText(const TPotravina* prva);
+// Its length in bytes, without building it: the file size shown after every
+// change needs only the length of every meal's text.
+size_t DlzkaZoznamuPotravinAkoText(const TPotravina* prva);
 // Frees a chain in a loop, so a long list cannot exhaust the stack.
 void UvolniZoznamPotravin(TPotravina* prva);
 

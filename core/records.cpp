@@ -26,6 +26,10 @@ std::string TJedlo::PotravinyAkoText() const {
     return ZoznamPotravinAkoText(Potraviny);
 }
 
+size_t TJedlo::DlzkaPotravinyAkoText() const {
+    return DlzkaZoznamuPotravinAkoText(Potraviny);
+}
+
 void TJedlo::UvolniPotraviny() {
     UvolniZoznamPotravin(Potraviny);
     Potraviny = nullptr;

@@ -74,6 +74,7 @@ public:
     TPotravina* NacitajPotravinyJedla(const std::string& PotravinyText) const;
     // The canonical text of the meal's list: "name qty unit" joined by ", ".
     std::string PotravinyAkoText() const;
+    size_t DlzkaPotravinyAkoText() const;
     // Frees the whole list.
     void UvolniPotraviny();
     // Whether an ingredient's folded name equals the folded argument.

@@ -30,7 +30,7 @@ uint64_t VelkostSuboru(const TDatabaza& db) {
         s += 5 * Cislo + p->Nazov.size() + p->Kategoria.size() + p->JednotkaMn.size() + p->Obrazok.size();
     s += Cislo;
     for (const TJedlo* j = db.PrveJedlo(); j; j = j->Dalsi)
-        s += 4 * Cislo + j->Nazov.size() + j->Kategoria.size() + j->PotravinyAkoText().size() + j->Obrazok.size();
+        s += 4 * Cislo + j->Nazov.size() + j->Kategoria.size() + j->DlzkaPotravinyAkoText() + j->Obrazok.size();
     return s;
 }
 

@@ -74,6 +74,13 @@ TEST(Ingredients, CanonicalText) {
     TJedlo prazdne("Nič", "", "", "");
     EXPECT_EQ(prazdne.Potraviny, nullptr);
     EXPECT_EQ(prazdne.PotravinyAkoText(), "");
+    EXPECT_EQ(prazdne.DlzkaPotravinyAkoText(), 0u);
+
+    // Quantities the parser never makes but a record can hold.
+    TPotravina prva("Múka", "", -2147483647 - 1, "g", ""), druha("x", "", -5, "ks", "");
+    prva.Dalsi = &druha;
+    EXPECT_EQ(ZoznamPotravinAkoText(&prva), "Múka -2147483648 g, x -5 ks");
+    EXPECT_EQ(DlzkaZoznamuPotravinAkoText(&prva), ZoznamPotravinAkoText(&prva).size());
 }
 
 TEST(Ingredients, ContainsFoldedName) {
@@ -174,6 +181,7 @@ TEST(Ingredients, CanonicalTextReadsBackTheSame) {
             continue;
         ++sIngredienciami;
         const std::string kanonicky = ZoznamPotravinAkoText(prva);
+        ASSERT_EQ(DlzkaZoznamuPotravinAkoText(prva), kanonicky.size());
         UvolniZoznamPotravin(prva);
         ASSERT_EQ(Parsuj(kanonicky), Parsuj(text)) << "text: \"" << text << "\" canonical: \"" << kanonicky << '"';
     }
