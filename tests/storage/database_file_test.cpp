@@ -9,23 +9,7 @@
 
 using test::Popis;
 
-namespace {
-
-void nastavStaryStav(TDatabaza& db) {
-    db.NazovSuboru = "stara.dat";
-    db.CestaKSuboru = "/inde/";
-    db.KorenovyAdresarObrazkov = "/inde/stara_obr/";
-    db.Ulozena = false;
-}
-
-void ocakavajStaryStav(const TDatabaza& db) {
-    EXPECT_EQ(db.NazovSuboru, "stara.dat");
-    EXPECT_EQ(db.CestaKSuboru, "/inde/");
-    EXPECT_EQ(db.KorenovyAdresarObrazkov, "/inde/stara_obr/");
-    EXPECT_FALSE(db.Ulozena);
-}
-
-} // namespace
+namespace {} // namespace
 
 TEST(StorageDatabaseFile, SaveWritesTheFormatAndOpenReadsItBack) {
     test::DocasnyPriecinok priecinok;
@@ -58,7 +42,7 @@ TEST(StorageDatabaseFile, FileThatCannotBeReadThrowsAndLeavesTheDatabaseUntouche
         SCOPED_TRACE(cesta);
         TDatabaza db(true, true, true, "x");
         test::NaplnMalu(db);
-        nastavStaryStav(db);
+        test::NastavStaryStav(db);
         const std::string pred = Popis(db);
         try {
             NacitajZoSuboru(db, cesta);
@@ -68,7 +52,7 @@ TEST(StorageDatabaseFile, FileThatCannotBeReadThrowsAndLeavesTheDatabaseUntouche
             EXPECT_FALSE(e.Dovod().empty());
         }
         EXPECT_EQ(Popis(db), pred);
-        ocakavajStaryStav(db);
+        test::OcakavajStaryStav(db);
     }
 }
 
@@ -78,9 +62,9 @@ TEST(StorageDatabaseFile, FileThatIsNoDatabaseGivesFalseAndKeepsTheFileTexts) {
     test::ZapisBajty(cesta, "\x89PNG\r\n\x1a\n");
     TDatabaza db(true, true, true, "x");
     test::NaplnMalu(db);
-    nastavStaryStav(db);
+    test::NastavStaryStav(db);
     EXPECT_FALSE(NacitajZoSuboru(db, cesta));
     EXPECT_TRUE(test::JePrazdna(db));
     EXPECT_EQ(db.Nazov, "Chata");
-    ocakavajStaryStav(db);
+    test::OcakavajStaryStav(db);
 }

@@ -23,18 +23,12 @@ const std::string StaryObsah = "predošlá verzia, ktorú nič nesmie pokaziť";
 // A database that has been saved elsewhere and changed since.
 void pripravDatabazu(TDatabaza& db) {
     test::NaplnUkazku(db);
-    db.NazovSuboru = "stara.dat";
-    db.CestaKSuboru = "/inde/";
-    db.KorenovyAdresarObrazkov = "/inde/stara_obr/";
-    db.Ulozena = false;
+    test::NastavStaryStav(db);
 }
 
 void ocakavajNezmenenu(const TDatabaza& db, const std::string& popis) {
     EXPECT_EQ(test::Popis(db), popis);
-    EXPECT_EQ(db.NazovSuboru, "stara.dat");
-    EXPECT_EQ(db.CestaKSuboru, "/inde/");
-    EXPECT_EQ(db.KorenovyAdresarObrazkov, "/inde/stara_obr/");
-    EXPECT_FALSE(db.Ulozena);
+    test::OcakavajStaryStav(db);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include "core/database.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -133,6 +135,22 @@ inline std::string Popis(const TDatabaza& db) {
 inline bool JePrazdna(const TDatabaza& db) {
     return !db.PrvaPotravina() && !db.PoslednaPotravina() && !db.PrveJedlo() && !db.PosledneJedlo() &&
            db.PocetPotravin() == 0 && db.PocetJedal() == 0 && !db.KategoriePotravin() && !db.KategorieJedal();
+}
+
+// File texts of a database saved elsewhere and changed since: what a failed
+// open or save must leave as it was.
+inline void NastavStaryStav(TDatabaza& db) {
+    db.NazovSuboru = "stara.dat";
+    db.CestaKSuboru = "/inde/";
+    db.KorenovyAdresarObrazkov = "/inde/stara_obr/";
+    db.Ulozena = false;
+}
+
+inline void OcakavajStaryStav(const TDatabaza& db) {
+    EXPECT_EQ(db.NazovSuboru, "stara.dat");
+    EXPECT_EQ(db.CestaKSuboru, "/inde/");
+    EXPECT_EQ(db.KorenovyAdresarObrazkov, "/inde/stara_obr/");
+    EXPECT_FALSE(db.Ulozena);
 }
 
 } // namespace test
