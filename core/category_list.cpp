@@ -2,12 +2,12 @@
 
 #include "folding.h"
 
-std::string ZoznamKategorii::Pridaj(const std::string& nazov) {
+std::pair<TKategoria*, bool> ZoznamKategorii::vloz(const std::string& nazov) {
     auto* novy = new TKategoria(nazov);
     auto [it, vlozeny] = index_.try_emplace(std::string_view(novy->SkladanyNazov()), novy);
     if (!vlozeny) {
         delete novy;
-        return it->second->Nazov;
+        return {it->second, false};
     }
     if (it == index_.begin()) {
         novy->Dalsi = prva_;
@@ -17,7 +17,12 @@ std::string ZoznamKategorii::Pridaj(const std::string& nazov) {
         novy->Dalsi = predosly->Dalsi;
         predosly->Dalsi = novy;
     }
-    return {};
+    return {novy, true};
+}
+
+std::string ZoznamKategorii::Pridaj(const std::string& nazov) {
+    const auto [uzol, novy] = vloz(nazov);
+    return novy ? std::string() : uzol->Nazov;
 }
 
 TKategoria* ZoznamKategorii::NajdiPresne(const std::string& nazov) const {
@@ -27,15 +32,19 @@ TKategoria* ZoznamKategorii::NajdiPresne(const std::string& nazov) const {
     return it != index_.end() && it->second->Nazov == nazov ? it->second : nullptr;
 }
 
-void ZoznamKategorii::ZapocitajPouzitie(const std::string& nazov, int zmena) {
-    if (TKategoria* k = NajdiPresne(nazov))
-        k->pouzitia_ += zmena;
+void ZoznamKategorii::Uvolni(const std::string& nazov) {
+    TKategoria* k = NajdiPresne(nazov);
+    if (k && --k->pouzitia_ <= 0)
+        odstran(k);
 }
 
 void ZoznamKategorii::OdstranNepouzitu(const std::string& nazov) {
     TKategoria* k = NajdiPresne(nazov);
-    if (!k || k->pouzitia_ > 0)
-        return;
+    if (k && k->pouzitia_ <= 0)
+        odstran(k);
+}
+
+void ZoznamKategorii::odstran(TKategoria* k) {
     auto it = index_.find(std::string_view(k->SkladanyNazov()));
     if (it == index_.begin())
         prva_ = k->Dalsi;

@@ -22,15 +22,27 @@ public:
     // Registers the name; gives back the existing node's name when one folds
     // alike, else an empty text.
     std::string Pridaj(const std::string& nazov);
+    // Registers a non-empty name and returns its node, new or existing.
+    TKategoria* Registruj(const std::string& nazov) { return vloz(nazov).first; }
     // The node whose name equals the text byte for byte, or nullptr.
     TKategoria* NajdiPresne(const std::string& nazov) const;
     // Removes the node of that exact name when no record uses it.
     void OdstranNepouzitu(const std::string& nazov);
 
-    void ZapocitajPouzitie(const std::string& nazov, int zmena);
+    // A record took the node's name.
+    static void Pouzi(TKategoria* uzol) {
+        if (uzol)
+            ++uzol->pouzitia_;
+    }
+    // A record gave up the category of that exact name; its node goes when no
+    // record uses it any more.
+    void Uvolni(const std::string& nazov);
     void Vycisti();
 
 private:
+    std::pair<TKategoria*, bool> vloz(const std::string& nazov);
+    void odstran(TKategoria* uzol);
+
     TKategoria* prva_ = nullptr;
     std::map<std::string_view, TKategoria*, std::less<>> index_;
 };

@@ -9,13 +9,15 @@
 
 namespace {
 
-// Registers a non-empty category and returns the text the record must carry:
-// the existing node's name when one folds alike.
-std::string registruj(ZoznamKategorii& zoznam, const std::string& kategoria) {
-    if (kategoria.empty())
-        return kategoria;
-    std::string existujuca = zoznam.Pridaj(kategoria);
-    return existujuca.empty() ? kategoria : existujuca;
+// Registers a non-empty category; its node's name is the text the record
+// must carry (the existing form when one folds alike).
+TKategoria* registruj(ZoznamKategorii& zoznam, const std::string& kategoria) {
+    return kategoria.empty() ? nullptr : zoznam.Registruj(kategoria);
+}
+
+const std::string& textKategorie(const TKategoria* uzol) {
+    static const std::string ziadna;
+    return uzol ? uzol->Nazov : ziadna;
 }
 
 // Moves a record to another category text, dropping the old node when no
@@ -23,12 +25,10 @@ std::string registruj(ZoznamKategorii& zoznam, const std::string& kategoria) {
 template <typename T> bool zmenKategoriu(ZoznamKategorii& zoznam, T& zaznam, const std::string& kategoria) {
     if (kategoria == zaznam.Kategoria)
         return false;
-    const std::string stara = zaznam.Kategoria;
-    zoznam.ZapocitajPouzitie(stara, -1);
-    zaznam.Kategoria = kategoria;
-    zoznam.OdstranNepouzitu(stara);
-    zaznam.Kategoria = registruj(zoznam, kategoria);
-    zoznam.ZapocitajPouzitie(zaznam.Kategoria, +1);
+    zoznam.Uvolni(zaznam.Kategoria);
+    TKategoria* uzol = registruj(zoznam, kategoria);
+    zaznam.Kategoria = textKategorie(uzol);
+    ZoznamKategorii::Pouzi(uzol);
     return true;
 }
 
@@ -37,19 +37,20 @@ template <typename T> bool zmenKategoriu(ZoznamKategorii& zoznam, T& zaznam, con
 bool TDatabaza::PridajPotravinu(const std::string& nazov, const std::string& kategoria, int32_t mnozstvo,
                                 const std::string& jednotka, const std::string& obrazok) {
     // The category is registered even when the food is then refused.
-    auto potravina =
-        std::make_unique<TPotravina>(nazov, registruj(kategoriePotravin_, kategoria), mnozstvo, jednotka, obrazok);
+    TKategoria* uzol = registruj(kategoriePotravin_, kategoria);
+    auto potravina = std::make_unique<TPotravina>(nazov, textKategorie(uzol), mnozstvo, jednotka, obrazok);
     if (!potraviny_.Vloz(potravina.get()))
         return false;
-    TPotravina* p = potravina.release();
-    kategoriePotravin_.ZapocitajPouzitie(p->Kategoria, +1);
+    potravina.release();
+    ZoznamKategorii::Pouzi(uzol);
     Ulozena = false;
     return true;
 }
 
 bool TDatabaza::PridajJedlo(const std::string& nazov, const std::string& kategoria, const std::string& potravinyText,
                             const std::string& obrazok, bool pridatPotraviny) {
-    auto jedlo = std::make_unique<TJedlo>(nazov, registruj(kategorieJedal_, kategoria), potravinyText, obrazok);
+    TKategoria* uzol = registruj(kategorieJedal_, kategoria);
+    auto jedlo = std::make_unique<TJedlo>(nazov, textKategorie(uzol), potravinyText, obrazok);
     if (!jedlo->Potraviny)
         return false;
     // The ingredients become foods before the name is tested, and stay when
@@ -58,8 +59,8 @@ bool TDatabaza::PridajJedlo(const std::string& nazov, const std::string& kategor
         pridajIngrediencieAkoPotraviny(jedlo->Potraviny);
     if (!jedla_.Vloz(jedlo.get()))
         return false;
-    TJedlo* j = jedlo.release();
-    kategorieJedal_.ZapocitajPouzitie(j->Kategoria, +1);
+    jedlo.release();
+    ZoznamKategorii::Pouzi(uzol);
     Ulozena = false;
     return true;
 }
@@ -153,14 +154,12 @@ bool TDatabaza::UpravJedlo(int32_t n, const std::string& nazov, const std::strin
 
 void TDatabaza::odstranPotravinu(TPotravina* p) {
     std::unique_ptr<TPotravina> vybrana(potraviny_.Vyber(p));
-    kategoriePotravin_.ZapocitajPouzitie(vybrana->Kategoria, -1);
-    kategoriePotravin_.OdstranNepouzitu(vybrana->Kategoria);
+    kategoriePotravin_.Uvolni(vybrana->Kategoria);
 }
 
 void TDatabaza::odstranJedlo(TJedlo* j) {
     std::unique_ptr<TJedlo> vybrane(jedla_.Vyber(j));
-    kategorieJedal_.ZapocitajPouzitie(vybrane->Kategoria, -1);
-    kategorieJedal_.OdstranNepouzitu(vybrane->Kategoria);
+    kategorieJedal_.Uvolni(vybrane->Kategoria);
 }
 
 namespace {
