@@ -105,6 +105,12 @@ TEST(AddMeal, TextWithoutIngredientsAddsNothing) {
 
 class EditFood : public ::testing::Test {
 protected:
+    // Table rows start again from the fixture's records, in A-Z order.
+    void Nanovo() {
+        d.Vycisti();
+        d.PotravinyVzostupne = true;
+        SetUp();
+    }
     void SetUp() override {
         d.PridajPotravinu("Chlieb", "Pečivo", 2, "ks", "chlieb.jpg");
         d.PridajPotravinu("Mlieko", "Nápoje", 1, "l", "");
@@ -128,7 +134,7 @@ TEST_F(EditFood, EachFieldInPlace) {
         const char *jednotka, *obrazok;
     } pripady[] = {{5, "ks", "chlieb.jpg"}, {2, "kg", "chlieb.jpg"}, {2, "ks", ""}, {-3, "g", "x.png"}};
     for (const auto& p : pripady) {
-        SetUp();
+        Nanovo();
         const TPotravina* chlieb = d.PrvaPotravina();
         d.Ulozena = true;
         EXPECT_TRUE(d.UpravPotravinu(0, "Chlieb", "Pečivo", p.mnozstvo, p.jednotka, p.obrazok));
@@ -137,7 +143,6 @@ TEST_F(EditFood, EachFieldInPlace) {
         EXPECT_EQ(chlieb->Mnozstvo, p.mnozstvo);
         EXPECT_EQ(chlieb->JednotkaMn, p.jednotka);
         EXPECT_EQ(chlieb->Obrazok, p.obrazok);
-        d.Vycisti();
     }
 }
 
@@ -270,6 +275,12 @@ TEST_F(EditMeal, RefusedRenamesKeepTheMeal) {
 
 class DeleteFoods : public ::testing::Test {
 protected:
+    // Table rows start again from the fixture's records, in A-Z order.
+    void Nanovo() {
+        d.Vycisti();
+        d.PotravinyVzostupne = true;
+        SetUp();
+    }
     void SetUp() override {
         d.PridajPotravinu("A", "Ovocie", 1, "ks", "");
         d.PridajPotravinu("B", "", 1, "ks", "");
@@ -295,15 +306,13 @@ TEST_F(DeleteFoods, SelectionByVisiblePositionInListOrder) {
         {true, false, {false, false, true}, {"A", "B"}},
     };
     for (const auto& p : pripady) {
-        SetUp();
+        Nanovo();
         d.PotravinyVzostupne = p.vzostupne;
         d.PrvaPotravina()->Dalsi->Zobrazit = !p.bSkryte;
         d.OdstranPotraviny(p.vyber);
         EXPECT_EQ(Potraviny(d), p.zostava);
         EXPECT_FALSE(d.Ulozena);
         EXPECT_TRUE(DatabazaJeSpravna(d));
-        d.Vycisti();
-        d.PotravinyVzostupne = true;
     }
 }
 
