@@ -37,19 +37,25 @@ bool JeJednotka(std::string_view text) {
     return poziciaJednotky(text) >= 0;
 }
 
+std::optional<TJednotkaVRodine> RodinaJednotky(std::string_view jednotka) {
+    static constexpr TJednotkaVRodine tabulka[] = {
+        {TRodinaJednotiek::Hmotnost, 1000}, {TRodinaJednotiek::Hmotnost, 10}, {TRodinaJednotiek::Hmotnost, 1},
+        {TRodinaJednotiek::Objem, 1000},    {TRodinaJednotiek::Objem, 100},   {TRodinaJednotiek::Objem, 1},
+        {TRodinaJednotiek::Kusy, 1},
+    };
+    const int i = poziciaJednotky(jednotka);
+    if (i < 0)
+        return std::nullopt;
+    return tabulka[i];
+}
+
 bool JeDostatok(const TPotravina& zasoba, const TPotravina& potreba) {
-    static constexpr int64_t faktory[] = {1000, 10, 1, 1000, 100, 1};
-    const int s = poziciaJednotky(zasoba.JednotkaMn);
-    const int p = poziciaJednotky(potreba.JednotkaMn);
-    if (s < 0 || p < 0)
+    const auto s = RodinaJednotky(zasoba.JednotkaMn);
+    const auto p = RodinaJednotky(potreba.JednotkaMn);
+    if (!s || !p || s->Rodina != p->Rodina)
         return false;
-    if (s == 6 && p == 6)
-        return zasoba.Mnozstvo >= potreba.Mnozstvo;
-    const bool hmotnost = s <= 2 && p <= 2;
-    const bool objem = s >= 3 && s <= 5 && p >= 3 && p <= 5;
-    if (!hmotnost && !objem)
-        return false;
-    return zasoba.Mnozstvo * faktory[s] >= potreba.Mnozstvo * faktory[p];
+    // 64-bit products: 2147483647 kg is far beyond 32 bits in grams.
+    return zasoba.Mnozstvo * s->Nasobok >= potreba.Mnozstvo * p->Nasobok;
 }
 
 std::string OdstranUvodzovky(std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,20 @@ class TPotravina;
 inline constexpr std::array<std::string_view, 7> JednotkyMnozstva = {"kg", "dag", "g", "l", "dl", "ml", "ks"};
 
 bool JeJednotka(std::string_view text);
+
+// The three families of units that convert into each other, each counted in
+// its smallest unit: g for mass, ml for volume, pieces for "ks".
+enum class TRodinaJednotiek { Hmotnost, Objem, Kusy };
+
+struct TJednotkaVRodine {
+    TRodinaJednotiek Rodina;
+    // How many of the family's smallest unit one of this unit is.
+    int64_t Nasobok;
+};
+
+// The family and factor of one of the seven units; nothing for any other
+// text (unit texts are matched byte for byte).
+std::optional<TJednotkaVRodine> RodinaJednotky(std::string_view jednotka);
 
 // Whether the stock quantity covers the need, across kg/dag/g and l/dl/ml.
 // A unit that is none of the seven never covers anything.
