@@ -81,5 +81,43 @@ TSuborovySystem& SystemovySuborovySystem() {
 }
 
 std::string PopisChyby(int chyba) {
-    return std::strerror(chyba);
+    // The user reads these in a Slovak message box, so the common reasons are
+    // in Slovak whatever the system's language; any other keeps its number.
+    switch (chyba) {
+    case EACCES:
+    case EPERM:
+        return "prístup odmietnutý";
+    case ENOENT:
+        return "súbor alebo priečinok neexistuje";
+    case ENOTDIR:
+        return "niektorá časť cesty nie je priečinok";
+    case EISDIR:
+        return "na tomto mieste je priečinok, nie súbor";
+    case ENOSPC:
+        return "na disku nie je voľné miesto";
+    case EDQUOT:
+        return "prekročená kvóta disku";
+    case EROFS:
+        return "disk je iba na čítanie";
+    case EFBIG:
+        return "súbor je príliš veľký";
+    case ENAMETOOLONG:
+        return "príliš dlhý názov súboru";
+    case EIO:
+        return "chyba pri čítaní alebo zápise na disk";
+    case EMFILE:
+    case ENFILE:
+        return "príliš veľa otvorených súborov";
+    case ENOMEM:
+        return "nedostatok pamäte";
+    case EBUSY:
+    case ETXTBSY:
+        return "súbor je práve používaný";
+    case ELOOP:
+        return "príliš veľa symbolických odkazov v ceste";
+    case EXDEV:
+        return "súbor nemožno presunúť na iný disk";
+    default:
+        return "systémová chyba č. " + std::to_string(chyba);
+    }
 }

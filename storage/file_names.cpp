@@ -1,0 +1,9 @@
+#include "storage/file_names.h"
+
+std::string DoplnPriponu(const std::string& cesta, std::string_view pripona) {
+    const auto oddelovac = cesta.find_last_of("/\\");
+    const std::string_view nazov = std::string_view(cesta).substr(oddelovac == std::string::npos ? 0 : oddelovac + 1);
+    if (nazov.find(pripona) != std::string_view::npos)
+        return cesta;
+    return cesta + std::string(pripona);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The chosen path completed with a suffix: unchanged when the file's own name
+// (the part after the last "/" or "\") holds the suffix anywhere, case
+// sensitive; otherwise the suffix is appended. So "domov" becomes
+// "domov.dat", "domov.dat.bak" stays, and a folder named "my.data" does not
+// count: "my.data/recepty" becomes "my.data/recepty.dat".
+std::string DoplnPriponu(const std::string& cesta, std::string_view pripona);

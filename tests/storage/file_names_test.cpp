@@ -1,0 +1,30 @@
+#include "storage/file_names.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(FileNames, CompletesTheSuffixOnTheFileNameOnly) {
+    const struct {
+        const char* zvolena;
+        const char* pripona;
+        const char* vysledok;
+    } pripady[] = {
+        {"domov", ".dat", "domov.dat"},
+        {"domov.dat", ".dat", "domov.dat"},
+        {"domov.DAT", ".dat", "domov.DAT.dat"},
+        {"domov.dat.bak", ".dat", "domov.dat.bak"},
+        {"/home/eva/my.data/recepty", ".dat", "/home/eva/my.data/recepty.dat"},
+        {"/home/eva/my.data/recepty.dat", ".dat", "/home/eva/my.data/recepty.dat"},
+        {"C:\\zaloha.dat\\recepty", ".dat", "C:\\zaloha.dat\\recepty.dat"},
+        {"plan", ".txt", "plan.txt"},
+        {"plan.TXT", ".txt", "plan.TXT.txt"},
+        {"plan.txt.old", ".txt", "plan.txt.old"},
+        {"/tmp/.txt/plan", ".txt", "/tmp/.txt/plan.txt"},
+        {"/tmp/priečinok/jedálny lístok", ".txt", "/tmp/priečinok/jedálny lístok.txt"},
+    };
+    for (const auto& p : pripady)
+        EXPECT_EQ(DoplnPriponu(p.zvolena, p.pripona), p.vysledok) << p.zvolena;
+}
+
+} // namespace

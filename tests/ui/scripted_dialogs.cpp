@@ -1,0 +1,83 @@
+#include "ui/scripted_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+void TSkriptovaneDialogy::OdpovedzSpravu(TOdpovedSpravy odpoved) {
+    odpovede_.emplace_back(odpoved);
+}
+
+void TSkriptovaneDialogy::OdpovedzText(const QString& text) {
+    odpovede_.emplace_back(TTextovaOdpoved{text});
+}
+
+void TSkriptovaneDialogy::ZrusVstup() {
+    odpovede_.emplace_back(TTextovaOdpoved{std::nullopt});
+}
+
+void TSkriptovaneDialogy::VyberSubor(const QString& cesta) {
+    odpovede_.emplace_back(TSuborovaOdpoved{cesta});
+}
+
+void TSkriptovaneDialogy::ZrusVyberSuboru() {
+    odpovede_.emplace_back(TSuborovaOdpoved{std::nullopt});
+}
+
+std::vector<TSkriptovaneDialogy::TZobrazenaSprava> TSkriptovaneDialogy::Spravy() const {
+    std::vector<TZobrazenaSprava> spravy;
+    for (const TZobrazene& z : zobrazene_)
+        if (const auto* s = std::get_if<TZobrazenaSprava>(&z))
+            spravy.push_back(*s);
+    return spravy;
+}
+
+void TSkriptovaneDialogy::SkontrolujAVycisti() {
+    EXPECT_TRUE(odpovede_.empty()) << odpovede_.size() << " queued answer(s) were never asked for";
+    odpovede_.clear();
+    zobrazene_.clear();
+}
+
+TOdpovedSpravy TSkriptovaneDialogy::Sprava(QWidget*, const QString& nadpis, const QString& text, TIkonaSpravy ikona,
+                                           TTlacidlaSpravy tlacidla) {
+    zobrazene_.emplace_back(TZobrazenaSprava{nadpis, text, ikona, tlacidla});
+    if (odpovede_.empty() || !std::holds_alternative<TOdpovedSpravy>(odpovede_.front())) {
+        ADD_FAILURE() << "unexpected message box \"" << nadpis.toStdString() << "\": " << text.toStdString();
+        return tlacidla == TTlacidlaSpravy::Ok ? TOdpovedSpravy::Ok : TOdpovedSpravy::Nie;
+    }
+    const TOdpovedSpravy odpoved = std::get<TOdpovedSpravy>(odpovede_.front());
+    odpovede_.pop_front();
+    if (tlacidla == TTlacidlaSpravy::Ok)
+        EXPECT_EQ(odpoved, TOdpovedSpravy::Ok) << "a box with only OK was answered otherwise: " << text.toStdString();
+    else
+        EXPECT_NE(odpoved, TOdpovedSpravy::Ok) << "a Yes/No question was answered OK: " << text.toStdString();
+    return odpoved;
+}
+
+QString TSkriptovaneDialogy::ZadajText(QWidget*, const QString& nadpis, const QString& vyzva,
+                                       const QString& predvolenyText) {
+    zobrazene_.emplace_back(TZobrazenyVstup{nadpis, vyzva, predvolenyText});
+    if (odpovede_.empty() || !std::holds_alternative<TTextovaOdpoved>(odpovede_.front())) {
+        ADD_FAILURE() << "unexpected input box \"" << nadpis.toStdString() << "\"";
+        return predvolenyText;
+    }
+    const TTextovaOdpoved odpoved = std::get<TTextovaOdpoved>(odpovede_.front());
+    odpovede_.pop_front();
+    return odpoved.text.value_or(predvolenyText);
+}
+
+std::optional<QString> TSkriptovaneDialogy::VyberSubor(QWidget*, TDruhSuborovehoDialogu druh, const QString& priecinok,
+                                                       const QString& filter) {
+    zobrazene_.emplace_back(TZobrazenySubor{druh, priecinok, filter});
+    if (odpovede_.empty() || !std::holds_alternative<TSuborovaOdpoved>(odpovede_.front())) {
+        ADD_FAILURE() << "unexpected file dialog";
+        return std::nullopt;
+    }
+    const TSuborovaOdpoved odpoved = std::get<TSuborovaOdpoved>(odpovede_.front());
+    odpovede_.pop_front();
+    return odpoved.cesta;
+}

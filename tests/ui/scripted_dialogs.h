@@ -1,0 +1,72 @@
+#pragma once
+
+#include "ui/dialogs.h"
+
+#include <QString>
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+// Dialogs that answer from a queue and record what the program showed. A
+// dialog the test did not queue an answer for fails the test, so every path
+// through a command is stated in its test.
+class TSkriptovaneDialogy final : public TDialogy {
+public:
+    struct TZobrazenaSprava {
+        QString nadpis;
+        QString text;
+        TIkonaSpravy ikona;
+        TTlacidlaSpravy tlacidla;
+    };
+    struct TZobrazenyVstup {
+        QString nadpis;
+        QString vyzva;
+        QString predvolenyText;
+    };
+    struct TZobrazenySubor {
+        TDruhSuborovehoDialogu druh;
+        QString priecinok;
+        QString filter;
+    };
+    using TZobrazene = std::variant<TZobrazenaSprava, TZobrazenyVstup, TZobrazenySubor>;
+
+    // The answers, in the order the dialogs come.
+    void OdpovedzSpravu(TOdpovedSpravy odpoved);
+    // The text the input box returns; Cancel returns the preset text.
+    void OdpovedzText(const QString& text);
+    void ZrusVstup();
+    void VyberSubor(const QString& cesta);
+    void ZrusVyberSuboru();
+
+    const std::vector<TZobrazene>& Zobrazene() const { return zobrazene_; }
+    // The message boxes shown so far, in order.
+    std::vector<TZobrazenaSprava> Spravy() const;
+    bool ZostaliOdpovede() const { return !odpovede_.empty(); }
+    // Forgets what was shown; fails the test when answers are left over.
+    void SkontrolujAVycisti();
+
+    TOdpovedSpravy Sprava(QWidget* rodic, const QString& nadpis, const QString& text, TIkonaSpravy ikona,
+                          TTlacidlaSpravy tlacidla) override;
+    QString ZadajText(QWidget* rodic, const QString& nadpis, const QString& vyzva,
+                      const QString& predvolenyText) override;
+    std::optional<QString> VyberSubor(QWidget* rodic, TDruhSuborovehoDialogu druh, const QString& priecinok,
+                                      const QString& filter) override;
+
+private:
+    struct TTextovaOdpoved {
+        std::optional<QString> text;
+    };
+    struct TSuborovaOdpoved {
+        std::optional<QString> cesta;
+    };
+    using TOdpoved = std::variant<TOdpovedSpravy, TTextovaOdpoved, TSuborovaOdpoved>;
+
+    std::deque<TOdpoved> odpovede_;
+    std::vector<TZobrazene> zobrazene_;
+};
+
+// Readable failures: gtest prints QStrings and records through these.
+void PrintTo(const QString& text, std::ostream* os);

@@ -1,0 +1,192 @@
+// The database menu: new, open, save, save as, close and exit, with the
+// questions about unsaved changes.
+
+#include "core/database.h"
+#include "core/list_views.h"
+#include "core/text_length.h"
+#include "storage/database_file.h"
+#include "storage/database_size.h"
+#include "storage/file_names.h"
+#include "ui/MainUnit.h"
+#include "ui/NastaveniaUnit.h"
+#include "ui/combo_box.h"
+#include "ui/dialogs.h"
+#include "ui/list_box.h"
+#include "ui/program_paths.h"
+#include "ui/status_bar.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+
+namespace {
+
+const QString nadpis = QStringLiteral("Zelvora");
+const QString filterDatabazy = QStringLiteral("Databáza Zelvora (*.dat)");
+
+} // namespace
+
+QString TMainForm::priecinokDialogov() const {
+    return PociatocnyPriecinokDialogov(Databaza_.get());
+}
+
+bool TMainForm::otazkaPredZatvorenim() {
+    if (!Databaza_ || Databaza_->Ulozena)
+        return true;
+    if (dialogy_.Sprava(this, nadpis, QStringLiteral("Databáza bola zmenená, chcete ju pred zatvorením uložiť?"),
+                        TIkonaSpravy::Informacia, TTlacidlaSpravy::AnoNie) != TOdpovedSpravy::Ano)
+        return true;
+    return DatabazaUlozitItemClick();
+}
+
+bool TMainForm::FormCloseOtazka() {
+    if (!Databaza_ || Databaza_->Ulozena)
+        return true;
+    if (NastaveniaForm && NastaveniaForm->AutoUkladanieCheckBox->isChecked())
+        return DatabazaUlozitItemClick();
+    if (dialogy_.Sprava(this, nadpis, QStringLiteral("Databáza bola zmenená, chcete ju uložiť?"),
+                        TIkonaSpravy::Informacia, TTlacidlaSpravy::AnoNie) != TOdpovedSpravy::Ano)
+        return true;
+    return DatabazaUlozitItemClick();
+}
+
+bool TMainForm::ulozDo(const std::string& cesta) {
+    std::string dovod;
+    if (UlozDoSuboru(*Databaza_, cesta, &dovod)) {
+        StatusBar->NastavText(0, QLatin1Char(' ') + ZUtf8(Databaza_->NazovSuboru));
+        return true;
+    }
+    // The file on disk is untouched and the database keeps its changes; the
+    // user learns where and why.
+    dialogy_.Sprava(this, nadpis,
+                    QStringLiteral("Nastala chyba pri ukladaní databázy do súboru!\n\nSúbor: %1\nDôvod: %2")
+                        .arg(ZUtf8(cesta), ZUtf8(dovod)),
+                    TIkonaSpravy::Chyba, TTlacidlaSpravy::Ok);
+    return false;
+}
+
+bool TMainForm::DatabazaUlozitItemClick() {
+    if (!Databaza_ || Databaza_->Ulozena)
+        return true;
+    // A database that has never had a file gets one through the save-as
+    // dialog, also when the program itself asks for the save: a user who
+    // answered Yes must not lose the database silently.
+    if (Databaza_->NazovSuboru.empty())
+        return DatabazaUlozitAkoItemClick();
+    return ulozDo(Databaza_->CestaKSuboru + Databaza_->NazovSuboru);
+}
+
+bool TMainForm::DatabazaUlozitAkoItemClick() {
+    if (!Databaza_)
+        return false;
+    const std::optional<QString> volba =
+        dialogy_.VyberSubor(this, TDruhSuborovehoDialogu::Ulozit, priecinokDialogov(), filterDatabazy);
+    if (!volba)
+        return false;
+    const std::string cesta = DoplnPriponu(Utf8(*volba), ".dat");
+    if (QFileInfo::exists(ZUtf8(cesta)) &&
+        dialogy_.Sprava(this, nadpis, QStringLiteral("Prajete si nahradiť existujúci súbor?"), TIkonaSpravy::Informacia,
+                        TTlacidlaSpravy::AnoNie) != TOdpovedSpravy::Ano)
+        return false;
+    return ulozDo(cesta);
+}
+
+void TMainForm::DatabazaNovaItemClick() {
+    if (!otazkaPredZatvorenim())
+        return;
+    const QString nazov = dialogy_.ZadajText(this, QStringLiteral("Názov databázy"),
+                                             QStringLiteral("Zadajte prosím názov pre novú databázu:"), QString());
+    if (PocetZnakov(Utf8(nazov)) < 3) {
+        dialogy_.Sprava(this, nadpis, QStringLiteral("Názov databázy musí mať minimálne 3 znaky!"),
+                        TIkonaSpravy::Varovanie, TTlacidlaSpravy::Ok);
+        return;
+    }
+    Databaza_.reset();
+    JedlaListBox->VymazPolozky();
+    PotravinyListBox->VymazPolozky();
+    KategorieJedalComboBox->Vycisti();
+    KategoriePotravinComboBox->Vycisti();
+    Databaza_ = std::make_unique<TDatabaza>(NastaveniaForm->VypisxCheckBox->isChecked(),
+                                            NastaveniaForm->VypisMnozstvoCheckBox->isChecked(),
+                                            NastaveniaForm->AutoPotravinyCheckBox->isChecked(), Utf8(nazov));
+    uvolniPrepinace();
+    SkryOkna();
+    SpristupniInterface(QStringLiteral("neuložené"), nazov,
+                        QStringLiteral("veľkosť: ") + ZUtf8(VelkostDatabazy(*Databaza_)),
+                        QStringLiteral("jedlá: 0, potraviny: 0"));
+}
+
+void TMainForm::DatabazaOtvoritItemClick() {
+    if (!otazkaPredZatvorenim())
+        return;
+    const std::optional<QString> volba =
+        dialogy_.VyberSubor(this, TDruhSuborovehoDialogu::Otvorit, priecinokDialogov(), filterDatabazy);
+    if (!volba)
+        return;
+    otvorSuborPoDialogu(DoplnPriponu(Utf8(*volba), ".dat"));
+}
+
+void TMainForm::OtvorSubor(const QString& cesta) {
+    if (!otazkaPredZatvorenim())
+        return;
+    otvorSuborPoDialogu(DoplnPriponu(Utf8(cesta), ".dat"));
+}
+
+void TMainForm::otvorSuborPoDialogu(const std::string& cesta) {
+    const QString qCesta = ZUtf8(cesta);
+    if (!QFileInfo::exists(qCesta)) {
+        dialogy_.Sprava(this, nadpis, QStringLiteral("Pokúšate sa otvoriť neexistujúci súbor!"), TIkonaSpravy::Chyba,
+                        TTlacidlaSpravy::Ok);
+        return;
+    }
+    const bool novyObjekt = !Databaza_;
+    if (novyObjekt)
+        Databaza_ = std::make_unique<TDatabaza>(NastaveniaForm->VypisxCheckBox->isChecked(),
+                                                NastaveniaForm->VypisMnozstvoCheckBox->isChecked(),
+                                                NastaveniaForm->AutoPotravinyCheckBox->isChecked(), "názov");
+    bool precitana = false;
+    try {
+        precitana = NacitajZoSuboru(*Databaza_, cesta);
+    } catch (const TChybaOtvoreniaSuboru& chyba) {
+        // Nothing was read and nothing changed: an open database stays open
+        // as it was, and an object made for this file goes again.
+        if (novyObjekt)
+            Databaza_.reset();
+        dialogy_.Sprava(
+            this, nadpis,
+            QStringLiteral("Súbor \"%1\" sa nepodarilo otvoriť na čítanie: %2.").arg(qCesta, ZUtf8(chyba.Dovod())),
+            TIkonaSpravy::Chyba, TTlacidlaSpravy::Ok);
+        return;
+    }
+    if (!precitana) {
+        ZablokujInterface();
+        Databaza_.reset();
+        dialogy_.Sprava(this, nadpis,
+                        QStringLiteral("Nastala chyba pri čítaní databázy zo súboru: otvorený súbor buď nemá správny "
+                                       "formát alebo nie je platný súbor databázy Zelvora!"),
+                        TIkonaSpravy::Chyba, TTlacidlaSpravy::Ok);
+        return;
+    }
+    uvolniPrepinace();
+    SpristupniInterface(
+        ZUtf8(Databaza_->NazovSuboru), ZUtf8(Databaza_->Nazov),
+        QStringLiteral("veľkosť: ") + ZUtf8(VelkostDatabazy(*Databaza_)),
+        QStringLiteral("jedlá: %1, potraviny: %2").arg(Databaza_->PocetJedal()).arg(Databaza_->PocetPotravin()));
+    SkryOkna();
+    Vypis(TDruhZaznamu::Jedla);
+    Vypis(TDruhZaznamu::Potraviny);
+    VypisKategorie(TDruhZaznamu::Jedla);
+    VypisKategorie(TDruhZaznamu::Potraviny);
+}
+
+void TMainForm::DatabazaZatvoritItemClick() {
+    if (!Databaza_)
+        return;
+    if (!otazkaPredZatvorenim())
+        return;
+    ZablokujInterface();
+    Databaza_.reset();
+}
+
+void TMainForm::DatabazaKoniecItemClick() {
+    close();
+}

@@ -1,0 +1,198 @@
+#pragma once
+
+#include "ui/record_kind.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class TDatabaza;
+class TDialogy;
+class THladatForm;
+class TJedListokForm;
+class TJedloForm;
+class TKategorieBox;
+class TNastaveniaForm;
+class TOprogrameForm;
+class TPotravinaForm;
+class TStavovyRiadok;
+class TZoznamBox;
+
+// The main window: the meal list on the left, the food list on the right,
+// the menu and the status bar. It owns the one open database and hands it to
+// the other windows; while none is open, everything that needs one is
+// disabled.
+class TMainForm final : public QMainWindow {
+    Q_OBJECT
+public:
+    // `suborNastaveni` is the settings file read at start and written at exit.
+    TMainForm(TDialogy& dialogy, QString suborNastaveni, QWidget* rodic = nullptr);
+    ~TMainForm() override;
+
+    // The six other windows, created after this one, as children of it so
+    // that closing this window ends the program.
+    void NastavOkna(TJedloForm* jedlo, TPotravinaForm* potravina, TJedListokForm* jedListok,
+                    TNastaveniaForm* nastavenia, TOprogrameForm* oprograme, THladatForm* hladat);
+
+    TDatabaza* Databaza() const { return Databaza_.get(); }
+    TDialogy& Dialogy() const { return dialogy_; }
+
+    // The start-up steps, run once before the window is first shown: lock the
+    // interface, read the settings.
+    void FormShow();
+
+    void ZablokujInterface();
+    void SpristupniInterface(const QString& t0, const QString& t1, const QString& t2, const QString& t3);
+    void SkryOkna();
+    void ObnovStavovyRiadok();
+
+    // Database commands.
+    void DatabazaNovaItemClick();
+    void DatabazaOtvoritItemClick();
+    // The save commands report whether the database is now in its file.
+    bool DatabazaUlozitItemClick();
+    bool DatabazaUlozitAkoItemClick();
+    void DatabazaZatvoritItemClick();
+    void DatabazaKoniecItemClick();
+    // Opens a database file as the open command does after its dialog.
+    void OtvorSubor(const QString& cesta);
+
+    // Lists.
+    void OdstranitPotravinuButtonClick();
+    void OdstranitJedloButtonClick();
+    void ObnovPotraviny();
+    void ObnovJedla();
+    // Refills the lists after an editor saved a record of this kind: the
+    // category boxes, the category filters, both lists and the status bar.
+    // `kategoria` is the category that was chosen in this kind's box before
+    // the save.
+    void ObnovPoUlozeni(TDruhZaznamu druh, const std::string& kategoria);
+    // The category chosen in this kind's box, empty when the box is empty.
+    std::string VybranaKategoria(TDruhZaznamu druh) const;
+    // Refills one list from the records' visible flags and order.
+    void Vypis(TDruhZaznamu druh);
+
+    // Commands that open the other windows.
+    void PridatJedloButtonClick();
+    void UpravitJedloButtonClick();
+    void PridatPotravinuButtonClick();
+    void UpravitPotravinuButtonClick();
+    void AkcieHladatJedloItemClick();
+    void AkcieHladatPotravinuItemClick();
+    void AkcieJedListokItemClick();
+    void NastaveniaProgramuItemClick();
+    void OprogrameItemClick();
+
+    void StatusBarMouseUp(int x);
+
+    // The controls, by the names the rest of the program knows them by.
+    QLabel* EvJedalLabel = nullptr;
+    QLabel* JedKatLabel = nullptr;
+    TKategorieBox* KategorieJedalComboBox = nullptr;
+    QPushButton* ZAJedlaToggleBox = nullptr;
+    TZoznamBox* JedlaListBox = nullptr;
+    QPushButton* PridatJedloButton = nullptr;
+    QPushButton* UpravitJedloButton = nullptr;
+    QPushButton* OdstranitJedloButton = nullptr;
+    QPushButton* ZobrazPotravinyToggleBox = nullptr;
+    QPushButton* ZobrazJedlaToggleBox = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    TKategorieBox* KategoriePotravinComboBox = nullptr;
+    QPushButton* ZAPotravinyToggleBox = nullptr;
+    TZoznamBox* PotravinyListBox = nullptr;
+    QPushButton* PridatPotravinuButton = nullptr;
+    QPushButton* UpravitPotravinuButton = nullptr;
+    QPushButton* OdstranitPotravinuButton = nullptr;
+    TStavovyRiadok* StatusBar = nullptr;
+
+    QMenu* DatabazaItem = nullptr;
+    QAction* DatabazaNovaItem = nullptr;
+    QAction* DatabazaOtvoritItem = nullptr;
+    QAction* DatabazaUlozitItem = nullptr;
+    QAction* DatabazaUlozitAkoItem = nullptr;
+    QAction* DatabazaZatvoritItem = nullptr;
+    QAction* DatabazaKoniecItem = nullptr;
+    QMenu* ZaznamyItem = nullptr;
+    QMenu* ZaznamyJedlaItem = nullptr;
+    QAction* ZaznamyJedlaPridatItem = nullptr;
+    QAction* ZaznamyJedlaUpravitItem = nullptr;
+    QAction* ZaznamyJedlaOdstranitItem = nullptr;
+    QMenu* ZaznamyPotravinyItem = nullptr;
+    QAction* ZaznamyPotravinyPridatItem = nullptr;
+    QAction* ZaznamyPotravinyUpravitItem = nullptr;
+    QAction* ZaznamyPotravinyOdstranitItem = nullptr;
+    QMenu* AkcieItem = nullptr;
+    QAction* AkcieHladatJedloItem = nullptr;
+    QAction* AkcieHladatPotravinuItem = nullptr;
+    QAction* AkcieJedListokItem = nullptr;
+    QMenu* NastaveniaItem = nullptr;
+    QAction* NastaveniaProgramuItem = nullptr;
+    QAction* OprogrameItem = nullptr;
+
+    TJedloForm* JedloForm = nullptr;
+    TPotravinaForm* PotravinaForm = nullptr;
+    TJedListokForm* JedListokForm = nullptr;
+    TNastaveniaForm* NastaveniaForm = nullptr;
+    TOprogrameForm* OprogrameForm = nullptr;
+    THladatForm* HladatForm = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* udalost) override;
+
+private:
+    struct TStrana;
+
+    void vytvorOvladacie();
+    void vytvorMenu();
+    void prepojUdalosti();
+    void nastavPoradieTabulatora();
+    void nastavPristupnost(bool pristupne);
+
+    // The settings file.
+    void NacitajNastavenia();
+    void UlozNastavenia();
+    void presunNaObrazovku();
+
+    // The step that runs first when the window closes; false keeps the
+    // program running because a wanted save did not happen.
+    bool FormCloseOtazka();
+    // Whether the open database may be replaced or closed: asks about unsaved
+    // changes and saves on Yes; false when that save failed or was cancelled.
+    bool otazkaPredZatvorenim();
+    bool ulozDo(const std::string& cesta);
+    void otvorSuborPoDialogu(const std::string& cesta);
+    QString priecinokDialogov() const;
+    void uvolniPrepinace();
+
+    // The two lists share their handlers; a side names the controls and
+    // operations of one of them.
+    const TStrana& strana(TDruhZaznamu druh) const;
+    void Odstran(TDruhZaznamu druh);
+    void KlikVZozname(TDruhZaznamu druh);
+    void ZmenaKategorie(TDruhZaznamu druh);
+    void ZmenaPoradia(TDruhZaznamu druh);
+    void ZmenaKrizovehoFiltra(TDruhZaznamu druh);
+    void ObnovPodlaVyberu(TDruhZaznamu druh);
+    void FiltrujPodlaKategorie(TDruhZaznamu druh);
+    void VypisKategorie(TDruhZaznamu druh);
+    std::vector<std::string> NazvyVybranych(TDruhZaznamu druh) const;
+
+    void KlavesVZozname(TDruhZaznamu druh, int kluc);
+    void OtvorEditor(TDruhZaznamu druh, bool uprava);
+    void OtvorHladanie(TDruhZaznamu druh);
+
+    TDialogy& dialogy_;
+    const QString suborNastaveni_;
+    std::unique_ptr<TDatabaza> Databaza_;
+    std::unique_ptr<TStrana> stranaJedal_;
+    std::unique_ptr<TStrana> stranaPotravin_;
+    bool zobrazene_ = false;
+};

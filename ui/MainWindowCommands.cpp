@@ -1,0 +1,88 @@
+// The main window's commands that open the other windows: the editors, the
+// search, the meal plan, the settings and the about window.
+
+#include "core/database.h"
+#include "mealplan/JedListokUnit.h"
+#include "ui/HladatUnit.h"
+#include "ui/JedloUnit.h"
+#include "ui/MainUnit.h"
+#include "ui/NastaveniaUnit.h"
+#include "ui/OprogrameUnit.h"
+#include "ui/PotravinaUnit.h"
+#include "ui/dialogs.h"
+#include "ui/list_box.h"
+#include "ui/main_sides.h"
+
+void TMainForm::OtvorEditor(TDruhZaznamu druh, bool uprava) {
+    if (!Databaza_)
+        return;
+    QWidget* editor = druh == TDruhZaznamu::Jedla ? static_cast<QWidget*>(JedloForm) : PotravinaForm;
+    // An editor already open keeps what the user typed; it only comes to the
+    // front, so that the command does not seem to do nothing.
+    if (editor->isVisible()) {
+        if (editor->isMinimized())
+            editor->showNormal();
+        editor->raise();
+        editor->activateWindow();
+        return;
+    }
+    int32_t index = -1;
+    if (uprava) {
+        const TZoznamBox* zoznam = strana(druh).zoznam;
+        if (zoznam->PocetVybranych() != 1)
+            return;
+        index = zoznam->VybranePozicie().front();
+    }
+    if (druh == TDruhZaznamu::Jedla)
+        JedloForm->Otvor(index);
+    else
+        PotravinaForm->Otvor(index);
+}
+
+void TMainForm::PridatJedloButtonClick() {
+    OtvorEditor(TDruhZaznamu::Jedla, false);
+}
+
+void TMainForm::UpravitJedloButtonClick() {
+    OtvorEditor(TDruhZaznamu::Jedla, true);
+}
+
+void TMainForm::PridatPotravinuButtonClick() {
+    OtvorEditor(TDruhZaznamu::Potraviny, false);
+}
+
+void TMainForm::UpravitPotravinuButtonClick() {
+    OtvorEditor(TDruhZaznamu::Potraviny, true);
+}
+
+void TMainForm::OtvorHladanie(TDruhZaznamu druh) {
+    if (!Databaza_)
+        return;
+    if (HladatForm->isVisible()) {
+        dialogy_.Sprava(this, QStringLiteral("Zelvora"), QStringLiteral("Naraz je povolené iba jedno hľadanie."),
+                        TIkonaSpravy::Informacia, TTlacidlaSpravy::Ok);
+        return;
+    }
+    HladatForm->Otvor(druh == TDruhZaznamu::Jedla ? 0 : 1);
+}
+
+void TMainForm::AkcieHladatJedloItemClick() {
+    OtvorHladanie(TDruhZaznamu::Jedla);
+}
+
+void TMainForm::AkcieHladatPotravinuItemClick() {
+    OtvorHladanie(TDruhZaznamu::Potraviny);
+}
+
+void TMainForm::AkcieJedListokItemClick() {
+    if (Databaza_)
+        JedListokForm->Otvor();
+}
+
+void TMainForm::NastaveniaProgramuItemClick() {
+    NastaveniaForm->Otvor();
+}
+
+void TMainForm::OprogrameItemClick() {
+    OprogrameForm->Otvor();
+}

@@ -1,0 +1,86 @@
+#include "ui/dialogs.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QMessageBox::Icon qtIkona(TIkonaSpravy ikona) {
+    switch (ikona) {
+    case TIkonaSpravy::Informacia:
+        return QMessageBox::Information;
+    case TIkonaSpravy::Varovanie:
+        return QMessageBox::Warning;
+    case TIkonaSpravy::Chyba:
+        return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+TOdpovedSpravy TQtDialogy::Sprava(QWidget* rodic, const QString& nadpis, const QString& text, TIkonaSpravy ikona,
+                                  TTlacidlaSpravy tlacidla) {
+    QMessageBox box(qtIkona(ikona), nadpis, text, QMessageBox::NoButton, rodic);
+    box.setObjectName("SpravaBox");
+    // Qt's Slovak translation leaves the standard buttons in English, so they
+    // get their texts here.
+    if (tlacidla == TTlacidlaSpravy::AnoNie) {
+        QPushButton* ano = box.addButton(QMessageBox::Yes);
+        ano->setText(QStringLiteral("Áno"));
+        QPushButton* nie = box.addButton(QMessageBox::No);
+        nie->setText(QStringLiteral("Nie"));
+        box.setDefaultButton(ano);
+        box.setEscapeButton(nie);
+        box.exec();
+        return box.clickedButton() == ano ? TOdpovedSpravy::Ano : TOdpovedSpravy::Nie;
+    }
+    QPushButton* ok = box.addButton(QMessageBox::Ok);
+    ok->setText(QStringLiteral("OK"));
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.exec();
+    return TOdpovedSpravy::Ok;
+}
+
+QString TQtDialogy::ZadajText(QWidget* rodic, const QString& nadpis, const QString& vyzva,
+                              const QString& predvolenyText) {
+    QInputDialog dialog(rodic);
+    dialog.setObjectName("VstupBox");
+    dialog.setWindowTitle(nadpis);
+    dialog.setLabelText(vyzva);
+    dialog.setTextValue(predvolenyText);
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Zrušiť"));
+    if (dialog.exec() != QDialog::Accepted)
+        return predvolenyText;
+    return dialog.textValue();
+}
+
+std::optional<QString> TQtDialogy::VyberSubor(QWidget* rodic, TDruhSuborovehoDialogu druh, const QString& priecinok,
+                                              const QString& filter) {
+    QFileDialog dialog(rodic, QString(), priecinok, filter);
+    dialog.setObjectName(druh == TDruhSuborovehoDialogu::Otvorit ? "OpenDialog" : "SaveDialog");
+    // Qt's own dialog on every desktop, so that it speaks Slovak everywhere
+    // and never adds a suffix or asks about overwriting: the commands do both
+    // themselves.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (druh == TDruhSuborovehoDialogu::Otvorit) {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Otvoriť"));
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Uložiť"));
+    }
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Zrušiť"));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QStringList vybrane = dialog.selectedFiles();
+    if (vybrane.isEmpty())
+        return std::nullopt;
+    return vybrane.front();
+}

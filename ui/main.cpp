@@ -1,0 +1,5 @@
+#include "ui/program_windows.h"
+
+int main(int argc, char* argv[]) {
+    return SpustiProgram(argc, argv);
+}
