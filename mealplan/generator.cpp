@@ -1,6 +1,7 @@
 #include "generator.h"
 
 #include "meal_candidates.h"
+#include "slot_labels.h"
 
 #include "core/database.h"
 
@@ -39,10 +40,10 @@ std::string GenerujJedalnyListok(const TDatabaza& databaza, bool ranajky, bool p
     const auto polievkove = polievka ? JedlaVKategorii(databaza, KategoriaPolievok) : ziadne;
     const auto hlavne = obed || vecera ? JedlaMimoKategorii(databaza, VylucneKategorie) : ziadne;
     const std::array<Chod, 4> chody = {{
-        {ranajky, "Raňajky: ", &ranajkove},
-        {polievka, "Polievka na obed: ", &polievkove},
-        {obed, "Obed: ", &hlavne},
-        {vecera, "Večera: ", &hlavne},
+        {ranajky, PopisyChodov[0], &ranajkove},
+        {polievka, PopisyChodov[1], &polievkove},
+        {obed, PopisyChodov[2], &hlavne},
+        {vecera, PopisyChodov[3], &hlavne},
     }};
 
     std::string text;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+class TDatabaza;
+
+// What to buy so that every meal named by a meal-plan text can be cooked once
+// per line that names it. The plan is read as PrecitajJedalnyListok reads it
+// (plan_meals.h): slot lines only, names folded, trailing blanks forgiven.
+//
+// Needs are summed per folded ingredient name and unit family, in g, ml or
+// pieces; a meal named on three lines counts three times. The food in stock of
+// the same folded name is subtracted when its unit is of the same family; a
+// negative stock counts as none, and a stock in another family or in a unit
+// that is none of the seven subtracts nothing. Sums saturate at the largest
+// 64-bit number instead of wrapping round, so even a plan of millions of lines
+// cannot turn a need negative and drop it from the list.
+//
+// Each positive remainder is one line "name quantity unit": the name of the
+// food in stock when there is one, else the ingredient's name as first met in
+// the plan; the quantity in the largest unit of its family that keeps it whole
+// (1500 g is "150 dag", 2000 g "2 kg", 1300 ml "13 dl"). Lines are ordered by
+// folded name, then mass, volume, pieces.
+//
+// Names that match no meal follow under "Nenájdené jedlá:", each once, in the
+// order they first appear; an empty line separates them from what to buy, and
+// stands only when there is something to buy. When every need is covered but
+// some names match nothing, the text is that section alone: "Všetko potrebné
+// je doma." would claim what the unknown meals cannot tell. With nothing to
+// buy and nothing unmatched, as for a plan without slot lines, the text is
+// "Všetko potrebné je doma.". Every line ends in CR LF.
+std::string NakupnyZoznam(const TDatabaza& databaza, const std::string& jedalnyListok);
