@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -32,6 +33,14 @@ public:
 private:
     std::unique_ptr<TMainForm> main_;
 };
+
+// Opens the database named on the command line (`zelvora domov.dat`, as a
+// file manager starts the program for a double-clicked file) through the open
+// command's steps and messages. `argumenty` are the program's arguments with
+// the toolkit's own options already taken out, the program's name first.
+// Other options are ignored, and anything but exactly one path opens nothing;
+// "--" ends the options. True when a file was tried.
+bool OtvorSuborZPrikazovehoRiadka(TOknaProgramu& okna, const QStringList& argumenty);
 
 // The whole program: the application, its look, the windows and the event
 // loop. A path given on the command line is opened as the open command would.

@@ -1,0 +1,114 @@
+// The program's start as a desktop starts it: a database file named on the
+// command line, and a settings file in a folder that does not exist yet.
+
+#include "ui/program_fixture.h"
+
+#include "core/database.h"
+#include "storage/database_file.h"
+#include "ui/MainUnit.h"
+#include "ui/combo_box.h"
+#include "ui/list_box.h"
+#include "ui/program_windows.h"
+#include "ui/status_bar.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+class CommandLineTest : public ProgramTest {
+protected:
+    // A database named Domov in the test's folder, written as the program
+    // writes it.
+    QString UlozDatabazu(const QString& subor) {
+        TDatabaza db(true, true, true, "Domov");
+        EXPECT_TRUE(UlozDoSuboru(db, CestaUtf8(subor)));
+        return Cesta(subor);
+    }
+
+    // The program's arguments after the toolkit took its own.
+    bool Otvor(QStringList argumenty) {
+        argumenty.prepend(QStringLiteral("zelvora"));
+        return OtvorSuborZPrikazovehoRiadka(*okna, argumenty);
+    }
+};
+
+TEST_F(CommandLineTest, OpensTheFileLikeTheOpenCommand) {
+    const QString cesta = UlozDatabazu(QStringLiteral("domov.dat"));
+    Spusti();
+    EXPECT_TRUE(Otvor({cesta}));
+    TMainForm& h = Hlavne();
+    ASSERT_NE(h.Databaza(), nullptr);
+    EXPECT_TRUE(h.Databaza()->Ulozena);
+    EXPECT_EQ(h.StatusBar->Text(0), QStringLiteral(" domov.dat"));
+    EXPECT_EQ(h.StatusBar->Text(1), QStringLiteral(" Domov"));
+    EXPECT_TRUE(h.JedlaListBox->isEnabled());
+    EXPECT_TRUE(dialogy.Zobrazene().empty());
+}
+
+TEST_F(CommandLineTest, RelativeNameWithoutSuffixOpensTheFileInTheWorkingDirectory) {
+    UlozDatabazu(QStringLiteral("domov.dat"));
+    Spusti();
+    const QString povodny = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(priecinok.path()));
+    const QString pracovny = QDir::currentPath();
+    const bool skusene = Otvor({QStringLiteral("domov")});
+    QDir::setCurrent(povodny);
+
+    EXPECT_TRUE(skusene);
+    ASSERT_NE(Hlavne().Databaza(), nullptr);
+    EXPECT_EQ(Hlavne().Databaza()->NazovSuboru, "domov.dat");
+    // The folder is known, so saving and the file dialogs do not depend on
+    // the working directory staying where it was.
+    EXPECT_EQ(Hlavne().Databaza()->CestaKSuboru, Utf8(pracovny) + "/");
+}
+
+TEST_F(CommandLineTest, MissingFileGetsTheOpenCommandsMessage) {
+    Spusti();
+    dialogy.OdpovedzSpravu(TOdpovedSpravy::Ok);
+    // After "--" a name that looks like an option is a file's name.
+    EXPECT_TRUE(Otvor({QStringLiteral("--"), QStringLiteral("-nie")}));
+    EXPECT_EQ(Hlavne().Databaza(), nullptr);
+    const auto spravy = dialogy.Spravy();
+    ASSERT_EQ(spravy.size(), 1u);
+    EXPECT_EQ(spravy[0].nadpis, QStringLiteral("Zelvora"));
+    EXPECT_EQ(spravy[0].text, QStringLiteral("Pokúšate sa otvoriť neexistujúci súbor!"));
+    EXPECT_EQ(spravy[0].ikona, TIkonaSpravy::Chyba);
+}
+
+TEST_F(CommandLineTest, OnlyASinglePathOpensAndOptionsAreSkipped) {
+    const QString domov = UlozDatabazu(QStringLiteral("domov.dat"));
+    const QString druha = UlozDatabazu(QStringLiteral("druha.dat"));
+    struct Riadok {
+        const char* popis;
+        QStringList argumenty;
+        bool otvorena;
+    };
+    const Riadok tabulka[] = {
+        {"nothing", {}, false},
+        {"an option alone", {QStringLiteral("--verbose")}, false},
+        {"an empty argument", {QString()}, false},
+        {"two files", {domov, druha}, false},
+        {"an option before the file", {QStringLiteral("--verbose"), domov}, true},
+        {"an empty argument beside the file", {QString(), domov}, true},
+    };
+    for (const auto& r : tabulka) {
+        SCOPED_TRACE(r.popis);
+        Spusti();
+        EXPECT_EQ(Otvor(r.argumenty), r.otvorena);
+        EXPECT_EQ(Hlavne().Databaza() != nullptr, r.otvorena);
+        EXPECT_TRUE(dialogy.Zobrazene().empty());
+    }
+}
+
+TEST_F(ProgramTest, SettingsFolderExistsBeforeTheFileIsWrittenAtExit) {
+    // An installed program keeps its settings in the user's configuration,
+    // in a folder nothing has created yet.
+    const QString subor = Cesta(QStringLiteral("konfiguracia/Zelvora/nastavenia.cfg"));
+    okna = std::make_unique<TOknaProgramu>(dialogy, subor);
+    okna->Zobraz();
+    Hlavne().close();
+    EXPECT_TRUE(QFileInfo(subor).isFile());
+}
+
+} // namespace
