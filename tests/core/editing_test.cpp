@@ -1,4 +1,5 @@
 #include "chain_helpers.h"
+#include "core/stock_check.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,20 @@ TEST(AddMeal, AddsMissingIngredientsAsFoods) {
     EXPECT_EQ(sunka->Obrazok, "");
     EXPECT_EQ(Jedlo(d, "Toast")->PotravinyAkoText(), "Chlieb 2 ks, Šunka 5 dag");
     EXPECT_EQ(KategorieJedal(d), (Nazvy{"Raňajky"}));
+}
+
+// One food per line, as the multi-line ingredient box invites: the meal must
+// meet the foods already there, not add look-alikes with a line break.
+TEST(AddMeal, IngredientsOnePerLineMeetTheExistingFoods) {
+    TDatabaza d = NovaDatabaza();
+    d.PridajPotravinu("Chlieb", "", 2, "ks", "");
+    d.PridajPotravinu("Mlieko", "", 1, "l", "");
+    ASSERT_TRUE(d.PridajJedlo("Raňajky", "", "Chlieb 2 ks,\r\nMlieko 1 l", "", true));
+    EXPECT_EQ(Potraviny(d), (Nazvy{"Chlieb", "Mlieko"}));
+    const TJedlo* ranajky = Jedlo(d, "Raňajky");
+    EXPECT_EQ(ranajky->PotravinyAkoText(), "Chlieb 2 ks, Mlieko 1 l");
+    EXPECT_TRUE(ranajky->ObsahujePotravinu("Mlieko"));
+    EXPECT_TRUE(MaDostatokPotravin(d, ranajky->Potraviny));
 }
 
 TEST(AddMeal, IngredientsBecomeFoodsOnlyWhenBothFlagsAllow) {
