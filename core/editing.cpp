@@ -20,47 +20,50 @@ const std::string& textKategorie(const TKategoria* uzol) {
     return uzol ? uzol->Nazov : ziadna;
 }
 
+// Gives a record a category text: the registered form when one folds alike.
+template <typename T> void dajKategoriu(ZoznamKategorii& zoznam, T& zaznam, const std::string& kategoria) {
+    TKategoria* uzol = registruj(zoznam, kategoria);
+    zaznam.Kategoria = textKategorie(uzol);
+    ZoznamKategorii::Pouzi(uzol);
+}
+
 // Moves a record to another category text, dropping the old node when no
 // record uses it any more. Returns whether anything changed.
 template <typename T> bool zmenKategoriu(ZoznamKategorii& zoznam, T& zaznam, const std::string& kategoria) {
     if (kategoria == zaznam.Kategoria)
         return false;
     zoznam.Uvolni(zaznam.Kategoria);
-    TKategoria* uzol = registruj(zoznam, kategoria);
-    zaznam.Kategoria = textKategorie(uzol);
-    ZoznamKategorii::Pouzi(uzol);
+    dajKategoriu(zoznam, zaznam, kategoria);
     return true;
 }
 
 } // namespace
 
+// The adds test everything before they change anything, so a refused add
+// leaves the database exactly as it was: no category registered for a record
+// that is not there, no foods added for a meal that is not there, and the
+// saved flag untouched. Linking the record in is the name test itself; the
+// category and the foods follow only once it is in.
+
 bool TDatabaza::PridajPotravinu(const std::string& nazov, const std::string& kategoria, int32_t mnozstvo,
                                 const std::string& jednotka, const std::string& obrazok) {
-    // The category is registered even when the food is then refused.
-    TKategoria* uzol = registruj(kategoriePotravin_, kategoria);
-    auto potravina = std::make_unique<TPotravina>(nazov, textKategorie(uzol), mnozstvo, jednotka, obrazok);
+    auto potravina = std::make_unique<TPotravina>(nazov, "", mnozstvo, jednotka, obrazok);
     if (!potraviny_.Vloz(potravina.get()))
         return false;
-    potravina.release();
-    ZoznamKategorii::Pouzi(uzol);
+    dajKategoriu(kategoriePotravin_, *potravina.release(), kategoria);
     Ulozena = false;
     return true;
 }
 
 bool TDatabaza::PridajJedlo(const std::string& nazov, const std::string& kategoria, const std::string& potravinyText,
                             const std::string& obrazok, bool pridatPotraviny) {
-    TKategoria* uzol = registruj(kategorieJedal_, kategoria);
-    auto jedlo = std::make_unique<TJedlo>(nazov, textKategorie(uzol), potravinyText, obrazok);
-    if (!jedlo->Potraviny)
+    auto jedlo = std::make_unique<TJedlo>(nazov, "", potravinyText, obrazok);
+    if (!jedlo->Potraviny || !jedla_.Vloz(jedlo.get()))
         return false;
-    // The ingredients become foods before the name is tested, and stay when
-    // the meal is then refused.
+    TJedlo& vlozene = *jedlo.release();
+    dajKategoriu(kategorieJedal_, vlozene, kategoria);
     if (pridatPotraviny && AutoPotraviny)
-        pridajIngrediencieAkoPotraviny(jedlo->Potraviny);
-    if (!jedla_.Vloz(jedlo.get()))
-        return false;
-    jedlo.release();
-    ZoznamKategorii::Pouzi(uzol);
+        pridajIngrediencieAkoPotraviny(vlozene.Potraviny);
     Ulozena = false;
     return true;
 }

@@ -36,17 +36,6 @@ TEST(AddFood, SortedByFoldedName) {
     EXPECT_TRUE(DatabazaJeSpravna(d));
 }
 
-TEST(AddFood, DuplicateIsRefusedButItsCategoryStays) {
-    TDatabaza d(true, true, true, "Domov");
-    ASSERT_TRUE(d.PridajPotravinu("mlieko", "", 1, "l", ""));
-    d.Ulozena = true;
-    EXPECT_FALSE(d.PridajPotravinu("Mlieko", "Nápoje", 2, "l", ""));
-    EXPECT_EQ(d.PocetPotravin(), 1);
-    EXPECT_EQ(d.PrvaPotravina()->Mnozstvo, 1);
-    EXPECT_TRUE(d.Ulozena);
-    EXPECT_EQ(KategoriePotravin(d), (Nazvy{"Nápoje"}));
-}
-
 TEST(AddFood, TakesTheRegisteredCategoryForm) {
     TDatabaza d(true, true, true, "Domov");
     d.PridajPotravinu("Jablko", "Ovocie", 1, "ks", "");
@@ -98,24 +87,45 @@ TEST(AddMeal, IngredientsBecomeFoodsOnlyWhenBothFlagsAllow) {
     }
 }
 
-TEST(AddMeal, RefusedNameStillAddsIngredients) {
-    TDatabaza d = NovaDatabaza();
-    ASSERT_TRUE(d.PridajJedlo("Guláš", "", "Mäso 1 kg", "", false));
-    d.Ulozena = true;
-    EXPECT_FALSE(d.PridajJedlo("GULAS", "Hlavné", "Cibuľa 2 ks", "", true));
-    EXPECT_EQ(Jedla(d), (Nazvy{"Guláš"}));
-    EXPECT_EQ(Potraviny(d), (Nazvy{"Cibuľa"}));
-    EXPECT_FALSE(d.Ulozena);
-    EXPECT_EQ(KategorieJedal(d), (Nazvy{"Hlavné"}));
-}
+// Mended: a refused add used to register its category, and a meal refused
+// for its name still added its ingredients as foods. A misspelled category of
+// the refused attempt then won over the corrected retry.
+TEST(RefusedAdd, ChangesNothing) {
+    struct {
+        const char* pokus;
+        bool jedlo;
+        const char *nazov, *text;
+    } pripady[] = {
+        {"food whose name folds like another", false, "MLIEKO", ""},
+        {"meal whose name folds like another", true, "GULAS", "Ryža 1 kg, Mlieko 1 l"},
+        {"meal whose text yields no ingredient", true, "Ryža", "Ryža jeden kg"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.pokus);
+        TDatabaza d = NovaDatabaza();
+        ASSERT_TRUE(d.PridajPotravinu("Mlieko", "Nápoje", 1, "l", ""));
+        ASSERT_TRUE(d.PridajJedlo("Guláš", "Hlavné", "Mäso 1 kg", "", false));
+        d.Ulozena = true;
 
-TEST(AddMeal, TextWithoutIngredientsAddsNothing) {
-    TDatabaza d = NovaDatabaza();
-    d.Ulozena = true;
-    EXPECT_FALSE(d.PridajJedlo("Chlieb", "", "Chlieb dva ks", "", true));
-    EXPECT_EQ(d.PocetJedal(), 0);
-    EXPECT_EQ(d.PocetPotravin(), 0);
-    EXPECT_TRUE(d.Ulozena);
+        EXPECT_FALSE(p.jedlo ? d.PridajJedlo(p.nazov, "Prilohy", p.text, "r.jpg", true)
+                             : d.PridajPotravinu(p.nazov, "Prilohy", 2, "l", "m.jpg"));
+        EXPECT_EQ(Potraviny(d), (Nazvy{"Mlieko"}));
+        EXPECT_EQ(Potravina(d, "Mlieko")->Mnozstvo, 1);
+        EXPECT_EQ(Jedla(d), (Nazvy{"Guláš"}));
+        EXPECT_EQ(Jedlo(d, "Guláš")->PotravinyAkoText(), "Mäso 1 kg");
+        EXPECT_EQ(KategoriePotravin(d), (Nazvy{"Nápoje"}));
+        EXPECT_EQ(KategorieJedal(d), (Nazvy{"Hlavné"}));
+        EXPECT_TRUE(d.Ulozena);
+
+        // The corrected retry registers its own spelling.
+        ASSERT_TRUE(p.jedlo ? d.PridajJedlo("Ryžový nákyp", "Prílohy", "Ryža 1 kg", "", true)
+                            : d.PridajPotravinu("Ryža", "Prílohy", 1, "kg", ""));
+        const std::string kategoria = p.jedlo ? Jedlo(d, "Ryžový nákyp")->Kategoria : Potravina(d, "Ryža")->Kategoria;
+        EXPECT_EQ(kategoria, "Prílohy");
+        EXPECT_EQ(p.jedlo ? KategorieJedal(d) : KategoriePotravin(d),
+                  (Nazvy{p.jedlo ? "Hlavné" : "Nápoje", "Prílohy"}));
+        EXPECT_TRUE(DatabazaJeSpravna(d));
+    }
 }
 
 class EditFood : public ::testing::Test {
