@@ -72,7 +72,8 @@ public:
     bool UpravPotravinu(int32_t n, const std::string& Nazov, const std::string& Kategoria, int32_t Mnozstvo,
                         const std::string& JednotkaMn, const std::string& Obrazok);
     // False when the new ingredient text yields no ingredient, or a rename is
-    // refused because another meal's name folds like the new one.
+    // refused because another meal's name folds like the new one; the meal
+    // then stays exactly as it was.
     bool UpravJedlo(int32_t n, const std::string& Nazov, const std::string& Kategoria, const std::string& PotravinyText,
                     const std::string& Obrazok);
     // Delete the visible records whose flag is set; flag i is the i-th visible

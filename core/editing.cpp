@@ -37,6 +37,12 @@ template <typename T> bool zmenKategoriu(ZoznamKategorii& zoznam, T& zaznam, con
     return true;
 }
 
+// Owns an ingredient list until a meal takes it.
+struct UvolniZoznam {
+    void operator()(TPotravina* prva) const { UvolniZoznamPotravin(prva); }
+};
+using VlastnenyZoznam = std::unique_ptr<TPotravina, UvolniZoznam>;
+
 } // namespace
 
 // The adds test everything before they change anything, so a refused add
@@ -117,15 +123,20 @@ bool TDatabaza::UpravJedlo(int32_t n, const std::string& nazov, const std::strin
     if (!j)
         return true;
     const bool premenovat = nazov != j->Nazov;
-    // As for foods, a rename that the add would refuse leaves the meal as it was.
+    // A refused edit leaves the meal exactly as it was, so both refusals come
+    // before any change: a rename onto another meal's name (the add would
+    // refuse it after the meal had been removed), and a new ingredient text
+    // that yields no ingredient.
     if (premenovat) {
         const TJedlo* ine = jedla_.Najdi(BezDiakritiky(nazov));
         if (ine && ine != j)
             return false;
-        TPotravina* skuska = NacitajZoznamPotravin(potravinyText);
-        if (!skuska)
+    }
+    VlastnenyZoznam nove;
+    if (premenovat || j->PotravinyAkoText() != potravinyText) {
+        nove.reset(NacitajZoznamPotravin(potravinyText));
+        if (!nove)
             return false;
-        UvolniZoznamPotravin(skuska);
     }
     if (zmenKategoriu(kategorieJedal_, *j, kategoria))
         Ulozena = false;
@@ -136,23 +147,18 @@ bool TDatabaza::UpravJedlo(int32_t n, const std::string& nazov, const std::strin
         Ulozena = false;
         return true;
     }
-    bool vysledok = true;
-    if (j->PotravinyAkoText() != potravinyText) {
-        if (TPotravina* nove = NacitajZoznamPotravin(potravinyText)) {
-            j->UvolniPotraviny();
-            j->Potraviny = nove;
-            if (AutoPotraviny)
-                pridajIngrediencieAkoPotraviny(nove);
-        } else {
-            vysledok = false;
-        }
+    if (nove) {
+        j->UvolniPotraviny();
+        j->Potraviny = nove.release();
+        if (AutoPotraviny)
+            pridajIngrediencieAkoPotraviny(j->Potraviny);
         Ulozena = false;
     }
     if (j->Obrazok != obrazok) {
         j->Obrazok = obrazok;
         Ulozena = false;
     }
-    return vysledok;
+    return true;
 }
 
 void TDatabaza::odstranPotravinu(TPotravina* p) {

@@ -260,10 +260,11 @@ TEST_F(EditMeal, NewIngredientsRebuildTheListAndAddFoods) {
     EXPECT_FALSE(d.Ulozena);
 }
 
-TEST_F(EditMeal, UnreadableIngredientsKeepTheOldListButNotTheCategory) {
-    EXPECT_FALSE(d.UpravJedlo(1, "Toast", "Desiata", "Chlieb dva ks", "t.jpg"));
+TEST_F(EditMeal, CategoryAndPictureAloneKeepTheList) {
+    const TPotravina* zoznam = Jedlo(d, "Toast")->Potraviny;
+    EXPECT_TRUE(d.UpravJedlo(1, "Toast", "Desiata", "Chlieb 2 ks", "t.jpg"));
     const TJedlo* toast = Jedlo(d, "Toast");
-    EXPECT_EQ(toast->PotravinyAkoText(), "Chlieb 2 ks");
+    EXPECT_EQ(toast->Potraviny, zoznam);
     EXPECT_EQ(toast->Kategoria, "Desiata");
     EXPECT_EQ(toast->Obrazok, "t.jpg");
     EXPECT_EQ(KategorieJedal(d), (Nazvy{"Desiata", "Hlavné"}));
@@ -278,15 +279,20 @@ TEST_F(EditMeal, RenameMovesItAndAddsIngredients) {
     EXPECT_TRUE(DatabazaJeSpravna(d));
 }
 
-TEST_F(EditMeal, RefusedRenamesKeepTheMeal) {
+// Mended: an edit whose new text yields no ingredient used to keep its new
+// category and picture and clear the saved flag, although it was refused.
+TEST_F(EditMeal, RefusedEditsKeepTheMeal) {
     struct {
         const char *nazov, *text;
     } pripady[] = {
-        {"TOAST", "Mäso 1 kg"},       // another meal folds alike
-        {"Perkelt", "Mäso jeden kg"}, // the new text yields no ingredient
+        {"TOAST", "Mäso 1 kg"},              // a rename onto a name that folds like another meal's
+        {"Perkelt", "Mäso jeden kg"},        // a rename whose new text yields no ingredient
+        {"Guláš", "Mäso jeden kg"},          // the same name, a new text that yields no ingredient
+        {"Guláš", "Mäso 1 kg\nCibuľa 2 ks"}, // two lines with no comma between them
     };
     for (const auto& p : pripady) {
-        EXPECT_FALSE(d.UpravJedlo(0, p.nazov, "Iné", p.text, "")) << p.nazov;
+        SCOPED_TRACE(testing::Message() << p.nazov << " / " << p.text);
+        EXPECT_FALSE(d.UpravJedlo(0, p.nazov, "Iné", p.text, ""));
         EXPECT_EQ(Jedla(d), (Nazvy{"Guláš", "Toast"}));
         const TJedlo* gulas = Jedlo(d, "Guláš");
         EXPECT_EQ(gulas->PotravinyAkoText(), "Mäso 1 kg, Cibuľa 2 ks");
