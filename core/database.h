@@ -58,11 +58,13 @@ public:
     TPotravina* NajdiPotravinu(std::string_view skladanyNazov) const { return potraviny_.Najdi(skladanyNazov); }
     TJedlo* NajdiJedlo(std::string_view skladanyNazov) const { return jedla_.Najdi(skladanyNazov); }
 
-    // False when a food of the same folded name exists.
+    // False when a food of the same folded name exists; a refused add changes
+    // nothing, not even the category list.
     bool PridajPotravinu(const std::string& Nazov, const std::string& Kategoria, int32_t Mnozstvo,
                          const std::string& JednotkaMn, const std::string& Obrazok);
-    // False when a meal of the same folded name exists or the ingredient text
-    // yields no ingredient.
+    // False when the ingredient text yields no ingredient or a meal of the
+    // same folded name exists; a refused add changes nothing: no category is
+    // registered and no ingredient becomes a food.
     bool PridajJedlo(const std::string& Nazov, const std::string& Kategoria, const std::string& PotravinyText,
                      const std::string& Obrazok, bool PridatPotraviny);
     // False when a rename is refused because another food's name folds like
@@ -70,7 +72,8 @@ public:
     bool UpravPotravinu(int32_t n, const std::string& Nazov, const std::string& Kategoria, int32_t Mnozstvo,
                         const std::string& JednotkaMn, const std::string& Obrazok);
     // False when the new ingredient text yields no ingredient, or a rename is
-    // refused because another meal's name folds like the new one.
+    // refused because another meal's name folds like the new one; the meal
+    // then stays exactly as it was.
     bool UpravJedlo(int32_t n, const std::string& Nazov, const std::string& Kategoria, const std::string& PotravinyText,
                     const std::string& Obrazok);
     // Delete the visible records whose flag is set; flag i is the i-th visible

@@ -20,47 +20,56 @@ const std::string& textKategorie(const TKategoria* uzol) {
     return uzol ? uzol->Nazov : ziadna;
 }
 
+// Gives a record a category text: the registered form when one folds alike.
+template <typename T> void dajKategoriu(ZoznamKategorii& zoznam, T& zaznam, const std::string& kategoria) {
+    TKategoria* uzol = registruj(zoznam, kategoria);
+    zaznam.Kategoria = textKategorie(uzol);
+    ZoznamKategorii::Pouzi(uzol);
+}
+
 // Moves a record to another category text, dropping the old node when no
 // record uses it any more. Returns whether anything changed.
 template <typename T> bool zmenKategoriu(ZoznamKategorii& zoznam, T& zaznam, const std::string& kategoria) {
     if (kategoria == zaznam.Kategoria)
         return false;
     zoznam.Uvolni(zaznam.Kategoria);
-    TKategoria* uzol = registruj(zoznam, kategoria);
-    zaznam.Kategoria = textKategorie(uzol);
-    ZoznamKategorii::Pouzi(uzol);
+    dajKategoriu(zoznam, zaznam, kategoria);
     return true;
 }
 
+// Owns an ingredient list until a meal takes it.
+struct UvolniZoznam {
+    void operator()(TPotravina* prva) const { UvolniZoznamPotravin(prva); }
+};
+using VlastnenyZoznam = std::unique_ptr<TPotravina, UvolniZoznam>;
+
 } // namespace
+
+// The adds test everything before they change anything, so a refused add
+// leaves the database exactly as it was: no category registered for a record
+// that is not there, no foods added for a meal that is not there, and the
+// saved flag untouched. Linking the record in is the name test itself; the
+// category and the foods follow only once it is in.
 
 bool TDatabaza::PridajPotravinu(const std::string& nazov, const std::string& kategoria, int32_t mnozstvo,
                                 const std::string& jednotka, const std::string& obrazok) {
-    // The category is registered even when the food is then refused.
-    TKategoria* uzol = registruj(kategoriePotravin_, kategoria);
-    auto potravina = std::make_unique<TPotravina>(nazov, textKategorie(uzol), mnozstvo, jednotka, obrazok);
+    auto potravina = std::make_unique<TPotravina>(nazov, "", mnozstvo, jednotka, obrazok);
     if (!potraviny_.Vloz(potravina.get()))
         return false;
-    potravina.release();
-    ZoznamKategorii::Pouzi(uzol);
+    dajKategoriu(kategoriePotravin_, *potravina.release(), kategoria);
     Ulozena = false;
     return true;
 }
 
 bool TDatabaza::PridajJedlo(const std::string& nazov, const std::string& kategoria, const std::string& potravinyText,
                             const std::string& obrazok, bool pridatPotraviny) {
-    TKategoria* uzol = registruj(kategorieJedal_, kategoria);
-    auto jedlo = std::make_unique<TJedlo>(nazov, textKategorie(uzol), potravinyText, obrazok);
-    if (!jedlo->Potraviny)
+    auto jedlo = std::make_unique<TJedlo>(nazov, "", potravinyText, obrazok);
+    if (!jedlo->Potraviny || !jedla_.Vloz(jedlo.get()))
         return false;
-    // The ingredients become foods before the name is tested, and stay when
-    // the meal is then refused.
+    TJedlo& vlozene = *jedlo.release();
+    dajKategoriu(kategorieJedal_, vlozene, kategoria);
     if (pridatPotraviny && AutoPotraviny)
-        pridajIngrediencieAkoPotraviny(jedlo->Potraviny);
-    if (!jedla_.Vloz(jedlo.get()))
-        return false;
-    jedlo.release();
-    ZoznamKategorii::Pouzi(uzol);
+        pridajIngrediencieAkoPotraviny(vlozene.Potraviny);
     Ulozena = false;
     return true;
 }
@@ -114,15 +123,20 @@ bool TDatabaza::UpravJedlo(int32_t n, const std::string& nazov, const std::strin
     if (!j)
         return true;
     const bool premenovat = nazov != j->Nazov;
-    // As for foods, a rename that the add would refuse leaves the meal as it was.
+    // A refused edit leaves the meal exactly as it was, so both refusals come
+    // before any change: a rename onto another meal's name (the add would
+    // refuse it after the meal had been removed), and a new ingredient text
+    // that yields no ingredient.
     if (premenovat) {
         const TJedlo* ine = jedla_.Najdi(BezDiakritiky(nazov));
         if (ine && ine != j)
             return false;
-        TPotravina* skuska = NacitajZoznamPotravin(potravinyText);
-        if (!skuska)
+    }
+    VlastnenyZoznam nove;
+    if (premenovat || j->PotravinyAkoText() != potravinyText) {
+        nove.reset(NacitajZoznamPotravin(potravinyText));
+        if (!nove)
             return false;
-        UvolniZoznamPotravin(skuska);
     }
     if (zmenKategoriu(kategorieJedal_, *j, kategoria))
         Ulozena = false;
@@ -133,23 +147,18 @@ bool TDatabaza::UpravJedlo(int32_t n, const std::string& nazov, const std::strin
         Ulozena = false;
         return true;
     }
-    bool vysledok = true;
-    if (j->PotravinyAkoText() != potravinyText) {
-        if (TPotravina* nove = NacitajZoznamPotravin(potravinyText)) {
-            j->UvolniPotraviny();
-            j->Potraviny = nove;
-            if (AutoPotraviny)
-                pridajIngrediencieAkoPotraviny(nove);
-        } else {
-            vysledok = false;
-        }
+    if (nove) {
+        j->UvolniPotraviny();
+        j->Potraviny = nove.release();
+        if (AutoPotraviny)
+            pridajIngrediencieAkoPotraviny(j->Potraviny);
         Ulozena = false;
     }
     if (j->Obrazok != obrazok) {
         j->Obrazok = obrazok;
         Ulozena = false;
     }
-    return vysledok;
+    return true;
 }
 
 void TDatabaza::odstranPotravinu(TPotravina* p) {

@@ -70,7 +70,10 @@ std::string OdstranUvodzovky(std::string_view text) {
 std::string ZlucCiarky(std::string_view text) {
     // The start skips every control byte as well as commas and blanks: a text
     // opening with a line break and a comma would otherwise give its first
-    // name a leading comma that the canonical text cannot carry back.
+    // name a leading comma that the canonical text cannot carry back. After a
+    // comma the same bytes are dropped, so that items written one per line,
+    // each ending in a comma, read as if they stood on one line: the line
+    // break would otherwise open the next food's name.
     size_t zaciatok = 0;
     while (zaciatok + 1 < text.size() && (text[zaciatok] == ',' || jeBiely(text[zaciatok])))
         ++zaciatok;
@@ -80,7 +83,7 @@ std::string ZlucCiarky(std::string_view text) {
     for (size_t i = zaciatok; i < text.size(); ++i) {
         const char c = text[i];
         if (poCiarke) {
-            if (c == ',' || c == ' ')
+            if (c == ',' || jeBiely(c))
                 continue;
             v.push_back(c);
             poCiarke = false;

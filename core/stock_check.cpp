@@ -3,12 +3,100 @@
 #include "database.h"
 #include "ingredients.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+
+namespace {
+
+// The need of one food, in the smallest unit of its family, against its stock.
+struct TPotrebaPotraviny {
+    const TPotravina* zasoba;
+    TRodinaJednotiek rodina;
+    int64_t mame, treba;
+};
+
+// Lists up to this long are checked without allocating; meals have about five
+// ingredients.
+constexpr size_t KratkyZoznam = 16;
+
+// Each item adds less than 2^42 in the smallest unit, so a sum held within
+// +-2^62 never overflows; a need clamped there is still beyond any stock.
+constexpr int64_t HranicaSuctu = int64_t{1} << 62;
+
+// Starts the need of a food; false when its stock unit is none of the seven.
+bool zacni(const TPotravina& zasoba, TPotrebaPotraviny& potreba) {
+    const auto s = RodinaJednotky(zasoba.JednotkaMn);
+    if (!s)
+        return false;
+    potreba = {&zasoba, s->Rodina, zasoba.Mnozstvo * s->Nasobok, 0};
+    return true;
+}
+
+// Adds one item to its food's need; false when its unit cannot count there.
+bool pridaj(const TPotravina& polozka, TPotrebaPotraviny& potreba) {
+    const auto n = RodinaJednotky(polozka.JednotkaMn);
+    if (!n || n->Rodina != potreba.rodina)
+        return false;
+    potreba.treba = std::clamp(potreba.treba + polozka.Mnozstvo * n->Nasobok, -HranicaSuctu, HranicaSuctu);
+    return true;
+}
+
+// Whether a later item of the list folds like this one.
+bool maNasledovnika(const TPotravina& polozka) {
+    for (const TPotravina* p = polozka.Dalsi; p; p = p->Dalsi)
+        if (p->SkladanyNazov() == polozka.SkladanyNazov())
+            return true;
+    return false;
+}
+
+// A long list: every need summed in a map first, then compared.
+bool pokryvaDlhyZoznam(const TDatabaza& databaza, const TPotravina* potraviny) {
+    std::unordered_map<const TPotravina*, TPotrebaPotraviny> potreby;
+    for (const TPotravina* p = potraviny; p; p = p->Dalsi) {
+        const TPotravina* zasoba = databaza.NajdiPotravinu(p->SkladanyNazov());
+        if (!zasoba)
+            return false;
+        auto [it, nova] = potreby.try_emplace(zasoba);
+        if ((nova && !zacni(*zasoba, it->second)) || !pridaj(*p, it->second))
+            return false;
+    }
+    return std::all_of(potreby.begin(), potreby.end(), [](const auto& z) { return z.second.mame >= z.second.treba; });
+}
+
+} // namespace
+
 bool MaDostatokPotravin(const TDatabaza& databaza, const TPotravina* potraviny) {
-    // The folded-name index finds the one food that can match; walking the
-    // food chain per ingredient would make a full meal list quadratic.
-    for (const TPotravina* potreba = potraviny; potreba; potreba = potreba->Dalsi) {
-        const TPotravina* zasoba = databaza.NajdiPotravinu(potreba->SkladanyNazov());
-        if (!zasoba || !JeDostatok(*zasoba, *potreba))
+    // The items of one food are summed: a meal that names a food twice needs
+    // both quantities at once. Names that fold alike find the same food, so
+    // the foods met so far tell whether one comes again. Every list fill runs
+    // this for every meal, so a meal of the usual few ingredients is checked
+    // in one walk without allocating, and stops at the first food found
+    // lacking, as soon as its need is complete.
+    TPotrebaPotraviny potreby[KratkyZoznam];
+    size_t pocet = 0, polozky = 0;
+    for (const TPotravina* p = potraviny; p; p = p->Dalsi) {
+        if (++polozky > KratkyZoznam)
+            return pokryvaDlhyZoznam(databaza, potraviny);
+        // The folded-name index finds the one food that can match; walking
+        // the food chain per ingredient would make a full meal list quadratic.
+        const TPotravina* zasoba = databaza.NajdiPotravinu(p->SkladanyNazov());
+        if (!zasoba)
+            return false;
+        TPotrebaPotraviny* potreba =
+            std::find_if(potreby, potreby + pocet, [&](const TPotrebaPotraviny& z) { return z.zasoba == zasoba; });
+        if (potreba == potreby + pocet) {
+            if (!zacni(*zasoba, *potreba))
+                return false;
+            ++pocet;
+        }
+        if (!pridaj(*p, *potreba))
+            return false;
+        // The need is complete at the food's last item; until then a sum
+        // beyond the stock may still change (the parser makes no negative
+        // quantity, but a list can hold one).
+        if (potreba->treba > potreba->mame && !maNasledovnika(*p))
             return false;
     }
     return true;

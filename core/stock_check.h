@@ -4,6 +4,9 @@ class TDatabaza;
 class TPotravina;
 
 // Whether the foods in stock cover every ingredient of a list: each
-// ingredient needs a food of the same folded name, visible or not, whose
-// quantity is enough after converting units. An empty list is always covered.
+// ingredient needs a food of the same folded name, visible or not. The items
+// of one food are summed in the smallest unit of its family (g, ml, pieces)
+// and the sum compared with its stock; an item whose unit is none of the
+// seven, or of another family than the stock's, is never covered. An empty
+// list is always covered.
 bool MaDostatokPotravin(const TDatabaza& databaza, const TPotravina* potraviny);

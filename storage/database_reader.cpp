@@ -64,7 +64,8 @@ bool citajPotraviny(TCitac& c, TDatabaza& db) {
     for (int32_t i = 0; i < pocet; ++i) {
         if (!c.Text(nazov) || !c.Text(kategoria) || !c.Cislo(mnozstvo) || !c.Text(jednotka) || !c.Text(obrazok))
             return false;
-        // A food whose name folds like one already read is dropped.
+        // A food whose name folds like one already read is dropped, and its
+        // category with it unless another food has it.
         db.PridajPotravinu(nazov, kategoria, mnozstvo, jednotka, obrazok);
     }
     return true;
@@ -79,7 +80,8 @@ bool citajJedla(TCitac& c, TDatabaza& db) {
         if (!c.Text(nazov) || !c.Text(kategoria) || !c.Text(potraviny) || !c.Text(obrazok))
             return false;
         // Reading must not invent foods, whatever the option says; a meal
-        // that is a duplicate or has no ingredient is dropped.
+        // that is a duplicate or has no ingredient is dropped, its category
+        // with it unless another meal has it.
         db.PridajJedlo(nazov, kategoria, potraviny, obrazok, false);
     }
     return true;

@@ -1,4 +1,5 @@
 #include "chain_helpers.h"
+#include "core/stock_check.h"
 
 #include <gtest/gtest.h>
 
@@ -35,17 +36,6 @@ TEST(AddFood, SortedByFoldedName) {
     EXPECT_TRUE(DatabazaJeSpravna(d));
 }
 
-TEST(AddFood, DuplicateIsRefusedButItsCategoryStays) {
-    TDatabaza d(true, true, true, "Domov");
-    ASSERT_TRUE(d.PridajPotravinu("mlieko", "", 1, "l", ""));
-    d.Ulozena = true;
-    EXPECT_FALSE(d.PridajPotravinu("Mlieko", "Nápoje", 2, "l", ""));
-    EXPECT_EQ(d.PocetPotravin(), 1);
-    EXPECT_EQ(d.PrvaPotravina()->Mnozstvo, 1);
-    EXPECT_TRUE(d.Ulozena);
-    EXPECT_EQ(KategoriePotravin(d), (Nazvy{"Nápoje"}));
-}
-
 TEST(AddFood, TakesTheRegisteredCategoryForm) {
     TDatabaza d(true, true, true, "Domov");
     d.PridajPotravinu("Jablko", "Ovocie", 1, "ks", "");
@@ -71,6 +61,20 @@ TEST(AddMeal, AddsMissingIngredientsAsFoods) {
     EXPECT_EQ(KategorieJedal(d), (Nazvy{"Raňajky"}));
 }
 
+// One food per line, as the multi-line ingredient box invites: the meal must
+// meet the foods already there, not add look-alikes with a line break.
+TEST(AddMeal, IngredientsOnePerLineMeetTheExistingFoods) {
+    TDatabaza d = NovaDatabaza();
+    d.PridajPotravinu("Chlieb", "", 2, "ks", "");
+    d.PridajPotravinu("Mlieko", "", 1, "l", "");
+    ASSERT_TRUE(d.PridajJedlo("Raňajky", "", "Chlieb 2 ks,\r\nMlieko 1 l", "", true));
+    EXPECT_EQ(Potraviny(d), (Nazvy{"Chlieb", "Mlieko"}));
+    const TJedlo* ranajky = Jedlo(d, "Raňajky");
+    EXPECT_EQ(ranajky->PotravinyAkoText(), "Chlieb 2 ks, Mlieko 1 l");
+    EXPECT_TRUE(ranajky->ObsahujePotravinu("Mlieko"));
+    EXPECT_TRUE(MaDostatokPotravin(d, ranajky->Potraviny));
+}
+
 TEST(AddMeal, IngredientsBecomeFoodsOnlyWhenBothFlagsAllow) {
     struct {
         bool autoPotraviny, pridatPotraviny;
@@ -83,24 +87,45 @@ TEST(AddMeal, IngredientsBecomeFoodsOnlyWhenBothFlagsAllow) {
     }
 }
 
-TEST(AddMeal, RefusedNameStillAddsIngredients) {
-    TDatabaza d = NovaDatabaza();
-    ASSERT_TRUE(d.PridajJedlo("Guláš", "", "Mäso 1 kg", "", false));
-    d.Ulozena = true;
-    EXPECT_FALSE(d.PridajJedlo("GULAS", "Hlavné", "Cibuľa 2 ks", "", true));
-    EXPECT_EQ(Jedla(d), (Nazvy{"Guláš"}));
-    EXPECT_EQ(Potraviny(d), (Nazvy{"Cibuľa"}));
-    EXPECT_FALSE(d.Ulozena);
-    EXPECT_EQ(KategorieJedal(d), (Nazvy{"Hlavné"}));
-}
+// Mended: a refused add used to register its category, and a meal refused
+// for its name still added its ingredients as foods. A misspelled category of
+// the refused attempt then won over the corrected retry.
+TEST(RefusedAdd, ChangesNothing) {
+    struct {
+        const char* pokus;
+        bool jedlo;
+        const char *nazov, *text;
+    } pripady[] = {
+        {"food whose name folds like another", false, "MLIEKO", ""},
+        {"meal whose name folds like another", true, "GULAS", "Ryža 1 kg, Mlieko 1 l"},
+        {"meal whose text yields no ingredient", true, "Ryža", "Ryža jeden kg"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.pokus);
+        TDatabaza d = NovaDatabaza();
+        ASSERT_TRUE(d.PridajPotravinu("Mlieko", "Nápoje", 1, "l", ""));
+        ASSERT_TRUE(d.PridajJedlo("Guláš", "Hlavné", "Mäso 1 kg", "", false));
+        d.Ulozena = true;
 
-TEST(AddMeal, TextWithoutIngredientsAddsNothing) {
-    TDatabaza d = NovaDatabaza();
-    d.Ulozena = true;
-    EXPECT_FALSE(d.PridajJedlo("Chlieb", "", "Chlieb dva ks", "", true));
-    EXPECT_EQ(d.PocetJedal(), 0);
-    EXPECT_EQ(d.PocetPotravin(), 0);
-    EXPECT_TRUE(d.Ulozena);
+        EXPECT_FALSE(p.jedlo ? d.PridajJedlo(p.nazov, "Prilohy", p.text, "r.jpg", true)
+                             : d.PridajPotravinu(p.nazov, "Prilohy", 2, "l", "m.jpg"));
+        EXPECT_EQ(Potraviny(d), (Nazvy{"Mlieko"}));
+        EXPECT_EQ(Potravina(d, "Mlieko")->Mnozstvo, 1);
+        EXPECT_EQ(Jedla(d), (Nazvy{"Guláš"}));
+        EXPECT_EQ(Jedlo(d, "Guláš")->PotravinyAkoText(), "Mäso 1 kg");
+        EXPECT_EQ(KategoriePotravin(d), (Nazvy{"Nápoje"}));
+        EXPECT_EQ(KategorieJedal(d), (Nazvy{"Hlavné"}));
+        EXPECT_TRUE(d.Ulozena);
+
+        // The corrected retry registers its own spelling.
+        ASSERT_TRUE(p.jedlo ? d.PridajJedlo("Ryžový nákyp", "Prílohy", "Ryža 1 kg", "", true)
+                            : d.PridajPotravinu("Ryža", "Prílohy", 1, "kg", ""));
+        const std::string kategoria = p.jedlo ? Jedlo(d, "Ryžový nákyp")->Kategoria : Potravina(d, "Ryža")->Kategoria;
+        EXPECT_EQ(kategoria, "Prílohy");
+        EXPECT_EQ(p.jedlo ? KategorieJedal(d) : KategoriePotravin(d),
+                  (Nazvy{p.jedlo ? "Hlavné" : "Nápoje", "Prílohy"}));
+        EXPECT_TRUE(DatabazaJeSpravna(d));
+    }
 }
 
 class EditFood : public ::testing::Test {
@@ -235,10 +260,11 @@ TEST_F(EditMeal, NewIngredientsRebuildTheListAndAddFoods) {
     EXPECT_FALSE(d.Ulozena);
 }
 
-TEST_F(EditMeal, UnreadableIngredientsKeepTheOldListButNotTheCategory) {
-    EXPECT_FALSE(d.UpravJedlo(1, "Toast", "Desiata", "Chlieb dva ks", "t.jpg"));
+TEST_F(EditMeal, CategoryAndPictureAloneKeepTheList) {
+    const TPotravina* zoznam = Jedlo(d, "Toast")->Potraviny;
+    EXPECT_TRUE(d.UpravJedlo(1, "Toast", "Desiata", "Chlieb 2 ks", "t.jpg"));
     const TJedlo* toast = Jedlo(d, "Toast");
-    EXPECT_EQ(toast->PotravinyAkoText(), "Chlieb 2 ks");
+    EXPECT_EQ(toast->Potraviny, zoznam);
     EXPECT_EQ(toast->Kategoria, "Desiata");
     EXPECT_EQ(toast->Obrazok, "t.jpg");
     EXPECT_EQ(KategorieJedal(d), (Nazvy{"Desiata", "Hlavné"}));
@@ -253,15 +279,20 @@ TEST_F(EditMeal, RenameMovesItAndAddsIngredients) {
     EXPECT_TRUE(DatabazaJeSpravna(d));
 }
 
-TEST_F(EditMeal, RefusedRenamesKeepTheMeal) {
+// Mended: an edit whose new text yields no ingredient used to keep its new
+// category and picture and clear the saved flag, although it was refused.
+TEST_F(EditMeal, RefusedEditsKeepTheMeal) {
     struct {
         const char *nazov, *text;
     } pripady[] = {
-        {"TOAST", "Mäso 1 kg"},       // another meal folds alike
-        {"Perkelt", "Mäso jeden kg"}, // the new text yields no ingredient
+        {"TOAST", "Mäso 1 kg"},              // a rename onto a name that folds like another meal's
+        {"Perkelt", "Mäso jeden kg"},        // a rename whose new text yields no ingredient
+        {"Guláš", "Mäso jeden kg"},          // the same name, a new text that yields no ingredient
+        {"Guláš", "Mäso 1 kg\nCibuľa 2 ks"}, // two lines with no comma between them
     };
     for (const auto& p : pripady) {
-        EXPECT_FALSE(d.UpravJedlo(0, p.nazov, "Iné", p.text, "")) << p.nazov;
+        SCOPED_TRACE(testing::Message() << p.nazov << " / " << p.text);
+        EXPECT_FALSE(d.UpravJedlo(0, p.nazov, "Iné", p.text, ""));
         EXPECT_EQ(Jedla(d), (Nazvy{"Guláš", "Toast"}));
         const TJedlo* gulas = Jedlo(d, "Guláš");
         EXPECT_EQ(gulas->PotravinyAkoText(), "Mäso 1 kg, Cibuľa 2 ks");

@@ -63,6 +63,15 @@ TEST(Ingredients, ParsesTexts) {
         // Mended: a leading line break and comma used to keep the comma.
         {"\n,Chlieb 2 ks", {{"Chlieb", 2, "ks"}}},
         {"\t,\r\n, Chlieb 2 ks", {{"Chlieb", 2, "ks"}}},
+        // Mended: one item per line, each ending in a comma, used to put the
+        // line break at the start of the next name.
+        {"Chlieb 2 ks,\nMlieko 1 l", {{"Chlieb", 2, "ks"}, {"Mlieko", 1, "l"}}},
+        {"Chlieb 2 ks,\r\nMlieko 1 l", {{"Chlieb", 2, "ks"}, {"Mlieko", 1, "l"}}},
+        {"Chlieb 2 ks ,\r\n\t Mlieko 1 l,\r\n", {{"Chlieb", 2, "ks"}, {"Mlieko", 1, "l"}}},
+        {"Chlieb 2 ks,\n\n,\nMlieko 1 l", {{"Chlieb", 2, "ks"}, {"Mlieko", 1, "l"}}},
+        {"Chlieb,\nMlieko 1 l", {{"Chlieb,Mlieko", 1, "l"}}},
+        // A line break before the comma still ends up in the unit.
+        {"Chlieb 2 ks\n,Mlieko 1 l", {}},
     };
     for (const Pripad& p : pripady)
         EXPECT_EQ(Parsuj(p.text), p.ingrediencie) << '"' << p.text << '"';
@@ -158,7 +167,8 @@ TEST(Ingredients, CanonicalTextReadsBackTheSame) {
     const std::vector<std::string> mnozstva = {"1", "02", "0.5", "2147483648", "10", "1x", "0"};
     const std::vector<std::string> jednotky = {"kg", "dag", "g", "l", "dl", "ml", "ks", "KS", "x", "kus"};
     const std::vector<std::string> medzery = {" ", "  ", "\"", " \""};
-    const std::vector<std::string> oddelovace = {",", ", ", " ,", ",,", "\n", ", \n", "\n,", " "};
+    const std::vector<std::string> oddelovace = {",", ", ",  " ,",  ",,",    "\n",       ", \n",  "\n,",
+                                                 " ", ",\n", ",\t", ",\r\n", ",\r\n\t ", ",\n,\n"};
     const std::vector<std::string> sum = {" ", ",", "\"", "\n", "\t", "\r", "1", "g", "ks", "\xC3", "-", ", "};
     std::mt19937 gen(12345);
     auto vyber = [&gen](const std::vector<std::string>& z) -> const std::string& {

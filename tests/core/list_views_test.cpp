@@ -164,16 +164,17 @@ TEST(MealListMarks, MarkedWhenStockDoesNotCoverEveryIngredient) {
                                 {"Vajcia na tvrdo", "", "Vajcia 2 ks"},                // no such food
                                 {"Cesto", "", "Múka 500 g, Mlieko 2 l"},               // the second falls short
                                 {"Kaša", "", "Múka 1 l"},                              // mass against volume
+                                {"Knedle", "", "Múka 600 g, muka 600 g"},              // 1.2 kg in all
                             });
     // The stock counts whether or not the foods are shown.
     FiltrujPotravinyPodlaJedla(*d, "Nič", {});
     ASSERT_EQ(Viditelne(d->PrvaPotravina()), Nazvy{});
 
-    EXPECT_EQ(Polozky(*d, VypisJedla),
-              (Nazvy{"Cesto !!!", "Chlieb s mliekom", "Kaša !!!", "Palacinky", "Toast !!!", "Vajcia na tvrdo !!!"}));
+    EXPECT_EQ(Polozky(*d, VypisJedla), (Nazvy{"Cesto !!!", "Chlieb s mliekom", "Kaša !!!", "Knedle !!!", "Palacinky",
+                                              "Toast !!!", "Vajcia na tvrdo !!!"}));
     d->Vypisx = false;
     EXPECT_EQ(Polozky(*d, VypisJedla),
-              (Nazvy{"Cesto", "Chlieb s mliekom", "Kaša", "Palacinky", "Toast", "Vajcia na tvrdo"}));
+              (Nazvy{"Cesto", "Chlieb s mliekom", "Kaša", "Knedle", "Palacinky", "Toast", "Vajcia na tvrdo"}));
 }
 
 TEST(MealListMarks, EmptyIngredientListIsCovered) {

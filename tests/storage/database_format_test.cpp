@@ -83,17 +83,19 @@ TEST(StorageFormat, RoundTripKeepsEveryStoredFieldAndNothingElse) {
     EXPECT_EQ(zapis(ciel), obsah);
 }
 
+// A dropped record leaves no category behind: the category box must not
+// offer a category that no record has.
 TEST(StorageFormat, ReaderSortsDropsDuplicatesAndMealsWithoutIngredients) {
     const auto obsah = Subor()
                            .Hlavicka("d")
                            .Cislo(3)
                            .Potravina("Šunka", "mäso", 1, "kg", "")
-                           .Potravina("sunka", "", 2, "g", "")
+                           .Potravina("sunka", "Údeniny", 2, "g", "")
                            .Potravina("Chlieb", "Mäso", 3, "ks", "")
                            .Cislo(3)
                            .Jedlo("Čaj", "", "Voda 2 dl", "")
-                           .Jedlo("caj", "", "Voda 3 dl", "")
-                           .Jedlo("Nič", "", "", "")
+                           .Jedlo("caj", "Nápoje", "Voda 3 dl", "")
+                           .Jedlo("Nič", "Iné", "", "")
                            .Obsah();
     TDatabaza db(true, true, true, "x");
     ASSERT_TRUE(NacitajZBajtov(db, AkoBajty(obsah)));
