@@ -186,6 +186,20 @@ TEST_F(FoodEditorTest, EditFillsEveryFieldAndPicksTheWidthByThePicture) {
     EXPECT_EQ(Najdi("Mlieko")->JednotkaMn, "ks");
 }
 
+TEST_F(FoodEditorTest, EditValidatesAsAddDoes) {
+    Potravina("Chlieb", "Pečivo", 1, "ks");
+    Db().Ulozena = true;
+    Uprav(0);
+    Editor().MnozstvoEdit->setText(QStringLiteral("1,5"));
+    dialogy.OdpovedzSpravu(TOdpovedSpravy::Ok);
+    Editor().OkButtonClick();
+    ASSERT_EQ(dialogy.Spravy().size(), 1u);
+    EXPECT_EQ(dialogy.Spravy()[0].text, chybnyVstup);
+    EXPECT_TRUE(Editor().isVisible());
+    EXPECT_EQ(Najdi("Chlieb")->Mnozstvo, 1);
+    EXPECT_TRUE(Db().Ulozena);
+}
+
 TEST_F(FoodEditorTest, EditNeedsExactlyOneSelectedFood) {
     Potravina("Chlieb", "", 1, "ks");
     Potravina("Mlieko", "", 1, "l");

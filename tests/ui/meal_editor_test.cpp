@@ -143,6 +143,16 @@ TEST_F(MealEditorTest, EditFillsTheFieldsAndOkWithoutChangesKeepsTheMeal) {
     EXPECT_TRUE(Editor().KategoriaComboBox->currentText().isEmpty());
 }
 
+TEST_F(MealEditorTest, EditValidatesLengthsAsAddDoes) {
+    Jedlo("Guláš", "Hlavné", "Mäso 1 kg");
+    Db().Ulozena = true;
+    Uprav(0);
+    Editor().PotravinyMemo->setPlainText(QStringLiteral("Čaj 1l"));
+    OkSpravou(chybnyVstup);
+    EXPECT_EQ(Najdi("Guláš")->PotravinyAkoText(), "Mäso 1 kg");
+    EXPECT_TRUE(Db().Ulozena);
+}
+
 TEST_F(MealEditorTest, EditWithIngredientsThatYieldNothingIsRefused) {
     Jedlo("Guláš", "Hlavné", "Mäso 1 kg");
     Uprav(0);
