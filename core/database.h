@@ -76,6 +76,12 @@ public:
     // then stays exactly as it was.
     bool UpravJedlo(int32_t n, const std::string& Nazov, const std::string& Kategoria, const std::string& PotravinyText,
                     const std::string& Obrazok);
+    // The same for a record of this database, visible or not: an editor keeps
+    // the record it opened while the lists change under it.
+    bool UpravPotravinu(TPotravina& potravina, const std::string& Nazov, const std::string& Kategoria, int32_t Mnozstvo,
+                        const std::string& JednotkaMn, const std::string& Obrazok);
+    bool UpravJedlo(TJedlo& jedlo, const std::string& Nazov, const std::string& Kategoria,
+                    const std::string& PotravinyText, const std::string& Obrazok);
     // Delete the visible records whose flag is set; flag i is the i-th visible
     // record in list order as it was before the call.
     void OdstranPotraviny(const std::vector<bool>& Vyber);

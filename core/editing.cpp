@@ -82,8 +82,12 @@ void TDatabaza::pridajIngrediencieAkoPotraviny(const TPotravina* prva) {
 bool TDatabaza::UpravPotravinu(int32_t n, const std::string& nazov, const std::string& kategoria, int32_t mnozstvo,
                                const std::string& jednotka, const std::string& obrazok) {
     TPotravina* p = ZobrazenaPotravina(n);
-    if (!p)
-        return true;
+    return !p || UpravPotravinu(*p, nazov, kategoria, mnozstvo, jednotka, obrazok);
+}
+
+bool TDatabaza::UpravPotravinu(TPotravina& potravina, const std::string& nazov, const std::string& kategoria,
+                               int32_t mnozstvo, const std::string& jednotka, const std::string& obrazok) {
+    TPotravina* p = &potravina;
     const bool premenovat = nazov != p->Nazov;
     // A rename removes the food before adding it again; when the add would be
     // refused the food would be lost, so such an edit is refused as a whole.
@@ -120,8 +124,12 @@ bool TDatabaza::UpravPotravinu(int32_t n, const std::string& nazov, const std::s
 bool TDatabaza::UpravJedlo(int32_t n, const std::string& nazov, const std::string& kategoria,
                            const std::string& potravinyText, const std::string& obrazok) {
     TJedlo* j = ZobrazeneJedlo(n);
-    if (!j)
-        return true;
+    return !j || UpravJedlo(*j, nazov, kategoria, potravinyText, obrazok);
+}
+
+bool TDatabaza::UpravJedlo(TJedlo& jedlo, const std::string& nazov, const std::string& kategoria,
+                           const std::string& potravinyText, const std::string& obrazok) {
+    TJedlo* j = &jedlo;
     const bool premenovat = nazov != j->Nazov;
     // A refused edit leaves the meal exactly as it was, so both refusals come
     // before any change: a rename onto another meal's name (the add would

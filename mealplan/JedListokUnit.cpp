@@ -1,17 +1,187 @@
 #include "mealplan/JedListokUnit.h"
 
+#include "mealplan/generator.h"
+#include "mealplan/plan_text.h"
+#include "storage/file_names.h"
+#include "storage/safe_file_writer.h"
 #include "ui/MainUnit.h"
 #include "ui/appearance.h"
+#include "ui/combo_box.h"
+#include "ui/dialogs.h"
+#include "ui/program_paths.h"
 #include "ui/window_frame.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextDocument>
+
+namespace {
+
+const QString nadpis = QStringLiteral("Zelvora");
+
+// The window was drawn at this size; the group box keeps its height and its
+// distance from the bottom, the text takes the rest.
+constexpr int sirkaOkna = 522;
+constexpr int vyskaOkna = 454;
+constexpr int okraj = 8;
+constexpr int vyskaSkupiny = 116;
+
+template <typename T> T* ovladac(T* o, const char* meno, const QString& tip = {}) {
+    o->setObjectName(QString::fromLatin1(meno));
+    o->setFont(Pismo());
+    o->setToolTip(tip);
+    return o;
+}
+
+template <typename T>
+T* sTextom(QWidget* rodic, const char* meno, const QString& text, int x, int y, const QString& tip = {}) {
+    T* o = ovladac(new T(text, rodic), meno, tip);
+    o->move(x, y);
+    o->adjustSize();
+    return o;
+}
+
+// The text exactly as the box holds it: only the line breaks, kept as
+// separators inside the document, become LF; a no-break space stays one.
+QString textPola(const QPlainTextEdit& pole) {
+    QString text = pole.document()->toRawText();
+    for (QChar& z : text) {
+        switch (z.unicode()) {
+        case QChar::ParagraphSeparator:
+        case QChar::LineSeparator:
+        case 0xFDD0: // the document's frame marks
+        case 0xFDD1:
+            z = QLatin1Char('\n');
+            break;
+        default:
+            break;
+        }
+    }
+    return text;
+}
+
+} // namespace
 
 TJedListokForm::TJedListokForm(TMainForm& hlavne) : QWidget(&hlavne), hlavne_(hlavne) {
     setObjectName(QStringLiteral("JedListokForm"));
     setWindowTitle(QStringLiteral("Jedálny lístok"));
     setWindowIcon(Ikona(QStringLiteral("jedalny_listok")));
     NastavOknoBezMaximalizacie(*this);
-    resize(522, 454);
+
+    Memo1 = ovladac(new QPlainTextEdit(this), "Memo1");
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Memo1->setTabChangesFocus(true);
+
+    GenerovanieGroupBox = new QGroupBox(QStringLiteral(" Generovať jedálny lístok "), this);
+    GenerovanieGroupBox->setObjectName(QStringLiteral("GenerovanieGroupBox"));
+    GenerovanieGroupBox->setFont(Pismo(ZakladnaVelkostPisma, true));
+    GenerovanieGroupBox->setGeometry(okraj, vyskaOkna - vyskaSkupiny - okraj, sirkaOkna - 2 * okraj + 1, vyskaSkupiny);
+    QWidget* vnutro = VnutroSkupiny(*GenerovanieGroupBox);
+
+    // Only the group box's caption is bold.
+    ZahrnutLabel = sTextom<QLabel>(vnutro, "ZahrnutLabel", QStringLiteral("Zahrnúť do jedálneho lístka:"), 14, 16);
+    const QString lenRanajky = QStringLiteral("Iba jedlá z kategórie raňajky.");
+    const QString lenPolievky = QStringLiteral("Iba jedlá z kategórie polievky.");
+    const QString hlavneJedla =
+        QStringLiteral("Jedlá zo všetkých kategórií okrem raňajky, polievky, dezery, šaláty, múčniky a koláče.");
+    RanajkyCheckBox = sTextom<QCheckBox>(vnutro, "RanajkyCheckBox", QStringLiteral("Raňajky"), 22, 40, lenRanajky);
+    PolievkyCheckBox =
+        sTextom<QCheckBox>(vnutro, "PolievkyCheckBox", QStringLiteral("Polievky na obed"), 22, 64, lenPolievky);
+    PolievkyCheckBox->setChecked(true);
+    ObedyCheckBox = sTextom<QCheckBox>(vnutro, "ObedyCheckBox", QStringLiteral("Obedy"), 149, 40, hlavneJedla);
+    ObedyCheckBox->setChecked(true);
+    VecereCheckBox = sTextom<QCheckBox>(vnutro, "VecereCheckBox", QStringLiteral("Večere"), 149, 64, hlavneJedla);
+    PocetDniLabel = sTextom<QLabel>(vnutro, "PocetDniLabel", QStringLiteral("Počet dní:"), 246, 16);
+    Dni5RadioButton = sTextom<QRadioButton>(vnutro, "Dni5RadioButton", QStringLiteral("5 dní"), 254, 40);
+    Dni5RadioButton->setChecked(true);
+    Dni7RadioButton = sTextom<QRadioButton>(vnutro, "Dni7RadioButton", QStringLiteral("7 dní"), 254, 64);
+    // Tab reaches the pair of radio buttons once; the arrows choose between them.
+    Dni7RadioButton->setFocusPolicy(Qt::ClickFocus);
+
+    GenerovatButton = ovladac(new QPushButton(QStringLiteral("Generovať"), vnutro), "GenerovatButton");
+    GenerovatButton->setGeometry(408, 25, SirkaAspon(*GenerovatButton, 80), 25);
+    UlozitButton = ovladac(new QPushButton(QStringLiteral("Uložiť"), vnutro), "UlozitButton");
+    UlozitButton->setGeometry(408, 56, SirkaAspon(*UlozitButton, 80), 25);
+    ukotveneVpravo_ = {{GenerovatButton, sirkaOkna - 408}, {UlozitButton, sirkaOkna - 408}};
+
+    setTabOrder(Memo1, RanajkyCheckBox);
+    setTabOrder(RanajkyCheckBox, PolievkyCheckBox);
+    setTabOrder(PolievkyCheckBox, ObedyCheckBox);
+    setTabOrder(ObedyCheckBox, VecereCheckBox);
+    setTabOrder(VecereCheckBox, Dni5RadioButton);
+    setTabOrder(Dni5RadioButton, GenerovatButton);
+    setTabOrder(GenerovatButton, UlozitButton);
+
+    connect(GenerovatButton, &QPushButton::clicked, this, &TJedListokForm::GenerovatButtonClick);
+    connect(UlozitButton, &QPushButton::clicked, this, &TJedListokForm::UlozitButtonClick);
+
+    // Small enough to move aside, large enough that no control covers another.
+    setMinimumSize(440, 220);
+    resize(sirkaOkna, vyskaOkna);
+    rozmiestni();
 }
 
 void TJedListokForm::Otvor() {
     ZobrazOkno(*this, hlavne_);
+}
+
+void TJedListokForm::resizeEvent(QResizeEvent* udalost) {
+    QWidget::resizeEvent(udalost);
+    rozmiestni();
+}
+
+void TJedListokForm::rozmiestni() {
+    const int w = width();
+    const int h = height();
+    // Anchored to all four sides.
+    Memo1->setGeometry(okraj, okraj, w - 2 * okraj + 1, h - vyskaSkupiny - 3 * okraj);
+    // Anchored left, right and bottom.
+    GenerovanieGroupBox->setGeometry(okraj, h - vyskaSkupiny - okraj, w - 2 * okraj + 1, vyskaSkupiny);
+    // Anchored top and right, inside the group box.
+    for (const auto& [ovladac, odPravehoOkraja] : ukotveneVpravo_)
+        ovladac->move(w - odPravehoOkraja, ovladac->y());
+}
+
+void TJedListokForm::GenerovatButtonClick() {
+    const TDatabaza* db = hlavne_.Databaza();
+    if (!db)
+        return;
+    const bool nicZahrnute = !RanajkyCheckBox->isChecked() && !PolievkyCheckBox->isChecked() &&
+                             !ObedyCheckBox->isChecked() && !VecereCheckBox->isChecked();
+    if (nicZahrnute || (!Dni5RadioButton->isChecked() && !Dni7RadioButton->isChecked())) {
+        hlavne_.Dialogy().Sprava(this, nadpis,
+                                 QStringLiteral("Nezaškrtli ste nič zo \"Zahrnúť do jedálneho lístka\" alebo ste "
+                                                "nevybrali \"Počet dní\"!"),
+                                 TIkonaSpravy::Varovanie, TTlacidlaSpravy::Ok);
+        return;
+    }
+    const int32_t dni = Dni5RadioButton->isChecked() ? 5 : 7;
+    const std::string listok = GenerujJedalnyListok(*db, RanajkyCheckBox->isChecked(), PolievkyCheckBox->isChecked(),
+                                                    ObedyCheckBox->isChecked(), VecereCheckBox->isChecked(), dni);
+    Memo1->setPlainText(ZUtf8(JedalnyListokNaUpravu(listok)));
+}
+
+void TJedListokForm::UlozitButtonClick() {
+    TDialogy& dialogy = hlavne_.Dialogy();
+    const std::optional<QString> vybrana =
+        dialogy.VyberSubor(this, TDruhSuborovehoDialogu::Ulozit, PociatocnyPriecinokDialogov(hlavne_.Databaza()),
+                           QStringLiteral("Textový súbor (*.txt)"));
+    if (!vybrana)
+        return;
+    const std::string cesta = DoplnPriponu(Utf8(*vybrana), ".txt");
+    if (QFileInfo::exists(ZUtf8(cesta)) &&
+        dialogy.Sprava(this, nadpis, QStringLiteral("Prajete si nahradiť existujúci súbor?"), TIkonaSpravy::Informacia,
+                       TTlacidlaSpravy::AnoNie) != TOdpovedSpravy::Ano)
+        return;
+    std::string dovod;
+    if (!ZapisSuborBezpecne(cesta, JedalnyListokDoSuboru(Utf8(textPola(*Memo1))), &dovod))
+        dialogy.Sprava(this, nadpis,
+                       QStringLiteral("Nastala chyba pri ukladaní jedálneho lístka do súboru!\n\nSúbor: %1\nDôvod: %2")
+                           .arg(ZUtf8(cesta), ZUtf8(dovod)),
+                       TIkonaSpravy::Chyba, TTlacidlaSpravy::Ok);
 }

@@ -2,10 +2,20 @@
 
 #include <QWidget>
 
+#include <utility>
+#include <vector>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
 class TMainForm;
 
 // The meal-plan window: generates a plan from the open database into an
-// editable text and saves it as a text file.
+// editable text and saves it as a text file. Hiding and showing it keeps the
+// choices and the text.
 class TJedListokForm final : public QWidget {
     Q_OBJECT
 public:
@@ -13,6 +23,31 @@ public:
 
     void Otvor();
 
+    void GenerovatButtonClick();
+    void UlozitButtonClick();
+
+    QPlainTextEdit* Memo1 = nullptr;
+    QGroupBox* GenerovanieGroupBox = nullptr;
+    QLabel* ZahrnutLabel = nullptr;
+    QCheckBox* RanajkyCheckBox = nullptr;
+    QCheckBox* PolievkyCheckBox = nullptr;
+    QCheckBox* ObedyCheckBox = nullptr;
+    QCheckBox* VecereCheckBox = nullptr;
+    QLabel* PocetDniLabel = nullptr;
+    QRadioButton* Dni5RadioButton = nullptr;
+    QRadioButton* Dni7RadioButton = nullptr;
+    QPushButton* GenerovatButton = nullptr;
+    QPushButton* UlozitButton = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* udalost) override;
+
 private:
+    void rozmiestni();
+
     TMainForm& hlavne_;
+    // Controls of the group box that keep their distance from its right edge
+    // when the window is resized, each with its distance from the right edge
+    // of the window's client area.
+    std::vector<std::pair<QWidget*, int>> ukotveneVpravo_;
 };

@@ -4,6 +4,10 @@
 
 #include <cstdint>
 
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 class TMainForm;
 
 // The search window: steps through the names in one of the main window's
@@ -16,8 +20,21 @@ public:
     // 0 searches the meals, 1 the foods.
     uint8_t TypHladania = 0;
 
-    // Sets the kind of search and shows the window.
+    // Sets the kind of search, the captions and the focus, and shows the
+    // window. The typed text stays from the last search.
     void Otvor(uint8_t typ);
+
+    void FormShow();
+    void HladatButtonClick();
+    void NazovEditKeyDown(int kluc);
+
+    QGroupBox* HladatGroupBox = nullptr;
+    QLabel* NazovLabel = nullptr;
+    QLineEdit* NazovEdit = nullptr;
+    QPushButton* HladatButton = nullptr;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* udalost) override;
 
 private:
     TMainForm& hlavne_;

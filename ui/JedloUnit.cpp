@@ -1,17 +1,151 @@
 #include "ui/JedloUnit.h"
 
+#include "core/database.h"
+#include "core/input_rules.h"
+#include "core/list_views.h"
 #include "ui/MainUnit.h"
 #include "ui/appearance.h"
+#include "ui/combo_box.h"
+#include "ui/dialogs.h"
+#include "ui/editor_parts.h"
+#include "ui/picture_preview.h"
 #include "ui/window_frame.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+template <typename T> T* ovladac(T* o, const char* meno, int x, int y, int sirka, int vyska) {
+    o->setObjectName(QString::fromLatin1(meno));
+    o->setGeometry(x, y, sirka, vyska);
+    return o;
+}
+
+const QString chybnyVstup = QStringLiteral("Dĺžka každého vstupu musí byť minimálne 3 znaky (okrem potravín - tam musí "
+                                           "byť dĺžka min. 7 znakov)! Políčka kategória a obrázok nie sú povinné.");
+const QString pridanieOdmietnute =
+    QStringLiteral("Jedlo s takýmto názvom sa buď už v databáze nachádza, alebo ste potraviny potrebné na prípravu "
+                   "tohto jedla nezapísali správne!");
+const QString upravaOdmietnuta =
+    QStringLiteral("Pokúšate sa uložiť jedlo, na ktorého prípravu netreba žiadne suroviny alebo ste potraviny "
+                   "potrebné na prípravu tohto jedla nezapísali správne!");
+const QString jedloZmizlo = QStringLiteral("Upravované jedlo už v databáze nie je.");
+
+} // namespace
 
 TJedloForm::TJedloForm(TMainForm& hlavne) : QWidget(&hlavne), hlavne_(hlavne) {
     setObjectName(QStringLiteral("JedloForm"));
+    setWindowTitle(QStringLiteral("Pridať jedlo"));
     setWindowIcon(Ikona(QStringLiteral("editor")));
-    NastavPevneOkno(*this, 483, 251);
+    NastavPevneOkno(*this, PlnaSirka, 251);
+
+    NazovLabel = TucnyPopis(this, "NazovLabel", QStringLiteral("Názov:"), 16, 23);
+    NazovEdit = ovladac(new QLineEdit(this), "NazovEdit", 120, 16, 150, 21);
+    KategoriaLabel = TucnyPopis(this, "KategoriaLabel", QStringLiteral("Kategória:"), 16, 48);
+    KategoriaComboBox = ovladac(new TKategorieBox(this), "KategoriaComboBox", 120, 41, 150, 21);
+    KategoriaComboBox->setEditable(true);
+    ObrazokLabel = TucnyPopis(this, "ObrazokLabel", QStringLiteral("Cesta k obrázku:"), 16, 72);
+    ObrazokEdit = ovladac(new QLineEdit(this), "ObrazokEdit", 120, 65, 150, 21);
+    PotravinyLabel = TucnyPopis(this, "PotravinyLabel", QStringLiteral("Potrebné potraviny:"), 16, 96);
+    PotravinyMemo = ovladac(new QPlainTextEdit(this), "PotravinyMemo", 16, 112, 254, 90);
+    // Tab leaves the text for the next control, as in every other field.
+    PotravinyMemo->setTabChangesFocus(true);
+    OkButton = Tlacidlo(this, "OkButton", QStringLiteral("Ok"), 16, 216, 99, 25);
+    ObrazokImage = ovladac(new TNahladObrazku(this), "ObrazokImage", 280, 16, 186, 186);
+    ZobrazitObrazokButton =
+        Tlacidlo(this, "ZobrazitObrazokButton", QStringLiteral("Zobraziť obrázok"), 368, 216, 99, 25);
+
+    setTabOrder(NazovEdit, KategoriaComboBox);
+    setTabOrder(KategoriaComboBox, ObrazokEdit);
+    setTabOrder(ObrazokEdit, PotravinyMemo);
+    setTabOrder(PotravinyMemo, OkButton);
+    setTabOrder(OkButton, ZobrazitObrazokButton);
+
+    connect(OkButton, &QPushButton::clicked, this, &TJedloForm::OkButtonClick);
+    connect(ZobrazitObrazokButton, &QPushButton::clicked, this, &TJedloForm::ZobrazitObrazokButtonClick);
 }
 
 void TJedloForm::Otvor(int32_t index) {
+    const TDatabaza* db = hlavne_.Databaza();
+    if (!db || (index != -1 && !db->ZobrazeneJedlo(index)))
+        return;
     IndexJedla = index;
-    setWindowTitle(index == -1 ? QStringLiteral("Pridať jedlo") : QStringLiteral("Upraviť jedlo"));
+    FormShow();
     ZobrazOkno(*this, hlavne_);
+}
+
+void TJedloForm::FormShow() {
+    const TDatabaza& db = *hlavne_.Databaza();
+    ObrazokImage->Vycisti();
+    NazovEdit->setFocus();
+    VypisKategorieJedal(db, *KategoriaComboBox, false);
+
+    if (IndexJedla == -1) {
+        upravovane_.clear();
+        NastavSirkuEditora(*this, PlnaSirka);
+        ZobrazitObrazokButton->setEnabled(true);
+        setWindowTitle(QStringLiteral("Pridať jedlo"));
+        NazovEdit->clear();
+        PotravinyMemo->clear();
+        ObrazokEdit->clear();
+        return;
+    }
+
+    setWindowTitle(QStringLiteral("Upraviť jedlo"));
+    const TJedlo& j = *db.ZobrazeneJedlo(IndexJedla);
+    upravovane_ = j.SkladanyNazov();
+    NazovEdit->setText(ZUtf8(j.Nazov));
+    KategoriaComboBox->VyberText(j.Kategoria);
+    PotravinyMemo->setPlainText(ZUtf8(j.PotravinyAkoText()));
+    ObrazokEdit->setText(ZUtf8(j.Obrazok));
+    const bool sObrazkom = !ObrazokEdit->text().isEmpty();
+    NastavSirkuEditora(*this, sObrazkom ? PlnaSirka : UzkaSirka);
+    ZobrazitObrazokButton->setEnabled(sObrazkom);
+    if (sObrazkom)
+        ZobrazitObrazokButtonClick();
+}
+
+void TJedloForm::ZobrazitObrazokButtonClick() {
+    if (const TDatabaza* db = hlavne_.Databaza())
+        ObrazokImage->Zobraz(*db, ObrazokEdit->text(), hlavne_.Dialogy());
+}
+
+void TJedloForm::OkButtonClick() {
+    TDatabaza* db = hlavne_.Databaza();
+    if (!db)
+        return;
+    const std::string nazov = Utf8(NazovEdit->text());
+    const std::string kategoria = KategoriaComboBox->VybranyText();
+    const std::string obrazok = Utf8(ObrazokEdit->text());
+    // Line breaks are single LF characters here, and count as one each.
+    const std::string potraviny = Utf8(PotravinyMemo->toPlainText());
+    if (!SuUdajeJedlaSpravne(nazov, kategoria, obrazok, potraviny)) {
+        ChybaVstupu(hlavne_.Dialogy(), this, chybnyVstup);
+        return;
+    }
+    const std::string zvolenaKategoria = hlavne_.VybranaKategoria(TDruhZaznamu::Jedla);
+
+    if (IndexJedla == -1) {
+        if (!db->PridajJedlo(nazov, kategoria, potraviny, obrazok, true)) {
+            ChybaVstupu(hlavne_.Dialogy(), this, pridanieOdmietnute);
+            return;
+        }
+    } else {
+        // The list may have been refiltered, reordered or cut since the editor
+        // opened: the meal is found by its name, not by its old position.
+        TJedlo* j = db->NajdiJedlo(upravovane_);
+        if (!j) {
+            ChybaVstupu(hlavne_.Dialogy(), this, jedloZmizlo);
+            return;
+        }
+        if (!db->UpravJedlo(*j, nazov, kategoria, potraviny, obrazok)) {
+            ChybaVstupu(hlavne_.Dialogy(), this, upravaOdmietnuta);
+            return;
+        }
+    }
+    hlavne_.ObnovPoUlozeni(TDruhZaznamu::Jedla, zvolenaKategoria);
+    hide();
 }

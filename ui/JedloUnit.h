@@ -3,8 +3,15 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <string>
 
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class TKategorieBox;
 class TMainForm;
+class TNahladObrazku;
 
 // The meal editor: adds a new meal or changes the one chosen in the main
 // window's meal list.
@@ -16,9 +23,33 @@ public:
     // -1 adds a new meal; otherwise the list position of the meal to edit.
     int32_t IndexJedla = -1;
 
-    // Sets the mode, fills every control for it and shows the window.
+    // Sets the mode, fills every control for it and shows the window. The
+    // controls are filled here, once per opening, and not whenever Qt shows
+    // the window, so that restoring it from the task bar keeps what was typed.
     void Otvor(int32_t index);
+
+    void FormShow();
+    void ZobrazitObrazokButtonClick();
+    void OkButtonClick();
+
+    QLabel* NazovLabel = nullptr;
+    QLineEdit* NazovEdit = nullptr;
+    QLabel* KategoriaLabel = nullptr;
+    TKategorieBox* KategoriaComboBox = nullptr;
+    QLabel* ObrazokLabel = nullptr;
+    QLineEdit* ObrazokEdit = nullptr;
+    QLabel* PotravinyLabel = nullptr;
+    QPlainTextEdit* PotravinyMemo = nullptr;
+    QPushButton* OkButton = nullptr;
+    TNahladObrazku* ObrazokImage = nullptr;
+    QPushButton* ZobrazitObrazokButton = nullptr;
+
+    static constexpr int PlnaSirka = 483;
+    static constexpr int UzkaSirka = 280;
 
 private:
     TMainForm& hlavne_;
+    // The folded name of the meal being edited, which identifies it however
+    // the main window's lists have changed since the editor was opened.
+    std::string upravovane_;
 };

@@ -30,7 +30,12 @@ void TKategorieBox::PridajPolozku(const std::string& text) {
     const QSignalBlocker ticho(this);
     // The item keeps the record's own bytes: a category read from a file
     // need not be valid UTF-8, and the filters compare bytes.
+    const int vybrany = currentIndex();
     addItem(ZUtf8(text), QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+    // Qt selects the first item added to an empty box; a fill without the
+    // all-categories item must leave nothing selected and the text empty.
+    if (vybrany < 0 && currentIndex() >= 0)
+        NastavVybranyIndex(-1);
 }
 
 void TKategorieBox::NastavVybranyIndex(int32_t index) {

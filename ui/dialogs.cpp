@@ -1,6 +1,10 @@
 #include "ui/dialogs.h"
 
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -19,12 +23,39 @@ QMessageBox::Icon qtIkona(TIkonaSpravy ikona) {
     return QMessageBox::NoIcon;
 }
 
+// A short text gives a narrow box, and the window manager then cuts its
+// caption to make room for the frame's buttons ("C..." for "Chyba"). The box
+// is made wide enough for its caption, those buttons and the frame's icon.
+void rozsirPodlaNadpisu(QMessageBox& box, const QString& nadpis) {
+    QFont pismo = box.font();
+    pismo.setBold(true);
+    const int sirka = QFontMetrics(pismo).horizontalAdvance(nadpis) * 3 / 2 + 140;
+    if (auto* mriezka = qobject_cast<QGridLayout*>(box.layout()))
+        mriezka->addItem(new QSpacerItem(sirka, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), mriezka->rowCount(), 0,
+                         1, mriezka->columnCount());
+}
+
+// Qt's Slovak translation leaves the file dialog's kinds of entries in
+// English ("Folder", "txt File").
+class TSlovenskeTypySuborov final : public QFileIconProvider {
+public:
+    QString type(const QFileInfo& info) const override {
+        if (info.isRoot())
+            return QStringLiteral("Jednotka");
+        if (info.isDir())
+            return QStringLiteral("Priečinok");
+        const QString pripona = info.suffix();
+        return pripona.isEmpty() ? QStringLiteral("Súbor") : QStringLiteral("Súbor %1").arg(pripona);
+    }
+};
+
 } // namespace
 
 TOdpovedSpravy TQtDialogy::Sprava(QWidget* rodic, const QString& nadpis, const QString& text, TIkonaSpravy ikona,
                                   TTlacidlaSpravy tlacidla) {
     QMessageBox box(qtIkona(ikona), nadpis, text, QMessageBox::NoButton, rodic);
     box.setObjectName("SpravaBox");
+    rozsirPodlaNadpisu(box, nadpis);
     // Qt's Slovak translation leaves the standard buttons in English, so they
     // get their texts here.
     if (tlacidla == TTlacidlaSpravy::AnoNie) {
@@ -61,7 +92,14 @@ QString TQtDialogy::ZadajText(QWidget* rodic, const QString& nadpis, const QStri
 
 std::optional<QString> TQtDialogy::VyberSubor(QWidget* rodic, TDruhSuborovehoDialogu druh, const QString& priecinok,
                                               const QString& filter) {
+    // Declared first: the dialog's file model reads it, also from its own
+    // thread, until the dialog is gone.
+    TSlovenskeTypySuborov typy;
     QFileDialog dialog(rodic, QString(), priecinok, filter);
+    dialog.setIconProvider(&typy);
+    // Names only, as a file dialog first shows them: the details view writes
+    // sizes and dates in the system's language.
+    dialog.setViewMode(QFileDialog::List);
     dialog.setObjectName(druh == TDruhSuborovehoDialogu::Otvorit ? "OpenDialog" : "SaveDialog");
     // Qt's own dialog on every desktop, so that it speaks Slovak everywhere
     // and never adds a suffix or asks about overwriting: the commands do both

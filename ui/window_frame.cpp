@@ -1,8 +1,8 @@
 #include "ui/window_frame.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QScreen>
-#include <QVBoxLayout>
 #include <QWidget>
 
 #include <algorithm>
@@ -47,16 +47,42 @@ void ZobrazOkno(QWidget& okno, const QWidget& nad) {
     okno.activateWindow();
 }
 
+namespace {
+
+// The frame is 2 pixels wide and the bold caption takes 16 pixels.
+constexpr int okrajSkupiny = 2;
+constexpr int nadpisSkupiny = 16;
+
+void umiestniVnutro(QWidget& vnutro, const QGroupBox& skupina) {
+    vnutro.setGeometry(okrajSkupiny, nadpisSkupiny, std::max(0, skupina.width() - 2 * okrajSkupiny),
+                       std::max(0, skupina.height() - nadpisSkupiny - okrajSkupiny));
+}
+
+// Keeps the inner area over the group box when the group box is resized. A
+// layout would not do: it starts inside the margins the style gives the group
+// box for its own caption, and those change with the caption's text.
+class TSledovanieSkupiny final : public QObject {
+public:
+    TSledovanieSkupiny(QWidget& vnutro, QGroupBox& skupina) : QObject(&skupina), vnutro_(vnutro), skupina_(skupina) {}
+
+    bool eventFilter(QObject* objekt, QEvent* udalost) override {
+        if (objekt == &skupina_ && udalost->type() == QEvent::Resize)
+            umiestniVnutro(vnutro_, skupina_);
+        return false;
+    }
+
+private:
+    QWidget& vnutro_;
+    QGroupBox& skupina_;
+};
+
+} // namespace
+
 QWidget* VnutroSkupiny(QGroupBox& skupina) {
-    // The frame is 2 pixels wide and the bold caption takes 16 pixels.
-    constexpr int okraj = 2;
-    constexpr int nadpis = 16;
     auto* vnutro = new QWidget(&skupina);
     vnutro->setObjectName(skupina.objectName() + QStringLiteral("Vnutro"));
-    // A layout keeps the inner area in step when the group box is resized.
-    auto* rozlozenie = new QVBoxLayout(&skupina);
-    rozlozenie->setContentsMargins(okraj, nadpis, okraj, okraj);
-    rozlozenie->addWidget(vnutro);
+    umiestniVnutro(*vnutro, skupina);
+    skupina.installEventFilter(new TSledovanieSkupiny(*vnutro, skupina));
     return vnutro;
 }
 

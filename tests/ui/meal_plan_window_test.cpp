@@ -1,0 +1,189 @@
+#include "records_fixture.h"
+
+#include "mealplan/JedListokUnit.h"
+#include "ui/MainUnit.h"
+#include "ui/program_paths.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextDocument>
+
+#include <optional>
+
+namespace {
+
+const QString varovanie =
+    QStringLiteral("Nezaškrtli ste nič zo \"Zahrnúť do jedálneho lístka\" alebo ste nevybrali \"Počet dní\"!");
+
+class MealPlanWindowTest : public ZaznamyTest {
+protected:
+    TJedListokForm& Okno() const { return *Hlavne().JedListokForm; }
+
+    void Otvor() const {
+        Hlavne().AkcieJedListokItem->trigger();
+        ASSERT_TRUE(Okno().isVisible());
+    }
+
+    QByteArray Obsah(const QString& nazov) const {
+        QFile subor(Cesta(nazov));
+        if (!subor.open(QIODevice::ReadOnly))
+            return "(missing)";
+        return subor.readAll();
+    }
+
+    // Saves under the chosen name; `odpoved` answers the box that follows.
+    void Uloz(const QString& vybrana, std::optional<TOdpovedSpravy> odpoved = std::nullopt) {
+        dialogy.VyberSubor(Cesta(vybrana));
+        if (odpoved)
+            dialogy.OdpovedzSpravu(*odpoved);
+        Okno().UlozitButtonClick();
+    }
+};
+
+TEST_F(MealPlanWindowTest, InitialChoicesGiveFiveDaysOfSoupAndLunch) {
+    Jedlo("Fazuľová", "Polievky", "Fazuľa 20 dag");
+    Jedlo("Guláš", "", "Mäso 1 kg");
+    Jedlo("Praženica", "Raňajky", "Vajcia 3 ks");
+    Otvor();
+    EXPECT_EQ(Okno().windowTitle(), QStringLiteral("Jedálny lístok"));
+    EXPECT_FALSE(Okno().RanajkyCheckBox->isChecked());
+    EXPECT_TRUE(Okno().PolievkyCheckBox->isChecked());
+    EXPECT_TRUE(Okno().ObedyCheckBox->isChecked());
+    EXPECT_FALSE(Okno().VecereCheckBox->isChecked());
+    EXPECT_TRUE(Okno().Dni5RadioButton->isChecked());
+
+    Okno().GenerovatButton->click();
+    QString ocakavany;
+    for (int d = 1; d <= 5; ++d)
+        ocakavany += QStringLiteral("%1. deň\n---------\nPolievka na obed: Fazuľová\nObed: Guláš\n\n").arg(d);
+    ocakavany.chop(2);
+    EXPECT_EQ(Okno().Memo1->toPlainText(), ocakavany);
+}
+
+TEST_F(MealPlanWindowTest, TextEndsWithTheSeparatorWhenTheLastDayHasNoLine) {
+    Otvor();
+    Okno().Dni7RadioButton->setChecked(true);
+    EXPECT_FALSE(Okno().Dni5RadioButton->isChecked());
+    Okno().GenerovatButtonClick();
+    const QString text = Okno().Memo1->toPlainText();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("1. deň\n---------\n\n2. deň")));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\n\n7. deň\n---------"))) << text.toStdString();
+}
+
+TEST_F(MealPlanWindowTest, NothingToIncludeWarnsAndKeepsTheText) {
+    Otvor();
+    Okno().Memo1->setPlainText(QStringLiteral("moje poznámky"));
+    for (QCheckBox* c : {Okno().RanajkyCheckBox, Okno().PolievkyCheckBox, Okno().ObedyCheckBox, Okno().VecereCheckBox})
+        c->setChecked(false);
+    dialogy.OdpovedzSpravu(TOdpovedSpravy::Ok);
+    Okno().GenerovatButtonClick();
+    ASSERT_EQ(dialogy.Spravy().size(), 1u);
+    EXPECT_EQ(dialogy.Spravy()[0].nadpis, QStringLiteral("Zelvora"));
+    EXPECT_EQ(dialogy.Spravy()[0].text, varovanie);
+    EXPECT_EQ(dialogy.Spravy()[0].ikona, TIkonaSpravy::Varovanie);
+    EXPECT_EQ(Okno().Memo1->toPlainText(), QStringLiteral("moje poznámky"));
+}
+
+TEST_F(MealPlanWindowTest, SavedBytesAndTheCompletedName) {
+    ASSERT_TRUE(QDir(Cesta({})).mkdir(QStringLiteral("moje.txt.d")));
+    const struct {
+        const char* vybrana;
+        const char* zapisana;
+    } pripady[] = {
+        {"plan", "plan.txt"},
+        {"plan2.txt", "plan2.txt"},
+        {"plan3.TXT", "plan3.TXT.txt"},
+        {"plan4.txt.old", "plan4.txt.old"},
+        {"moje.txt.d/plan5", "moje.txt.d/plan5.txt"}, // only the file's own name counts
+    };
+    Otvor();
+    // Edited text, a no-break space and a line break at the end, saved as held.
+    const QString text = QStringLiteral("1. deň\n---------\nObed: Guláš\u00a0s knedľou\n\nPoznámka\n");
+    Okno().Memo1->setPlainText(text);
+    const QByteArray bajty =
+        "1. de\xc5\x88\r\n---------\r\nObed: Gul\xc3\xa1\xc5\xa1\xc2\xa0s knedľou\r\n\r\nPoznámka\r\n";
+    for (const auto& p : pripady) {
+        Uloz(QString::fromUtf8(p.vybrana));
+        EXPECT_EQ(Obsah(QString::fromUtf8(p.zapisana)), bajty) << p.vybrana;
+    }
+    ASSERT_EQ(dialogy.Zobrazene().size(), std::size(pripady));
+    const auto& d = std::get<TSkriptovaneDialogy::TZobrazenySubor>(dialogy.Zobrazene()[0]);
+    EXPECT_EQ(d.druh, TDruhSuborovehoDialogu::Ulozit);
+    EXPECT_EQ(d.filter, QStringLiteral("Textový súbor (*.txt)"));
+    EXPECT_EQ(d.priecinok, PociatocnyPriecinokDialogov(&Db()));
+    // Saving leaves the text as it was.
+    EXPECT_EQ(Okno().Memo1->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')), text);
+}
+
+TEST_F(MealPlanWindowTest, EmptyTextGivesAnEmptyFile) {
+    Otvor();
+    Uloz(QStringLiteral("prazdny"));
+    EXPECT_EQ(Obsah(QStringLiteral("prazdny.txt")), QByteArray());
+    EXPECT_TRUE(QFile::exists(Cesta(QStringLiteral("prazdny.txt"))));
+}
+
+TEST_F(MealPlanWindowTest, OverwriteOnlyOnYes) {
+    Otvor();
+    Okno().Memo1->setPlainText(QStringLiteral("nový"));
+    {
+        QFile stary(Cesta(QStringLiteral("plan.txt")));
+        ASSERT_TRUE(stary.open(QIODevice::WriteOnly));
+        stary.write("starý");
+    }
+    Uloz(QStringLiteral("plan"), TOdpovedSpravy::Nie);
+    EXPECT_EQ(Obsah(QStringLiteral("plan.txt")), QByteArray("starý"));
+    const auto otazka = dialogy.Spravy().at(0);
+    EXPECT_EQ(otazka.nadpis, QStringLiteral("Zelvora"));
+    EXPECT_EQ(otazka.text, QStringLiteral("Prajete si nahradiť existujúci súbor?"));
+    EXPECT_EQ(otazka.ikona, TIkonaSpravy::Informacia);
+    EXPECT_EQ(otazka.tlacidla, TTlacidlaSpravy::AnoNie);
+
+    Uloz(QStringLiteral("plan.txt"), TOdpovedSpravy::Ano);
+    EXPECT_EQ(Obsah(QStringLiteral("plan.txt")), QByteArray("nový"));
+
+    dialogy.ZrusVyberSuboru();
+    Okno().UlozitButtonClick();
+    EXPECT_EQ(dialogy.Spravy().size(), 2u);
+}
+
+TEST_F(MealPlanWindowTest, FailedSaveTellsWhereAndWhyAndKeepsTheText) {
+    Otvor();
+    Okno().Memo1->setPlainText(QStringLiteral("1. deň"));
+    Uloz(QStringLiteral("chyba/plan"), TOdpovedSpravy::Ok);
+    ASSERT_EQ(dialogy.Spravy().size(), 1u);
+    const auto s = dialogy.Spravy()[0];
+    EXPECT_EQ(s.nadpis, QStringLiteral("Zelvora"));
+    EXPECT_EQ(s.ikona, TIkonaSpravy::Chyba);
+    EXPECT_EQ(s.tlacidla, TTlacidlaSpravy::Ok);
+    const QString zaciatok = QStringLiteral("Nastala chyba pri ukladaní jedálneho lístka do súboru!\n\nSúbor: ") +
+                             Cesta(QStringLiteral("chyba/plan.txt")) + QStringLiteral("\nDôvod: ");
+    EXPECT_TRUE(s.text.startsWith(zaciatok)) << s.text.toStdString();
+    EXPECT_GT(s.text.size(), zaciatok.size()) << "no reason given";
+    EXPECT_EQ(Okno().Memo1->toPlainText(), QStringLiteral("1. deň"));
+    EXPECT_FALSE(QFile::exists(Cesta(QStringLiteral("chyba/plan.txt"))));
+}
+
+TEST_F(MealPlanWindowTest, ResizingKeepsTheAnchors) {
+    Otvor();
+    TJedListokForm& o = Okno();
+    EXPECT_EQ(o.size(), QSize(522, 454));
+    EXPECT_EQ(o.Memo1->geometry(), QRect(8, 8, 507, 314));
+    EXPECT_EQ(o.GenerovanieGroupBox->geometry(), QRect(8, 330, 507, 116));
+    EXPECT_EQ(o.GenerovatButton->geometry(), QRect(408, 25, 80, 25));
+    EXPECT_EQ(o.UlozitButton->geometry(), QRect(408, 56, 80, 25));
+
+    o.resize(622, 554);
+    EXPECT_EQ(o.Memo1->geometry(), QRect(8, 8, 607, 414));
+    EXPECT_EQ(o.GenerovanieGroupBox->geometry(), QRect(8, 430, 607, 116));
+    EXPECT_EQ(o.GenerovatButton->pos(), QPoint(508, 25));
+    EXPECT_EQ(o.UlozitButton->pos(), QPoint(508, 56));
+    EXPECT_EQ(o.RanajkyCheckBox->pos(), QPoint(22, 40));
+}
+
+} // namespace

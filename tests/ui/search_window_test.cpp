@@ -1,0 +1,123 @@
+#include "records_fixture.h"
+
+#include "ui/HladatUnit.h"
+#include "ui/MainUnit.h"
+#include "ui/list_box.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+class SearchWindowTest : public ZaznamyTest {
+protected:
+    void SetUp() override {
+        ZaznamyTest::SetUp();
+        Jedlo("Palacinky", "Dezerty", "Múka 20 dag, Mlieko 1 l");
+        Jedlo("Gulášová polievka", "Polievky", "Mäso 50 dag");
+        Jedlo("Guláš", "Hlavné", "Mäso 1 kg, Cibuľa 2 ks");
+    }
+
+    THladatForm& Okno() const { return *Hlavne().HladatForm; }
+
+    void Stlac(int kluc, const QString& text = {}) const {
+        QKeyEvent stlacenie(QEvent::KeyPress, kluc, Qt::NoModifier, text);
+        QApplication::sendEvent(Okno().NazovEdit, &stlacenie);
+    }
+
+    void OcakavajNenajdene() {
+        ASSERT_EQ(dialogy.Spravy().size(), 1u);
+        const auto s = dialogy.Spravy().front();
+        EXPECT_EQ(s.nadpis, QStringLiteral("Chyba"));
+        EXPECT_EQ(s.text, QStringLiteral("Nenájdené."));
+        EXPECT_EQ(s.ikona, TIkonaSpravy::Varovanie);
+        EXPECT_EQ(s.tlacidla, TTlacidlaSpravy::Ok);
+        dialogy.SkontrolujAVycisti();
+    }
+};
+
+TEST_F(SearchWindowTest, EnterStepsThroughTheMatchesUntilNothingIsFound) {
+    TZoznamBox& jedla = *Hlavne().JedlaListBox;
+    ASSERT_EQ(Polozky(jedla), (std::vector<std::string>{"Guláš !!!", "Gulášová polievka !!!", "Palacinky !!!"}));
+    Hlavne().AkcieHladatJedloItem->trigger();
+    ASSERT_TRUE(Okno().isVisible());
+    EXPECT_EQ(Okno().focusWidget(), Okno().NazovEdit);
+    Okno().NazovEdit->setText(QStringLiteral("gulas"));
+
+    Stlac(Qt::Key_Return);
+    EXPECT_EQ(Vybrane(jedla), (std::vector<int32_t>{0}));
+    Stlac(Qt::Key_Enter); // the keypad's Enter
+    EXPECT_EQ(Vybrane(jedla), (std::vector<int32_t>{1}));
+    dialogy.OdpovedzSpravu(TOdpovedSpravy::Ok);
+    Stlac(Qt::Key_Return);
+    OcakavajNenajdene();
+    EXPECT_EQ(Vybrane(jedla), (std::vector<int32_t>{1}));
+    // Other keys are typing.
+    Stlac(Qt::Key_A, QStringLiteral("a"));
+    EXPECT_EQ(Okno().NazovEdit->text(), QStringLiteral("gulasa"));
+}
+
+TEST_F(SearchWindowTest, StartsAfterTheFirstSelectedItemAndLeavesTheFoundOneAlone) {
+    TZoznamBox& jedla = *Hlavne().JedlaListBox;
+    Vyber(jedla, {0, 2});
+    Hlavne().AkcieHladatJedloItemClick();
+    Okno().NazovEdit->setText(QStringLiteral("GULÁŠ"));
+    Okno().HladatButton->click();
+    EXPECT_EQ(Vybrane(jedla), (std::vector<int32_t>{1}));
+
+    // An empty text finds nothing at once.
+    Vyber(jedla, {});
+    Okno().NazovEdit->clear();
+    dialogy.OdpovedzSpravu(TOdpovedSpravy::Ok);
+    Okno().HladatButtonClick();
+    OcakavajNenajdene();
+    EXPECT_TRUE(Vybrane(jedla).empty());
+}
+
+// A search moves the selection only: the food list, which follows the meals
+// selected while its cross toggle is pressed, stays as it was.
+TEST_F(SearchWindowTest, RunsNoListHandler) {
+    TMainForm& h = Hlavne();
+    h.ZobrazPotravinyToggleBox->click();
+    ASSERT_TRUE(h.ZobrazPotravinyToggleBox->isChecked());
+    const std::vector<std::string> potraviny = Polozky(*h.PotravinyListBox);
+    h.AkcieHladatJedloItemClick();
+    Okno().NazovEdit->setText(QStringLiteral("palac"));
+    Okno().HladatButtonClick();
+    EXPECT_EQ(Vybrane(*h.JedlaListBox), (std::vector<int32_t>{2}));
+    EXPECT_EQ(Polozky(*h.PotravinyListBox), potraviny);
+}
+
+TEST_F(SearchWindowTest, KindCaptionsAndOneWindowAtATime) {
+    TMainForm& h = Hlavne();
+    h.AkcieHladatJedloItemClick();
+    EXPECT_EQ(Okno().TypHladania, 0);
+    EXPECT_EQ(Okno().windowTitle(), QStringLiteral("Hľadať jedlo"));
+    EXPECT_EQ(Okno().HladatGroupBox->title(), QStringLiteral(" Hľadať jedlo "));
+    Okno().NazovEdit->setText(QStringLiteral("múka"));
+
+    dialogy.OdpovedzSpravu(TOdpovedSpravy::Ok);
+    h.AkcieHladatPotravinuItemClick();
+    ASSERT_EQ(dialogy.Spravy().size(), 1u);
+    EXPECT_EQ(dialogy.Spravy()[0].nadpis, QStringLiteral("Zelvora"));
+    EXPECT_EQ(dialogy.Spravy()[0].text, QStringLiteral("Naraz je povolené iba jedno hľadanie."));
+    EXPECT_EQ(dialogy.Spravy()[0].ikona, TIkonaSpravy::Informacia);
+    EXPECT_EQ(Okno().TypHladania, 0);
+    EXPECT_EQ(Okno().windowTitle(), QStringLiteral("Hľadať jedlo"));
+    EXPECT_EQ(Okno().NazovEdit->text(), QStringLiteral("múka"));
+
+    Okno().close();
+    h.AkcieHladatPotravinuItem->trigger();
+    EXPECT_EQ(Okno().TypHladania, 1);
+    EXPECT_EQ(Okno().windowTitle(), QStringLiteral("Hľadať potravinu"));
+    EXPECT_EQ(Okno().HladatGroupBox->title(), QStringLiteral(" Hľadať potravinu "));
+    EXPECT_EQ(Okno().NazovEdit->text(), QStringLiteral("múka"));
+    Stlac(Qt::Key_Return);
+    // Cibuľa, Mäso, Mlieko, Múka: the foods the meals brought.
+    EXPECT_EQ(Vybrane(*h.PotravinyListBox), (std::vector<int32_t>{3}));
+}
+
+} // namespace

@@ -1,0 +1,92 @@
+#include "records_fixture.h"
+
+#include "mealplan/JedListokUnit.h"
+#include "ui/HladatUnit.h"
+#include "ui/JedloUnit.h"
+#include "ui/MainUnit.h"
+#include "ui/PotravinaUnit.h"
+
+#include <QAbstractButton>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+
+// Every caption of the editor, search and meal-plan windows fits its control
+// in the shipped font, and no two controls cover each other, so a longer text
+// or a moved control shows up here rather than on a user's screen.
+
+namespace {
+
+class WindowLayoutTest : public ZaznamyTest {
+protected:
+    // The program's own controls: those it named. Qt's inner parts of a
+    // control (a combo box's text field, a scroll area's bars) are left out.
+    static std::vector<const QWidget*> Ovladace(const QWidget& okno) {
+        std::vector<const QWidget*> ovladace;
+        for (const QWidget* w : okno.findChildren<QWidget*>())
+            if (!w->objectName().isEmpty() && !w->objectName().startsWith(QStringLiteral("qt_")))
+                ovladace.push_back(w);
+        return ovladace;
+    }
+
+    static void SkontrolujOkno(const QWidget& okno) {
+        const std::vector<const QWidget*> ovladace = Ovladace(okno);
+        for (const QWidget* w : ovladace) {
+            const std::string kto = (okno.objectName() + QLatin1Char('.') + w->objectName()).toStdString();
+            if (const auto* b = qobject_cast<const QPushButton*>(w)) {
+                // The style asks for 80 pixels whatever the text: a narrower
+                // button with a short text is not too narrow for it.
+                EXPECT_LE(b->sizeHint().width(), std::max(b->width(), 80)) << kto;
+            } else if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
+                EXPECT_LE(b->sizeHint().width(), b->width()) << kto;
+            }
+            if (const auto* l = qobject_cast<const QLabel*>(w)) {
+                EXPECT_LE(l->sizeHint().width(), l->width()) << kto;
+            }
+            if (const auto* g = qobject_cast<const QGroupBox*>(w)) {
+                EXPECT_LT(QFontMetrics(g->font()).horizontalAdvance(g->title()) + 16, g->width()) << kto;
+            }
+            EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry()))
+                << kto << " " << w->geometry().x() << "," << w->geometry().y() << " " << w->width() << "x"
+                << w->height() << " in " << w->parentWidget()->width() << "x" << w->parentWidget()->height();
+            for (const QWidget* s : ovladace) {
+                if (s != w && s->parentWidget() == w->parentWidget() && s->objectName() < w->objectName()) {
+                    EXPECT_FALSE(s->geometry().intersects(w->geometry()))
+                        << kto << " covers " << s->objectName().toStdString();
+                }
+            }
+        }
+    }
+};
+
+TEST_F(WindowLayoutTest, EveryCaptionFitsAndNoControlCoversAnother) {
+    TMainForm& h = Hlavne();
+    h.PridatJedloButtonClick();
+    h.PridatPotravinuButtonClick();
+    h.AkcieHladatPotravinuItemClick();
+    h.AkcieJedListokItemClick();
+    for (const QWidget* okno : {static_cast<QWidget*>(h.JedloForm), static_cast<QWidget*>(h.PotravinaForm),
+                                static_cast<QWidget*>(h.HladatForm), static_cast<QWidget*>(h.JedListokForm)}) {
+        ASSERT_TRUE(okno->isVisible()) << okno->objectName().toStdString();
+        SkontrolujOkno(*okno);
+    }
+}
+
+TEST_F(WindowLayoutTest, EditorsLabelsAreBoldAndEndBeforeTheirFields) {
+    TJedloForm& jedlo = *Hlavne().JedloForm;
+    for (QLabel* l : {jedlo.NazovLabel, jedlo.KategoriaLabel, jedlo.ObrazokLabel, jedlo.PotravinyLabel}) {
+        EXPECT_TRUE(l->font().bold()) << l->objectName().toStdString();
+        EXPECT_LT(l->geometry().right(), 120) << l->objectName().toStdString();
+    }
+    TPotravinaForm& potravina = *Hlavne().PotravinaForm;
+    for (QLabel* l : {potravina.NazovLabel, potravina.KategoriaLabel, potravina.MnozstvoLabel, potravina.ObrazokLabel})
+        EXPECT_TRUE(l->font().bold()) << l->objectName().toStdString();
+    EXPECT_FALSE(Hlavne().HladatForm->NazovLabel->font().bold());
+    EXPECT_TRUE(Hlavne().HladatForm->HladatGroupBox->font().bold());
+    EXPECT_FALSE(Hlavne().JedListokForm->ZahrnutLabel->font().bold());
+}
+
+} // namespace

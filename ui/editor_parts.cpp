@@ -1,0 +1,32 @@
+#include "ui/editor_parts.h"
+
+#include "ui/appearance.h"
+#include "ui/dialogs.h"
+#include "ui/window_frame.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+QLabel* TucnyPopis(QWidget* rodic, const char* meno, const QString& text, int x, int y) {
+    auto* label = new QLabel(text, rodic);
+    label->setObjectName(QString::fromLatin1(meno));
+    label->setFont(Pismo(ZakladnaVelkostPisma, true));
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+QPushButton* Tlacidlo(QWidget* rodic, const char* meno, const QString& text, int x, int y, int sirka, int vyska) {
+    auto* b = new QPushButton(text, rodic);
+    b->setObjectName(QString::fromLatin1(meno));
+    b->setGeometry(x, y, SirkaAspon(*b, sirka), vyska);
+    return b;
+}
+
+void ChybaVstupu(TDialogy& dialogy, QWidget* okno, const QString& text) {
+    dialogy.Sprava(okno, QStringLiteral("Chyba"), text, TIkonaSpravy::Varovanie, TTlacidlaSpravy::Ok);
+}
+
+void NastavSirkuEditora(QWidget& okno, int sirka) {
+    okno.setFixedSize(sirka, okno.height());
+}
