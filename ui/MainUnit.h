@@ -61,8 +61,6 @@ public:
     bool DatabazaUlozitAkoItemClick();
     void DatabazaZatvoritItemClick();
     void DatabazaKoniecItemClick();
-    // Opens a database file as the open command does after its dialog.
-    void OtvorSubor(const QString& cesta);
 
     // Lists.
     void OdstranitPotravinuButtonClick();

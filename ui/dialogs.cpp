@@ -25,6 +25,8 @@ TOdpovedSpravy TQtDialogy::Sprava(QWidget* rodic, const QString& nadpis, const Q
                                   TTlacidlaSpravy tlacidla) {
     QMessageBox box(qtIkona(ikona), nadpis, text, QMessageBox::NoButton, rodic);
     box.setObjectName("SpravaBox");
+    // The texts carry file names the user chose: never read them as markup.
+    box.setTextFormat(Qt::PlainText);
     // Qt's Slovak translation leaves the standard buttons in English, so they
     // get their texts here.
     if (tlacidla == TTlacidlaSpravy::AnoNie) {
@@ -71,11 +73,16 @@ std::optional<QString> TQtDialogy::VyberSubor(QWidget* rodic, TDruhSuborovehoDia
     dialog.setFileMode(QFileDialog::AnyFile);
     if (druh == TDruhSuborovehoDialogu::Otvorit) {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Otvoriť"));
+        dialog.setLabelText(QFileDialog::Accept, QStringLiteral("&Otvoriť"));
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Uložiť"));
+        dialog.setLabelText(QFileDialog::Accept, QStringLiteral("&Uložiť"));
     }
+    // Qt's Slovak translation misses some of these; all five are set so the
+    // dialog reads the same whatever the translation holds.
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Hľadať v:"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("&Názov súboru:"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Súbory typu:"));
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Zrušiť"));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;

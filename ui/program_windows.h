@@ -34,5 +34,5 @@ private:
 };
 
 // The whole program: the application, its look, the windows and the event
-// loop. A path given on the command line is opened as the open command would.
+// loop. The program takes no command-line arguments of its own.
 int SpustiProgram(int argc, char* argv[]);

@@ -1,8 +1,8 @@
 #include "ui/window_frame.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QScreen>
-#include <QVBoxLayout>
 #include <QWidget>
 
 #include <algorithm>
@@ -12,6 +12,33 @@ namespace {
 constexpr Qt::WindowFlags ramBezMaximalizacie = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                                 Qt::WindowCloseButtonHint;
+
+// Keeps a group box's inner area where it belongs whenever the group box
+// changes size: inside its 2-pixel frame, below its 16-pixel bold caption.
+class TVnutroSkupiny final : public QObject {
+public:
+    TVnutroSkupiny(QGroupBox& skupina, QWidget& vnutro) : QObject(&skupina), vnutro_(vnutro) {
+        skupina.installEventFilter(this);
+        umiestni(skupina);
+    }
+
+    bool eventFilter(QObject* objekt, QEvent* udalost) override {
+        if (udalost->type() == QEvent::Resize)
+            umiestni(*static_cast<QWidget*>(objekt));
+        return false;
+    }
+
+private:
+    static constexpr int okraj = 2;
+    static constexpr int nadpis = 16;
+
+    void umiestni(const QWidget& skupina) {
+        vnutro_.setGeometry(okraj, nadpis, std::max(0, skupina.width() - 2 * okraj),
+                            std::max(0, skupina.height() - nadpis - okraj));
+    }
+
+    QWidget& vnutro_;
+};
 
 } // namespace
 
@@ -48,15 +75,11 @@ void ZobrazOkno(QWidget& okno, const QWidget& nad) {
 }
 
 QWidget* VnutroSkupiny(QGroupBox& skupina) {
-    // The frame is 2 pixels wide and the bold caption takes 16 pixels.
-    constexpr int okraj = 2;
-    constexpr int nadpis = 16;
     auto* vnutro = new QWidget(&skupina);
     vnutro->setObjectName(skupina.objectName() + QStringLiteral("Vnutro"));
-    // A layout keeps the inner area in step when the group box is resized.
-    auto* rozlozenie = new QVBoxLayout(&skupina);
-    rozlozenie->setContentsMargins(okraj, nadpis, okraj, okraj);
-    rozlozenie->addWidget(vnutro);
+    // Placed by hand: a layout would add the style's own group-box margins to
+    // these and push every control down and in.
+    new TVnutroSkupiny(skupina, *vnutro);
     return vnutro;
 }
 
