@@ -1,9 +1,13 @@
 #include "ui/dialogs.h"
 
+#include "ui/file_list_texts.h"
+
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTreeView>
 
 namespace {
 
@@ -84,6 +88,16 @@ std::optional<QString> TQtDialogy::VyberSubor(QWidget* rodic, TDruhSuborovehoDia
     dialog.setLabelText(QFileDialog::FileName, QStringLiteral("&Názov súboru:"));
     dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Súbory typu:"));
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Zrušiť"));
+    dialog.setProxyModel(new TSlovenskyZoznamSuborov(&dialog));
+    // The detail view's columns as wide as their Slovak texts, so that no
+    // size, type or date is cut; the name takes the rest.
+    if (auto* podrobnosti = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* hlavicka = podrobnosti->header();
+        hlavicka->setStretchLastSection(false);
+        hlavicka->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int stlpec = 1; stlpec < hlavicka->count(); ++stlpec)
+            hlavicka->setSectionResizeMode(stlpec, QHeaderView::ResizeToContents);
+    }
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     const QStringList vybrane = dialog.selectedFiles();
