@@ -151,10 +151,11 @@ void TMainForm::otvorSuborPoDialogu(const std::string& cesta) {
         // as it was, and an object made for this file goes again.
         if (novyObjekt)
             Databaza_.reset();
-        dialogy_.Sprava(
-            this, nadpis,
-            QStringLiteral("Súbor \"%1\" sa nepodarilo otvoriť na čítanie: %2.").arg(qCesta, ZUtf8(chyba.Dovod())),
-            TIkonaSpravy::Chyba, TTlacidlaSpravy::Ok);
+        // Laid out like the message of a failed save: what, then where and why.
+        dialogy_.Sprava(this, nadpis,
+                        QStringLiteral("Súbor s databázou sa nepodarilo otvoriť na čítanie!\n\nSúbor: %1\nDôvod: %2")
+                            .arg(qCesta, ZUtf8(chyba.Dovod())),
+                        TIkonaSpravy::Chyba, TTlacidlaSpravy::Ok);
         return;
     }
     if (!precitana) {

@@ -67,8 +67,6 @@ QAction* polozka(QMenu* menu, const char* meno, const QString& text, const QKeyS
     QAction* a = menu->addAction(text);
     a->setObjectName(QString::fromLatin1(meno));
     a->setShortcut(skratka);
-    // A disabled action must swallow its shortcut too, so the shortcuts live
-    // in the window, not only in the menu.
     a->setShortcutContext(Qt::WindowShortcut);
     if (!ikona.isEmpty())
         a->setIcon(Ikona(ikona));
@@ -147,8 +145,6 @@ void TMainForm::vytvorOvladacie() {
 void TMainForm::vytvorMenu() {
     QMenuBar* menu = menuBar();
     menu->setObjectName(QStringLiteral("MainMenu"));
-    // Every menu item keeps working with the menu bar hidden in the window's
-    // own shortcut context, and a disabled one swallows its shortcut.
     DatabazaItem = menu->addMenu(QStringLiteral("Databáza "));
     DatabazaItem->setObjectName(QStringLiteral("DatabazaItem"));
     DatabazaNovaItem = polozka(DatabazaItem, "DatabazaNovaItem", QStringLiteral("&Nová databáza"),
@@ -202,8 +198,8 @@ void TMainForm::vytvorMenu() {
     OprogrameItem = menu->addAction(QStringLiteral("O &programe "));
     OprogrameItem->setObjectName(QStringLiteral("OprogrameItem"));
 
-    // The shortcuts work while the menu is closed only when the window knows
-    // the actions.
+    // The shortcuts belong to the whole window, whether a menu is open or
+    // not; a disabled action's shortcut does nothing.
     addActions({DatabazaNovaItem, DatabazaOtvoritItem, DatabazaUlozitItem, DatabazaKoniecItem, ZaznamyJedlaPridatItem,
                 ZaznamyJedlaUpravitItem, ZaznamyPotravinyPridatItem, ZaznamyPotravinyUpravitItem, AkcieHladatJedloItem,
                 AkcieHladatPotravinuItem});
@@ -366,7 +362,6 @@ void TMainForm::StatusBarMouseUp(int x) {
         const QString text =
             dialogy_.ZadajText(this, QStringLiteral("Názov databázy"),
                                QStringLiteral("Zadajte prosím názov pre novú databázu:"), ZUtf8(Databaza_->Nazov));
-        // The box may have closed the database meanwhile? It is modal: no.
         const std::string nazov = Utf8(text);
         if (PocetZnakov(nazov) >= 3) {
             // A new name is a change like any other, or it would be lost at

@@ -61,7 +61,8 @@ public:
     bool DatabazaUlozitAkoItemClick();
     void DatabazaZatvoritItemClick();
     void DatabazaKoniecItemClick();
-    // Opens a database file as the open command does after its dialog.
+    // Opens a database file as the open command does after its dialog: the
+    // question about unsaved changes, the ".dat" completion and the messages.
     void OtvorSubor(const QString& cesta);
 
     // Lists.

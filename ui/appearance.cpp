@@ -1,6 +1,7 @@
 #include "ui/appearance.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QPainter>
@@ -54,11 +55,17 @@ QIcon Ikona(const QString& nazov) {
     QIcon ikona;
     if (!kresba.isValid())
         return ikona;
+    // A picture may come with a simpler drawing for the smallest size, where
+    // the full one's details blur together.
+    const QString malaCesta = QStringLiteral(":/icons/%1-16.svg").arg(nazov);
+    QSvgRenderer mala;
+    if (QFile::exists(malaCesta))
+        mala.load(malaCesta);
     for (int velkost : {16, 20, 24, 32, 48, 64, 128, 256}) {
         QPixmap obrazok(velkost, velkost);
         obrazok.fill(Qt::transparent);
         QPainter maliar(&obrazok);
-        kresba.render(&maliar);
+        (velkost == 16 && mala.isValid() ? mala : kresba).render(&maliar);
         maliar.end();
         ikona.addPixmap(obrazok);
     }

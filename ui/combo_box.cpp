@@ -28,14 +28,14 @@ void TKategorieBox::Vycisti() {
 
 void TKategorieBox::PridajPolozku(const std::string& text) {
     const QSignalBlocker ticho(this);
+    const int vybrana = currentIndex();
     // The item keeps the record's own bytes: a category read from a file
     // need not be valid UTF-8, and the filters compare bytes.
-    const int vybrany = currentIndex();
     addItem(ZUtf8(text), QByteArray(text.data(), static_cast<qsizetype>(text.size())));
-    // Qt selects the first item added to an empty box; a fill without the
-    // all-categories item must leave nothing selected and the text empty.
-    if (vybrany < 0 && currentIndex() >= 0)
-        NastavVybranyIndex(-1);
+    // Qt selects the first item put into an empty box; a fill selects only
+    // what it means to, and a box filled without "všetko" shows nothing.
+    if (currentIndex() != vybrana)
+        NastavVybranyIndex(vybrana);
 }
 
 void TKategorieBox::NastavVybranyIndex(int32_t index) {

@@ -1,13 +1,15 @@
 #include "ui/dialogs.h"
 
+#include "ui/file_list_texts.h"
+
 #include <QFileDialog>
-#include <QFileIconProvider>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTreeView>
 
 namespace {
 
@@ -35,20 +37,6 @@ void rozsirPodlaNadpisu(QMessageBox& box, const QString& nadpis) {
                          1, mriezka->columnCount());
 }
 
-// Qt's Slovak translation leaves the file dialog's kinds of entries in
-// English ("Folder", "txt File").
-class TSlovenskeTypySuborov final : public QFileIconProvider {
-public:
-    QString type(const QFileInfo& info) const override {
-        if (info.isRoot())
-            return QStringLiteral("Jednotka");
-        if (info.isDir())
-            return QStringLiteral("Priečinok");
-        const QString pripona = info.suffix();
-        return pripona.isEmpty() ? QStringLiteral("Súbor") : QStringLiteral("Súbor %1").arg(pripona);
-    }
-};
-
 } // namespace
 
 TOdpovedSpravy TQtDialogy::Sprava(QWidget* rodic, const QString& nadpis, const QString& text, TIkonaSpravy ikona,
@@ -56,6 +44,8 @@ TOdpovedSpravy TQtDialogy::Sprava(QWidget* rodic, const QString& nadpis, const Q
     QMessageBox box(qtIkona(ikona), nadpis, text, QMessageBox::NoButton, rodic);
     box.setObjectName("SpravaBox");
     rozsirPodlaNadpisu(box, nadpis);
+    // The texts carry file names the user chose: never read them as markup.
+    box.setTextFormat(Qt::PlainText);
     // Qt's Slovak translation leaves the standard buttons in English, so they
     // get their texts here.
     if (tlacidla == TTlacidlaSpravy::AnoNie) {
@@ -92,14 +82,7 @@ QString TQtDialogy::ZadajText(QWidget* rodic, const QString& nadpis, const QStri
 
 std::optional<QString> TQtDialogy::VyberSubor(QWidget* rodic, TDruhSuborovehoDialogu druh, const QString& priecinok,
                                               const QString& filter) {
-    // Declared first: the dialog's file model reads it, also from its own
-    // thread, until the dialog is gone.
-    TSlovenskeTypySuborov typy;
     QFileDialog dialog(rodic, QString(), priecinok, filter);
-    dialog.setIconProvider(&typy);
-    // Names only, as a file dialog first shows them: the details view writes
-    // sizes and dates in the system's language.
-    dialog.setViewMode(QFileDialog::List);
     dialog.setObjectName(druh == TDruhSuborovehoDialogu::Otvorit ? "OpenDialog" : "SaveDialog");
     // Qt's own dialog on every desktop, so that it speaks Slovak everywhere
     // and never adds a suffix or asks about overwriting: the commands do both
@@ -109,12 +92,27 @@ std::optional<QString> TQtDialogy::VyberSubor(QWidget* rodic, TDruhSuborovehoDia
     dialog.setFileMode(QFileDialog::AnyFile);
     if (druh == TDruhSuborovehoDialogu::Otvorit) {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Otvoriť"));
+        dialog.setLabelText(QFileDialog::Accept, QStringLiteral("&Otvoriť"));
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Uložiť"));
+        dialog.setLabelText(QFileDialog::Accept, QStringLiteral("&Uložiť"));
     }
+    // Qt's Slovak translation misses some of these; all five are set so the
+    // dialog reads the same whatever the translation holds.
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Hľadať v:"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("&Názov súboru:"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Súbory typu:"));
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Zrušiť"));
+    dialog.setProxyModel(new TSlovenskyZoznamSuborov(&dialog));
+    // The detail view's columns as wide as their Slovak texts, so that no
+    // size, type or date is cut; the name takes the rest.
+    if (auto* podrobnosti = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* hlavicka = podrobnosti->header();
+        hlavicka->setStretchLastSection(false);
+        hlavicka->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int stlpec = 1; stlpec < hlavicka->count(); ++stlpec)
+            hlavicka->setSectionResizeMode(stlpec, QHeaderView::ResizeToContents);
+    }
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     const QStringList vybrane = dialog.selectedFiles();

@@ -43,5 +43,6 @@ private:
 bool OtvorSuborZPrikazovehoRiadka(TOknaProgramu& okna, const QStringList& argumenty);
 
 // The whole program: the application, its look, the windows and the event
-// loop. A path given on the command line is opened as the open command would.
+// loop. A database named on the command line is opened once the main window
+// is on screen.
 int SpustiProgram(int argc, char* argv[]);

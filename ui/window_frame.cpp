@@ -13,6 +13,33 @@ constexpr Qt::WindowFlags ramBezMaximalizacie = Qt::Window | Qt::CustomizeWindow
                                                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                                 Qt::WindowCloseButtonHint;
 
+// Keeps a group box's inner area where it belongs whenever the group box
+// changes size: inside its 2-pixel frame, below its 16-pixel bold caption.
+class TVnutroSkupiny final : public QObject {
+public:
+    TVnutroSkupiny(QGroupBox& skupina, QWidget& vnutro) : QObject(&skupina), vnutro_(vnutro) {
+        skupina.installEventFilter(this);
+        umiestni(skupina);
+    }
+
+    bool eventFilter(QObject* objekt, QEvent* udalost) override {
+        if (udalost->type() == QEvent::Resize)
+            umiestni(*static_cast<QWidget*>(objekt));
+        return false;
+    }
+
+private:
+    static constexpr int okraj = 2;
+    static constexpr int nadpis = 16;
+
+    void umiestni(const QWidget& skupina) {
+        vnutro_.setGeometry(okraj, nadpis, std::max(0, skupina.width() - 2 * okraj),
+                            std::max(0, skupina.height() - nadpis - okraj));
+    }
+
+    QWidget& vnutro_;
+};
+
 } // namespace
 
 void NastavPevneOkno(QWidget& okno, int sirka, int vyska) {
@@ -47,42 +74,12 @@ void ZobrazOkno(QWidget& okno, const QWidget& nad) {
     okno.activateWindow();
 }
 
-namespace {
-
-// The frame is 2 pixels wide and the bold caption takes 16 pixels.
-constexpr int okrajSkupiny = 2;
-constexpr int nadpisSkupiny = 16;
-
-void umiestniVnutro(QWidget& vnutro, const QGroupBox& skupina) {
-    vnutro.setGeometry(okrajSkupiny, nadpisSkupiny, std::max(0, skupina.width() - 2 * okrajSkupiny),
-                       std::max(0, skupina.height() - nadpisSkupiny - okrajSkupiny));
-}
-
-// Keeps the inner area over the group box when the group box is resized. A
-// layout would not do: it starts inside the margins the style gives the group
-// box for its own caption, and those change with the caption's text.
-class TSledovanieSkupiny final : public QObject {
-public:
-    TSledovanieSkupiny(QWidget& vnutro, QGroupBox& skupina) : QObject(&skupina), vnutro_(vnutro), skupina_(skupina) {}
-
-    bool eventFilter(QObject* objekt, QEvent* udalost) override {
-        if (objekt == &skupina_ && udalost->type() == QEvent::Resize)
-            umiestniVnutro(vnutro_, skupina_);
-        return false;
-    }
-
-private:
-    QWidget& vnutro_;
-    QGroupBox& skupina_;
-};
-
-} // namespace
-
 QWidget* VnutroSkupiny(QGroupBox& skupina) {
     auto* vnutro = new QWidget(&skupina);
     vnutro->setObjectName(skupina.objectName() + QStringLiteral("Vnutro"));
-    umiestniVnutro(*vnutro, skupina);
-    skupina.installEventFilter(new TSledovanieSkupiny(*vnutro, skupina));
+    // Placed by hand: a layout would add the style's own group-box margins to
+    // these and push every control down and in.
+    new TVnutroSkupiny(skupina, *vnutro);
     return vnutro;
 }
 

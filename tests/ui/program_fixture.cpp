@@ -1,8 +1,21 @@
 #include "ui/program_fixture.h"
 
+#include "core/database.h"
+#include "storage/database_file.h"
 #include "ui/MainUnit.h"
+#include "ui/NastaveniaUnit.h"
 #include "ui/combo_box.h"
+#include "ui/list_box.h"
 #include "ui/program_windows.h"
+#include "ui/status_bar.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
 
 void ProgramTest::SetUp() {
     ASSERT_TRUE(priecinok.isValid());
@@ -24,6 +37,12 @@ TMainForm& ProgramTest::Hlavne() const {
     return okna->MainForm();
 }
 
+TNastaveniaForm& ProgramTest::Nastavenia() const {
+    auto* okno = Hlavne().findChild<TNastaveniaForm*>(QStringLiteral("NastaveniaForm"));
+    EXPECT_NE(okno, nullptr);
+    return *okno;
+}
+
 QString ProgramTest::Cesta(const QString& nazov) const {
     return priecinok.filePath(nazov);
 }
@@ -32,7 +51,178 @@ std::string ProgramTest::CestaUtf8(const QString& nazov) const {
     return Utf8(Cesta(nazov));
 }
 
+namespace {
+
+// The main window's own controls lie in its central widget; searching there
+// keeps the other windows' controls of the same name out.
+template <typename T> T* najdi(const QObject* v, const char* meno) {
+    T* najdeny = v->findChild<T*>(QString::fromLatin1(meno));
+    EXPECT_NE(najdeny, nullptr) << "no control named " << meno;
+    return najdeny;
+}
+
+} // namespace
+
+QAction* ProgramTest::Akcia(const char* meno) const {
+    return najdi<QAction>(Hlavne().menuBar(), meno);
+}
+
+QPushButton* ProgramTest::Tlacidlo(const char* meno) const {
+    return najdi<QPushButton>(Hlavne().centralWidget(), meno);
+}
+
+TZoznamBox* ProgramTest::Zoznam(const char* meno) const {
+    return najdi<TZoznamBox>(Hlavne().centralWidget(), meno);
+}
+
+TKategorieBox* ProgramTest::Kategorie(const char* meno) const {
+    return najdi<TKategorieBox>(Hlavne().centralWidget(), meno);
+}
+
+TStavovyRiadok* ProgramTest::StavovyRiadok() const {
+    return najdi<TStavovyRiadok>(Hlavne().centralWidget(), "StatusBar");
+}
+
+QCheckBox* ProgramTest::Volba(const char* meno) const {
+    return najdi<QCheckBox>(&Nastavenia(), meno);
+}
+
+void ProgramTest::Vykonaj(const char* akcia) {
+    QAction* a = Akcia(akcia);
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(a->isEnabled()) << akcia << " is disabled";
+    a->trigger();
+}
+
 void ProgramTest::NovaDatabaza(const QString& nazov) {
     dialogy.OdpovedzText(nazov);
-    Hlavne().DatabazaNovaItemClick();
+    Vykonaj("DatabazaNovaItem");
+}
+
+void ProgramTest::Otvor(const QString& cesta, std::optional<TOdpovedSpravy> sprava) {
+    dialogy.VyberSubor(cesta);
+    if (sprava)
+        dialogy.OdpovedzSpravu(*sprava);
+    Vykonaj("DatabazaOtvoritItem");
+}
+
+void ProgramTest::OtvorUkazku(const QString& nazov) {
+    UlozUkazkovuDatabazu(CestaUtf8(nazov));
+    Otvor(Cesta(nazov));
+    ASSERT_NE(Hlavne().Databaza(), nullptr);
+}
+
+void ProgramTest::ZmenDatabazu() {
+    KlikniNaPolozku(Zoznam("PotravinyListBox"), 0, false);
+    QTest::mouseClick(Tlacidlo("OdstranitPotravinuButton"), Qt::LeftButton);
+    ASSERT_NE(Hlavne().Databaza(), nullptr);
+    ASSERT_FALSE(Hlavne().Databaza()->Ulozena);
+}
+
+void ProgramTest::KlikniNaPolozku(TZoznamBox* zoznam, int i, bool sCtrl) {
+    const QModelIndex index = zoznam->model()->index(i, 0);
+    ASSERT_TRUE(index.isValid());
+    zoznam->scrollTo(index);
+    QTest::mouseClick(zoznam->viewport(), Qt::LeftButton, sCtrl ? Qt::ControlModifier : Qt::NoModifier,
+                      zoznam->visualRect(index).center());
+}
+
+void ProgramTest::VyberKategoriu(TKategorieBox* box, const char* text) {
+    const int i = box->findText(QString::fromUtf8(text));
+    ASSERT_GE(i, 0) << "no category " << text;
+    box->setCurrentIndex(i);
+}
+
+std::vector<std::string> ProgramTest::Polozky(const TZoznamBox* zoznam) {
+    std::vector<std::string> polozky;
+    for (int32_t i = 0; i < zoznam->PocetPoloziek(); ++i)
+        polozky.push_back(zoznam->TextPolozky(i));
+    return polozky;
+}
+
+std::vector<std::string> ProgramTest::Polozky(const TKategorieBox* box) {
+    std::vector<std::string> polozky;
+    for (int i = 0; i < box->count(); ++i)
+        polozky.push_back(Utf8(box->itemText(i)));
+    return polozky;
+}
+
+std::vector<std::string> ProgramTest::VybranePolozky(const TZoznamBox* zoznam) {
+    std::vector<std::string> polozky;
+    for (int32_t i : zoznam->VybranePozicie())
+        polozky.push_back(zoznam->TextPolozky(i));
+    return polozky;
+}
+
+std::vector<QString> ProgramTest::Panely() const {
+    std::vector<QString> panely;
+    for (int i = 0; i < 4; ++i)
+        panely.push_back(StavovyRiadok()->Text(i));
+    return panely;
+}
+
+QByteArray ProgramTest::Obsah(const QString& cesta) {
+    QFile subor(cesta);
+    EXPECT_TRUE(subor.open(QIODevice::ReadOnly)) << cesta.toStdString();
+    return subor.readAll();
+}
+
+void ProgramTest::Zapis(const QString& cesta, const QByteArray& obsah) {
+    QFile subor(cesta);
+    ASSERT_TRUE(subor.open(QIODevice::WriteOnly | QIODevice::Truncate)) << cesta.toStdString();
+    ASSERT_EQ(subor.write(obsah), obsah.size());
+}
+
+namespace {
+
+// The menu items usable only while a database is open; a submenu counts by
+// its item in the parent menu.
+const char* const polozkyDatabazy[] = {
+    "DatabazaUlozitItem",         "DatabazaUlozitAkoItem",       "DatabazaZatvoritItem",
+    "AkcieHladatJedloItem",       "AkcieHladatPotravinuItem",    "AkcieJedListokItem",
+    "ZaznamyJedlaPridatItem",     "ZaznamyJedlaUpravitItem",     "ZaznamyJedlaOdstranitItem",
+    "ZaznamyPotravinyPridatItem", "ZaznamyPotravinyUpravitItem", "ZaznamyPotravinyOdstranitItem"};
+const char* const podmenuDatabazy[] = {"ZaznamyJedlaItem", "ZaznamyPotravinyItem"};
+const char* const vzdyPristupne[] = {"DatabazaNovaItem", "DatabazaOtvoritItem", "DatabazaKoniecItem",
+                                     "NastaveniaProgramuItem", "OprogrameItem"};
+const char* const ovladaceDatabazy[] = {
+    "KategorieJedalComboBox", "KategoriePotravinComboBox", "ZAJedlaToggleBox",         "ZAPotravinyToggleBox",
+    "JedlaListBox",           "PotravinyListBox",          "ZobrazPotravinyToggleBox", "ZobrazJedlaToggleBox",
+    "PridatJedloButton",      "UpravitJedloButton",        "OdstranitJedloButton",     "PridatPotravinuButton",
+    "UpravitPotravinuButton", "OdstranitPotravinuButton"};
+
+} // namespace
+
+void ProgramTest::OcakavajPristupnost(bool pristupne) const {
+    const TMainForm& h = Hlavne();
+    for (const char* meno : polozkyDatabazy)
+        EXPECT_EQ(h.menuBar()->findChild<QAction*>(meno)->isEnabled(), pristupne) << meno;
+    for (const char* meno : podmenuDatabazy)
+        EXPECT_EQ(h.menuBar()->findChild<QMenu*>(meno)->menuAction()->isEnabled(), pristupne) << meno;
+    for (const char* meno : vzdyPristupne)
+        EXPECT_TRUE(h.menuBar()->findChild<QAction*>(meno)->isEnabled()) << meno;
+    for (const char* meno : ovladaceDatabazy)
+        EXPECT_EQ(h.centralWidget()->findChild<QWidget*>(meno)->isEnabled(), pristupne) << meno;
+}
+
+void UlozUkazkovuDatabazu(const std::string& cesta) {
+    TDatabaza db(true, true, false, "Domov");
+    ASSERT_TRUE(db.PridajPotravinu("Cibuľa", "zelenina", 0, "ks", ""));
+    ASSERT_TRUE(db.PridajPotravinu("Maslo", "mliečne", 25, "dag", ""));
+    ASSERT_TRUE(db.PridajPotravinu("Mlieko", "mliečne", 0, "l", ""));
+    ASSERT_TRUE(db.PridajPotravinu("Mrkva", "zelenina", 4, "ks", ""));
+    ASSERT_TRUE(db.PridajPotravinu("Múka", "suroviny", 2, "kg", ""));
+    ASSERT_TRUE(db.PridajPotravinu("Zemiaky", "zelenina", 3, "kg", ""));
+    ASSERT_TRUE(db.PridajJedlo("Chlieb s maslom", "raňajky", "Maslo 5 dag", "", false));
+    ASSERT_TRUE(db.PridajJedlo("Mrkvový šalát", "šaláty", "Mrkva 3 ks", "", false));
+    ASSERT_TRUE(db.PridajJedlo("Palacinky", "sladké", "Múka 1 kg, Mlieko 1 l", "", false));
+    ASSERT_TRUE(db.PridajJedlo("Zemiaková polievka", "polievky", "Zemiaky 1 kg, Mrkva 2 ks, Cibuľa 1 ks", "", false));
+    ASSERT_TRUE(UlozDoSuboru(db, cesta));
+}
+
+std::unique_ptr<TDatabaza> PrecitajDatabazu(const QString& cesta) {
+    auto db = std::make_unique<TDatabaza>(true, true, false, "názov");
+    if (!NacitajZoSuboru(*db, Utf8(cesta)))
+        return nullptr;
+    return db;
 }

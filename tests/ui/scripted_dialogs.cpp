@@ -8,6 +8,33 @@ void PrintTo(const QString& text, std::ostream* os) {
     *os << '"' << text.toStdString() << '"';
 }
 
+bool operator==(const TSkriptovaneDialogy::TZobrazenaSprava& a, const TSkriptovaneDialogy::TZobrazenaSprava& b) {
+    return a.nadpis == b.nadpis && a.text == b.text && a.ikona == b.ikona && a.tlacidla == b.tlacidla;
+}
+
+void PrintTo(const TSkriptovaneDialogy::TZobrazenaSprava& sprava, std::ostream* os) {
+    static const char* const ikony[] = {"information", "warning", "error"};
+    *os << "{\"" << sprava.nadpis.toStdString() << "\", \"" << sprava.text.toStdString() << "\", "
+        << ikony[static_cast<int>(sprava.ikona)] << ", " << (sprava.tlacidla == TTlacidlaSpravy::Ok ? "OK" : "Yes/No")
+        << "}";
+}
+
+TSkriptovaneDialogy::TZobrazenaSprava Otazka(const QString& text) {
+    return {QStringLiteral("Zelvora"), text, TIkonaSpravy::Informacia, TTlacidlaSpravy::AnoNie};
+}
+
+TSkriptovaneDialogy::TZobrazenaSprava Oznam(const QString& text) {
+    return {QStringLiteral("Zelvora"), text, TIkonaSpravy::Informacia, TTlacidlaSpravy::Ok};
+}
+
+TSkriptovaneDialogy::TZobrazenaSprava Varovanie(const QString& text) {
+    return {QStringLiteral("Zelvora"), text, TIkonaSpravy::Varovanie, TTlacidlaSpravy::Ok};
+}
+
+TSkriptovaneDialogy::TZobrazenaSprava Chyba(const QString& text) {
+    return {QStringLiteral("Zelvora"), text, TIkonaSpravy::Chyba, TTlacidlaSpravy::Ok};
+}
+
 void TSkriptovaneDialogy::OdpovedzSpravu(TOdpovedSpravy odpoved) {
     odpovede_.emplace_back(odpoved);
 }

@@ -70,3 +70,12 @@ private:
 
 // Readable failures: gtest prints QStrings and records through these.
 void PrintTo(const QString& text, std::ostream* os);
+bool operator==(const TSkriptovaneDialogy::TZobrazenaSprava& a, const TSkriptovaneDialogy::TZobrazenaSprava& b);
+void PrintTo(const TSkriptovaneDialogy::TZobrazenaSprava& sprava, std::ostream* os);
+
+// The main window's message boxes as the user sees them: caption "Zelvora",
+// and the icon and buttons that go with the kind of message.
+TSkriptovaneDialogy::TZobrazenaSprava Otazka(const QString& text);
+TSkriptovaneDialogy::TZobrazenaSprava Oznam(const QString& text);
+TSkriptovaneDialogy::TZobrazenaSprava Varovanie(const QString& text);
+TSkriptovaneDialogy::TZobrazenaSprava Chyba(const QString& text);

@@ -1,0 +1,156 @@
+// The open command: a good file, a name completed with ".dat", a missing
+// file, a file that is no database and a file that cannot be read.
+
+#include "core/database.h"
+#include "storage/database_size.h"
+#include "ui/MainUnit.h"
+#include "ui/combo_box.h"
+#include "ui/list_box.h"
+#include "ui/program_fixture.h"
+#include "ui/program_messages.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <unistd.h>
+
+namespace {
+
+using OpenTest = ProgramTest;
+
+TEST_F(OpenTest, GoodFileFillsListsCategoryBoxesAndPanels) {
+    Spusti();
+    UlozUkazkovuDatabazu(CestaUtf8(QStringLiteral("domov.dat")));
+    Otvor(Cesta(QStringLiteral("domov.dat")));
+    TMainForm& h = Hlavne();
+    ASSERT_NE(h.Databaza(), nullptr);
+    const TDatabaza& db = *h.Databaza();
+    EXPECT_TRUE(db.Ulozena);
+    OcakavajPristupnost(true);
+    EXPECT_EQ(Panely(), (std::vector<QString>{QStringLiteral(" domov.dat"), QStringLiteral(" Domov"),
+                                              QStringLiteral(" veľkosť: ") + ZUtf8(VelkostDatabazy(db)),
+                                              QStringLiteral(" jedlá: 4, potraviny: 6")}));
+    EXPECT_EQ(Polozky(Zoznam("JedlaListBox")), UkazkaJedla);
+    EXPECT_EQ(Polozky(Zoznam("PotravinyListBox")), UkazkaPotraviny);
+    TKategorieBox* jedla = Kategorie("KategorieJedalComboBox");
+    TKategorieBox* potraviny = Kategorie("KategoriePotravinComboBox");
+    EXPECT_EQ(Polozky(jedla), (std::vector<std::string>{"polievky", "raňajky", "šaláty", "sladké", "všetko"}));
+    EXPECT_EQ(Polozky(potraviny), (std::vector<std::string>{"mliečne", "suroviny", "zelenina", "všetko"}));
+    EXPECT_EQ(jedla->currentIndex(), 4);
+    EXPECT_EQ(potraviny->currentIndex(), 3);
+
+    // The dialog starts in the program's folder and offers database files.
+    const auto* dialog = std::get_if<TSkriptovaneDialogy::TZobrazenySubor>(&dialogy.Zobrazene().front());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->druh, TDruhSuborovehoDialogu::Otvorit);
+    EXPECT_EQ(dialog->priecinok, QCoreApplication::applicationDirPath());
+    EXPECT_EQ(dialog->filter, FilterDatabazy);
+    EXPECT_TRUE(dialogy.Spravy().empty());
+}
+
+TEST_F(OpenTest, NameWithoutDatReadsTheDatFile) {
+    Spusti();
+    UlozUkazkovuDatabazu(CestaUtf8(QStringLiteral("recepty.dat")));
+    Otvor(Cesta(QStringLiteral("recepty")));
+    ASSERT_NE(Hlavne().Databaza(), nullptr);
+    EXPECT_EQ(Hlavne().Databaza()->NazovSuboru, "recepty.dat");
+    EXPECT_EQ(Polozky(Zoznam("PotravinyListBox")), UkazkaPotraviny);
+}
+
+TEST_F(OpenTest, CancelledDialogChangesNothing) {
+    Spusti();
+    OtvorUkazku();
+    const TDatabaza* predtym = Hlavne().Databaza();
+    dialogy.ZrusVyberSuboru();
+    Vykonaj("DatabazaOtvoritItem");
+    EXPECT_EQ(Hlavne().Databaza(), predtym);
+    EXPECT_EQ(Panely()[0], QStringLiteral(" domov.dat"));
+    EXPECT_TRUE(dialogy.Spravy().empty());
+}
+
+TEST_F(OpenTest, MissingFileIsReportedAndTheOpenDatabaseStays) {
+    Spusti();
+    OtvorUkazku();
+    const TDatabaza* predtym = Hlavne().Databaza();
+    const std::vector<QString> panely = Panely();
+    // "chyba" is completed to "chyba.dat", which is not there either.
+    Otvor(Cesta(QStringLiteral("chyba")), TOdpovedSpravy::Ok);
+    EXPECT_EQ(dialogy.Spravy(), (std::vector{Chyba(NeexistujuciSubor)}));
+    EXPECT_EQ(Hlavne().Databaza(), predtym);
+    EXPECT_EQ(Panely(), panely);
+    EXPECT_EQ(Polozky(Zoznam("JedlaListBox")), UkazkaJedla);
+}
+
+TEST_F(OpenTest, MissingFileWithNothingOpenStaysLocked) {
+    Spusti();
+    Otvor(Cesta(QStringLiteral("chyba.dat")), TOdpovedSpravy::Ok);
+    EXPECT_EQ(dialogy.Spravy(), (std::vector{Chyba(NeexistujuciSubor)}));
+    EXPECT_EQ(Hlavne().Databaza(), nullptr);
+    OcakavajPristupnost(false);
+}
+
+TEST_F(OpenTest, FileThatIsNoDatabaseLocksTheWindowAndDropsTheOpenDatabase) {
+    Spusti();
+    OtvorUkazku();
+    Zapis(Cesta(QStringLiteral("zly.dat")), QByteArray("toto nie je databaza"));
+    Otvor(Cesta(QStringLiteral("zly.dat")), TOdpovedSpravy::Ok);
+    EXPECT_EQ(dialogy.Spravy(), (std::vector{Chyba(NieJeDatabaza)}));
+    EXPECT_EQ(Hlavne().Databaza(), nullptr);
+    OcakavajPristupnost(false);
+    EXPECT_EQ(Panely(), (std::vector<QString>(4)));
+    EXPECT_EQ(Zoznam("JedlaListBox")->PocetPoloziek(), 0);
+    EXPECT_EQ(Zoznam("PotravinyListBox")->PocetPoloziek(), 0);
+    EXPECT_EQ(Kategorie("KategoriePotravinComboBox")->count(), 0);
+}
+
+struct TNecitatelny {
+    const char* popis;
+    // Makes the path unreadable; false when this machine reads it anyway.
+    bool (*priprav)(const QString& cesta);
+    const char* dovod;
+    bool sDatabazou;
+    friend void PrintTo(const TNecitatelny& p, std::ostream* os) { *os << p.popis; }
+};
+
+bool priecinok(const QString& cesta) {
+    return QDir().mkdir(cesta);
+}
+
+bool bezPrav(const QString& cesta) {
+    UlozUkazkovuDatabazu(Utf8(cesta));
+    QFile::setPermissions(cesta, QFileDevice::Permissions());
+    // The superuser reads it all the same.
+    return ::access(QFile::encodeName(cesta).constData(), R_OK) != 0;
+}
+
+class UnreadableFile : public ProgramTest, public testing::WithParamInterface<TNecitatelny> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, UnreadableFile,
+    testing::Values(TNecitatelny{"FolderWithDatabaseOpen", &priecinok, "na tomto mieste je priečinok, nie súbor", true},
+                    TNecitatelny{"FolderWithNothingOpen", &priecinok, "na tomto mieste je priečinok, nie súbor", false},
+                    TNecitatelny{"NoPermissionWithDatabaseOpen", &bezPrav, "prístup odmietnutý", true}),
+    [](const testing::TestParamInfo<TNecitatelny>& info) { return std::string(info.param.popis); });
+
+TEST_P(UnreadableFile, IsReportedWithPathAndReasonAndChangesNothing) {
+    const QString cesta = Cesta(QStringLiteral("necitatelny.dat"));
+    if (!GetParam().priprav(cesta))
+        GTEST_SKIP() << "this user can read a file without permissions";
+    Spusti();
+    if (GetParam().sDatabazou)
+        OtvorUkazku();
+    const TDatabaza* predtym = Hlavne().Databaza();
+    const std::vector<QString> panely = Panely();
+    Otvor(cesta, TOdpovedSpravy::Ok);
+    EXPECT_EQ(dialogy.Spravy(), (std::vector{Chyba(ChybaCitania(cesta, QString::fromUtf8(GetParam().dovod)))}));
+    EXPECT_EQ(Hlavne().Databaza(), predtym);
+    EXPECT_EQ(Panely(), panely);
+    OcakavajPristupnost(GetParam().sDatabazou);
+    if (GetParam().sDatabazou) {
+        EXPECT_EQ(Polozky(Zoznam("PotravinyListBox")), UkazkaPotraviny);
+        EXPECT_EQ(Hlavne().Databaza()->NazovSuboru, "domov.dat");
+    }
+}
+
+} // namespace
