@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string_view>
+#include <tuple>
 
 // A doubly linked chain of records sorted by folded name, with an index from
 // folded name to record. The index keys are views of the records' own folded
@@ -27,9 +28,19 @@ public:
     // Links the record in before the first record whose folded name is not
     // smaller. Takes ownership on success; on a duplicate the caller keeps it.
     bool Vloz(T* zaznam) {
-        auto [it, vlozeny] = index_.try_emplace(std::string_view(zaznam->SkladanyNazov()), zaznam);
-        if (!vlozeny)
-            return false;
+        const std::string_view kluc = zaznam->SkladanyNazov();
+        typename Index::iterator it;
+        // A file holds its records in chain order, so while one is read each
+        // record goes after the last: placed there at once, without a search
+        // from the root.
+        if (!index_.empty() && std::prev(index_.end())->first < kluc) {
+            it = index_.emplace_hint(index_.end(), kluc, zaznam);
+        } else {
+            bool vlozeny;
+            std::tie(it, vlozeny) = index_.try_emplace(kluc, zaznam);
+            if (!vlozeny)
+                return false;
+        }
         auto nasledujuci = std::next(it);
         if (nasledujuci == index_.end()) {
             zaznam->Predosly = posledny_;
@@ -98,7 +109,8 @@ private:
     T* prvy_ = nullptr;
     T* posledny_ = nullptr;
     int32_t pocet_ = 0;
-    std::map<std::string_view, T*, std::less<>> index_;
+    using Index = std::map<std::string_view, T*, std::less<>>;
+    Index index_;
 };
 
 // The next record in list order.
