@@ -19,6 +19,8 @@ inline constexpr std::array<int64_t, 3> VelkostiMerania = {1'000, 10'000, 100'00
 
 class TSuhrnMerania final : public benchmark::ConsoleReporter {
 public:
+    TSuhrnMerania() : ConsoleReporter(OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& behy) override;
 
     // `subor` gives the generated file of a size; `program` is this

@@ -169,6 +169,8 @@ void BM_StartPrazdnehoQt(benchmark::State& state) {
 
 class TSuhrnOkien final : public benchmark::ConsoleReporter {
 public:
+    TSuhrnOkien() : ConsoleReporter(OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& behy) override {
         ConsoleReporter::ReportRuns(behy);
         for (const Run& beh : behy)
