@@ -1,8 +1,11 @@
 // Filling the two main lists with their stock marks and running the two cross
-// filters, at 10,000 and 100,000 foods and meals (five ingredients per meal).
+// filters, at 10,000 and 100,000 foods and meals (five ingredients per meal on
+// average).
 // Each step should cost about ten times as much at the larger size; a lookup
 // that walks a chain per ingredient or per selected name would show up here as
 // a factor near a hundred.
+
+#include "generated_database.h"
 
 #include "core/all_categories.h"
 #include "core/database.h"
@@ -11,10 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <map>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -35,37 +36,12 @@ struct Kuchyna {
     std::vector<std::string> vybranePotraviny;
 };
 
-std::string Cislovany(const char* predpona, int64_t i) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%s %07lld", predpona, static_cast<long long>(i));
-    return text;
-}
-
+// The shared generated database, with every tenth record selected.
 std::unique_ptr<Kuchyna> Priprav(int64_t n) {
-    static constexpr const char* jednotky[] = {"g", "kg", "dag", "ks", "l", "dl", "ml"};
     auto k = std::make_unique<Kuchyna>();
-    k->databaza = std::make_unique<TDatabaza>(true, true, false, "bench");
-    TDatabaza& d = *k->databaza;
-    for (int64_t i = 0; i < n; ++i)
-        d.PridajPotravinu(Cislovany("Potravina", i), Cislovany("Kategória", i % 20), static_cast<int32_t>(i % 7),
-                          jednotky[i % 7], "");
-    // Some ingredients name no food, as in a real kitchen.
-    std::mt19937 nahoda(42);
-    std::uniform_int_distribution<int64_t> potravina(0, n + n / 20);
-    for (int64_t i = 0; i < n; ++i) {
-        std::string text;
-        for (int j = 0; j < 5; ++j) {
-            if (j)
-                text += ", ";
-            text += Cislovany("Potravina", potravina(nahoda)) + " " + std::to_string(1 + (i + j) % 500) + " " +
-                    jednotky[(i + j) % 7];
-        }
-        d.PridajJedlo(Cislovany("Jedlo", i), Cislovany("Kategória", i % 10), text, "", false);
-    }
-    for (int64_t i = 0; i < n; i += 10) {
-        k->vybraneJedla.push_back(Cislovany("Jedlo", i));
-        k->vybranePotraviny.push_back(Cislovany("Potravina", i));
-    }
+    k->databaza = GenerujDatabazu({2024, n, n});
+    k->vybraneJedla = VybraneJedla(*k->databaza, n / 10);
+    k->vybranePotraviny = VybranePotraviny(*k->databaza, n / 10);
     return k;
 }
 

@@ -1,6 +1,8 @@
 // Saving and loading large databases, to show that both grow about linearly
 // with the number of records (run with sizes 10k and 100k side by side).
 
+#include "generated_database.h"
+
 #include "core/database.h"
 #include "storage/database_file.h"
 #include "storage/database_reader.h"
@@ -9,7 +11,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -17,27 +18,9 @@
 
 namespace {
 
-std::string meno(const char* druh, int64_t i) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%s %07lld", druh, static_cast<long long>(i));
-    return text;
-}
-
-// n foods and n meals of five ingredients each, in a handful of categories.
+// n foods and n meals of the shared generated database.
 std::unique_ptr<TDatabaza> vytvor(int64_t n) {
-    auto db = std::make_unique<TDatabaza>(true, true, false, "Veľká kuchyňa");
-    for (int64_t i = 0; i < n; ++i)
-        db->PridajPotravinu(meno("Potravina", i), meno("Kategória", i % 50), static_cast<int32_t>(i % 1000), "g",
-                            i % 4 ? "" : meno("obrazky/p", i) + ".jpg");
-    for (int64_t i = 0; i < n; ++i) {
-        std::string potraviny;
-        for (int64_t k = 0; k < 5; ++k)
-            potraviny +=
-                (k ? ", " : "") + meno("Potravina", (i * 7 + k * 13) % n) + " " + std::to_string(k + 1) + " dag";
-        db->PridajJedlo(meno("Jedlo", i), meno("Druh", i % 20), potraviny, i % 3 ? "" : meno("obrazky/j", i) + ".png",
-                        false);
-    }
-    return db;
+    return GenerujDatabazu({2024, n, n});
 }
 
 std::string suborNaTest() {

@@ -3,12 +3,14 @@
 #include "folding.h"
 
 std::pair<TKategoria*, bool> ZoznamKategorii::vloz(const std::string& nazov) {
+    // Nearly every record names a category that is already there: find it
+    // by the folded name before making a node.
+    thread_local std::string skladany;
+    SkladajDo(nazov, skladany);
+    if (auto it = index_.find(std::string_view(skladany)); it != index_.end())
+        return {it->second, false};
     auto* novy = new TKategoria(nazov);
     auto [it, vlozeny] = index_.try_emplace(std::string_view(novy->SkladanyNazov()), novy);
-    if (!vlozeny) {
-        delete novy;
-        return {it->second, false};
-    }
     if (it == index_.begin()) {
         novy->Dalsi = prva_;
         prva_ = novy;
@@ -28,7 +30,9 @@ std::string ZoznamKategorii::Pridaj(const std::string& nazov) {
 TKategoria* ZoznamKategorii::NajdiPresne(const std::string& nazov) const {
     if (nazov.empty())
         return nullptr;
-    auto it = index_.find(BezDiakritiky(nazov));
+    thread_local std::string skladany;
+    SkladajDo(nazov, skladany);
+    auto it = index_.find(std::string_view(skladany));
     return it != index_.end() && it->second->Nazov == nazov ? it->second : nullptr;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "name_index.h"
+
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <string_view>
 
-// A doubly linked chain of records sorted by folded name, with an index from
+// A doubly linked chain of records sorted by folded name, with indexes from
 // folded name to record. The index keys are views of the records' own folded
 // names, which never change and never move while the record lives.
 template <typename T> class Retazec {
@@ -19,17 +21,28 @@ public:
     T* Posledny() const { return posledny_; }
     int32_t Pocet() const { return pocet_; }
 
-    T* Najdi(std::string_view skladany) const {
-        auto it = index_.find(skladany);
-        return it == index_.end() ? nullptr : it->second;
-    }
+    T* Najdi(std::string_view skladany) const { return mena_.Najdi(skladany); }
 
     // Links the record in before the first record whose folded name is not
     // smaller. Takes ownership on success; on a duplicate the caller keeps it.
     bool Vloz(T* zaznam) {
-        auto [it, vlozeny] = index_.try_emplace(std::string_view(zaznam->SkladanyNazov()), zaznam);
-        if (!vlozeny)
+        const std::string_view kluc = zaznam->SkladanyNazov();
+        if (mena_.Najdi(kluc))
             return false;
+        mena_.Vloz(zaznam);
+        typename Index::iterator it;
+        try {
+            // A file holds its records in chain order, so while one is read
+            // each record goes after the last: placed there at once, without
+            // a search from the root.
+            if (!index_.empty() && std::prev(index_.end())->first < kluc)
+                it = index_.emplace_hint(index_.end(), kluc, zaznam);
+            else
+                it = index_.emplace(kluc, zaznam).first;
+        } catch (...) {
+            mena_.Odstran(zaznam);
+            throw;
+        }
         auto nasledujuci = std::next(it);
         if (nasledujuci == index_.end()) {
             zaznam->Predosly = posledny_;
@@ -55,6 +68,7 @@ public:
     // Unlinks the record and hands it back to the caller to free.
     T* Vyber(T* zaznam) {
         index_.erase(std::string_view(zaznam->SkladanyNazov()));
+        mena_.Odstran(zaznam);
         if (zaznam->Predosly)
             zaznam->Predosly->Dalsi = zaznam->Dalsi;
         else
@@ -85,6 +99,7 @@ public:
     // Frees every record in a loop: no recursion, whatever the length.
     void Vycisti() {
         index_.clear();
+        mena_.Vycisti();
         while (prvy_) {
             T* dalsi = prvy_->Dalsi;
             delete prvy_;
@@ -98,7 +113,11 @@ private:
     T* prvy_ = nullptr;
     T* posledny_ = nullptr;
     int32_t pocet_ = 0;
-    std::map<std::string_view, T*, std::less<>> index_;
+    // The tree keeps the order for linking a record in; lookups by name go to
+    // the hash table.
+    using Index = std::map<std::string_view, T*, std::less<>>;
+    Index index_;
+    TIndexMien<T> mena_;
 };
 
 // The next record in list order.

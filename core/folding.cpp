@@ -1,5 +1,6 @@
 #include "folding.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -8,6 +9,12 @@ struct Tabulka {
     std::vector<int32_t> kody;
     std::vector<int32_t> sloty;
     std::vector<uint8_t> nahrady;
+    // The same letters looked up directly, built from the hash table: the
+    // row of a first byte (-1 when no letter starts with it), and in the row
+    // the plain letter for each second byte (0 for none). Folding runs for
+    // every name of a database being read, so each byte costs one load.
+    std::array<int8_t, 256> riadok{};
+    std::vector<std::array<uint8_t, 256>> riadky;
 };
 
 Tabulka& tabulka() {
@@ -22,23 +29,6 @@ const Tabulka& pripravena() {
     return t;
 }
 
-// The letter that replaces a code, or 0 when the code is none of the 36.
-// A probe sequence only visits the slots of one residue modulo 3, so it
-// ends after at most size / 3 steps even for codes that are not there.
-uint8_t nahrada(const Tabulka& t, int32_t kod) {
-    const int32_t velkost = static_cast<int32_t>(t.sloty.size());
-    int32_t slot = HashZnaku(kod);
-    for (int32_t krok = 0; krok < velkost / 3 + 1; ++krok) {
-        const int32_t obsah = t.sloty[static_cast<size_t>(slot)];
-        if (obsah == -1)
-            return 0;
-        if (obsah == kod)
-            return t.nahrady[static_cast<size_t>(slot)];
-        slot = (slot + 3) % velkost;
-    }
-    return 0;
-}
-
 // Length of the UTF-8 sequence a lead byte announces; 1 for a byte that
 // cannot start one.
 size_t dlzkaSekvencie(uint8_t b) {
@@ -51,12 +41,13 @@ size_t dlzkaSekvencie(uint8_t b) {
     return 1;
 }
 
-template <bool Zmensit> std::string zloz(std::string_view text) {
+// Appends the text with the table's letters replaced (and, when Zmensit, in
+// ASCII lower case) to `vysledok`.
+template <bool Zmensit> void zloz(std::string_view text, std::string& vysledok) {
     const Tabulka& t = pripravena();
-    std::string vysledok;
-    vysledok.reserve(text.size());
-    size_t i = 0;
     const size_t n = text.size();
+    vysledok.reserve(vysledok.size() + n);
+    size_t i = 0;
     while (i < n) {
         const auto b = static_cast<uint8_t>(text[i]);
         if (b < 128) {
@@ -64,9 +55,8 @@ template <bool Zmensit> std::string zloz(std::string_view text) {
             ++i;
             continue;
         }
-        if (i + 1 < n) {
-            const int32_t kod = b + 256 * static_cast<uint8_t>(text[i + 1]);
-            if (const uint8_t p = nahrada(t, kod)) {
+        if (i + 1 < n && t.riadok[b] >= 0) {
+            if (const uint8_t p = t.riadky[static_cast<size_t>(t.riadok[b])][static_cast<uint8_t>(text[i + 1])]) {
                 vysledok.push_back(static_cast<char>(Zmensit && p >= 'A' && p <= 'Z' ? p + 32 : p));
                 i += 2;
                 continue;
@@ -81,7 +71,6 @@ template <bool Zmensit> std::string zloz(std::string_view text) {
         for (size_t k = 1; k < dlzka && i < n && (static_cast<uint8_t>(text[i]) & 0xC0) == 0x80; ++k, ++i)
             vysledok.push_back(text[i]);
     }
-    return vysledok;
 }
 
 } // namespace
@@ -102,6 +91,21 @@ void PripravTabulkuZnakov() {
         t.sloty[static_cast<size_t>(slot)] = t.kody[i];
         t.nahrady[static_cast<size_t>(slot)] = static_cast<uint8_t>(ZnakyBezDiakritiky[i]);
     }
+    // The direct table holds exactly what a probe of the hash table finds:
+    // each code sits in one slot.
+    t.riadok.fill(-1);
+    t.riadky.clear();
+    for (size_t slot = 0; slot < t.sloty.size(); ++slot) {
+        const int32_t kod = t.sloty[slot];
+        if (kod < 0)
+            continue;
+        const auto prvy = static_cast<size_t>(kod & 0xFF), druhy = static_cast<size_t>((kod >> 8) & 0xFF);
+        if (t.riadok[prvy] < 0) {
+            t.riadok[prvy] = static_cast<int8_t>(t.riadky.size());
+            t.riadky.emplace_back().fill(0);
+        }
+        t.riadky[static_cast<size_t>(t.riadok[prvy])][druhy] = t.nahrady[slot];
+    }
 }
 
 void UvolniTabulkuZnakov() {
@@ -109,6 +113,7 @@ void UvolniTabulkuZnakov() {
     t.kody.clear();
     t.sloty.clear();
     t.nahrady.clear();
+    t.riadky.clear();
 }
 
 const std::vector<int32_t>& KodyZnakov() {
@@ -129,17 +134,29 @@ int32_t HashZnaku(int32_t kod) {
 }
 
 std::string NahradZnaky(std::string_view text) {
-    return zloz<false>(text);
+    std::string v;
+    zloz<false>(text, v);
+    return v;
 }
 
 std::string BezDiakritiky(std::string_view text) {
-    return zloz<true>(text);
+    std::string v;
+    zloz<true>(text, v);
+    return v;
+}
+
+void SkladajDo(std::string_view text, std::string& ciel) {
+    ciel.clear();
+    zloz<true>(text, ciel);
 }
 
 bool JeVZozname(std::string_view text, const std::vector<std::string>& zoznam) {
     const std::string hladany = BezDiakritiky(text);
-    for (const std::string& polozka : zoznam)
-        if (BezDiakritiky(polozka) == hladany)
+    std::string polozkaSkladana;
+    for (const std::string& polozka : zoznam) {
+        SkladajDo(polozka, polozkaSkladana);
+        if (polozkaSkladana == hladany)
             return true;
+    }
     return false;
 }

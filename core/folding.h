@@ -31,5 +31,8 @@ int32_t HashZnaku(int32_t kod);
 std::string NahradZnaky(std::string_view text);
 // The folded form: NahradZnaky, then ASCII lower case.
 std::string BezDiakritiky(std::string_view text);
+// The same folded form, written over `ciel`: loops that fold many names reuse
+// one text instead of building a new one per name.
+void SkladajDo(std::string_view text, std::string& ciel);
 // Whether the folded text equals the folded form of an item of the list.
 bool JeVZozname(std::string_view text, const std::vector<std::string>& zoznam);

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -19,16 +20,6 @@ int poziciaJednotky(std::string_view text) {
         if (JednotkyMnozstva[i] == text)
             return static_cast<int>(i);
     return -1;
-}
-
-// Plain decimal digits that fit 32 bits; anything else reads as 0.
-int32_t citajMnozstvo(const std::string& text) {
-    int32_t hodnota = 0;
-    const char* koniec = text.data() + text.size();
-    auto [ptr, chyba] = std::from_chars(text.data(), koniec, hodnota);
-    if (chyba != std::errc() || ptr != koniec || text.empty() || !jeCislica(text.front()))
-        return 0;
-    return hodnota;
 }
 
 } // namespace
@@ -58,45 +49,6 @@ bool JeDostatok(const TPotravina& zasoba, const TPotravina& potreba) {
     return zasoba.Mnozstvo * s->Nasobok >= potreba.Mnozstvo * p->Nasobok;
 }
 
-std::string OdstranUvodzovky(std::string_view text) {
-    std::string v;
-    v.reserve(text.size());
-    for (char c : text)
-        if (c != '"')
-            v.push_back(c);
-    return v;
-}
-
-std::string ZlucCiarky(std::string_view text) {
-    // The start skips every control byte as well as commas and blanks: a text
-    // opening with a line break and a comma would otherwise give its first
-    // name a leading comma that the canonical text cannot carry back. After a
-    // comma the same bytes are dropped, so that items written one per line,
-    // each ending in a comma, read as if they stood on one line: the line
-    // break would otherwise open the next food's name.
-    size_t zaciatok = 0;
-    while (zaciatok + 1 < text.size() && (text[zaciatok] == ',' || jeBiely(text[zaciatok])))
-        ++zaciatok;
-    std::string v;
-    v.reserve(text.size());
-    bool poCiarke = false;
-    for (size_t i = zaciatok; i < text.size(); ++i) {
-        const char c = text[i];
-        if (poCiarke) {
-            if (c == ',' || jeBiely(c))
-                continue;
-            v.push_back(c);
-            poCiarke = false;
-        } else {
-            v.push_back(c);
-            poCiarke = c == ',';
-        }
-    }
-    if (!v.empty() && v.back() == ',')
-        v.pop_back();
-    return v;
-}
-
 std::string OrezBiele(std::string_view text) {
     size_t a = 0, b = text.size();
     while (a < b && jeBiely(text[a]))
@@ -106,102 +58,239 @@ std::string OrezBiele(std::string_view text) {
     return std::string(text.substr(a, b - a));
 }
 
-std::string ZlucMedzery(std::string_view text) {
-    std::string v;
-    v.reserve(text.size());
-    bool poMedzere = false;
-    for (char c : text) {
-        if (!poMedzere) {
-            v.push_back(c);
-            poMedzere = c == ' ';
-        } else if (c == ' ') {
+namespace {
+
+// An ingredient text is read as if five passes ran over it: double quotes
+// removed; commas and blank or control bytes skipped at the start (never the
+// last byte) and dropped after a comma, a trailing comma removed; blank and
+// control bytes trimmed from both ends; runs of blanks made one and a blank
+// before a comma dropped; each name then put between double quotes (it ends
+// at the first blank before a digit, an item at the next comma), and a
+// scanner splits the fields at the quotes and blanks. The first four passes
+// are one walk into a reused text here, the fifth and the scanner a second
+// walk, so a text costs no allocation but its records.
+
+bool jeOddelovac(char c) {
+    return c == ',' || jeBiely(c);
+}
+
+// A byte that none of the passes treats specially.
+bool jeObycajny(char c) {
+    return !jeBiely(c) && c != ',' && c != '"';
+}
+
+// The first four passes. Trimming the end after the walk gives what the
+// passes give: the walk's output differs from theirs only in blank and
+// control bytes at its end, and in a comma there that the passes remove.
+void normalizuj(std::string_view text, std::string& v) {
+    v.clear();
+    size_t koniec = text.size();
+    while (koniec > 0 && text[koniec - 1] == '"')
+        --koniec;
+    if (koniec == 0)
+        return;
+    const size_t posledny = koniec - 1;
+    size_t i = 0;
+    while (i < posledny && (text[i] == '"' || jeOddelovac(text[i])))
+        ++i;
+    // The passes only drop bytes, so the text is never longer than this.
+    v.resize(koniec - i);
+    char* const zaciatok = v.data();
+    char* vystup = zaciatok;
+    bool poCiarke = false, poMedzere = false;
+    char predosly = 0;
+    while (i < koniec) {
+        const char c = text[i];
+        if (!poCiarke && !poMedzere && jeObycajny(c)) {
+            // Letters and digits between the separators pass unchanged.
+            size_t j = i + 1;
+            while (j < koniec && jeObycajny(text[j]))
+                ++j;
+            std::memcpy(vystup, text.data() + i, j - i);
+            vystup += j - i;
+            predosly = text[j - 1];
+            i = j;
             continue;
+        }
+        ++i;
+        if (c == '"')
+            continue;
+        if (poCiarke) {
+            if (jeOddelovac(c))
+                continue;
+            poCiarke = false;
         } else {
+            poCiarke = c == ',';
+        }
+        predosly = c;
+        if (!poMedzere) {
+            *vystup++ = c;
+            poMedzere = c == ' ';
+        } else if (c != ' ') {
             if (c == ',')
-                v.pop_back();
-            v.push_back(c);
+                --vystup;
+            *vystup++ = c;
             poMedzere = false;
         }
     }
-    return v;
+    if (predosly == ',')
+        --vystup;
+    while (vystup > zaciatok && jeBiely(vystup[-1]))
+        --vystup;
+    v.resize(static_cast<size_t>(vystup - zaciatok));
 }
 
-std::string OznacNazvy(std::string_view text) {
-    std::string v;
-    v.reserve(text.size() * 2 + 1);
-    v.push_back('"');
-    int64_t pocitadlo = 1;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (pocitadlo % 2 == 1 && c == ' ' && i + 1 < text.size() && jeCislica(text[i + 1])) {
-            v.push_back('"');
-            ++pocitadlo;
-        } else if (pocitadlo % 2 == 0 && c == ',') {
-            v.push_back(',');
-            v.push_back('"');
-            ++pocitadlo;
-        } else {
-            v.push_back(c);
-        }
-    }
-    return v;
-}
-
-TPotravina* NacitajZoznamPotravin(std::string_view vstup) {
-    const std::string text = OznacNazvy(ZlucMedzery(OrezBiele(ZlucCiarky(OdstranUvodzovky(vstup)))));
-
+// The scanner, fed the bytes of the fifth pass one by one.
+class TSkener {
+public:
     enum Pole { Ziadne, Nazov, Mnozstvo, Jednotka };
-    std::string polia[4];
-    Pole aktualne = Ziadne;
-    // Set when the fields move on from the unit to the name while they still
-    // hold an unfinished item: from then on they mix the bytes of several
-    // items, and nothing made of them would read back from its canonical text.
-    bool premiesane = false;
-    TPotravina* prva = nullptr;
-    TPotravina* posledna = nullptr;
 
-    const size_t dlzka = text.size();
-    for (size_t i = 0; i < dlzka; ++i) {
-        const char c = text[i];
-        const bool posledny = i + 1 == dlzka;
-        if ((c == ',' || posledny) && !polia[Nazov].empty() && !polia[Mnozstvo].empty() &&
-            (!polia[Jednotka].empty() || posledny)) {
-            if (posledny && c != ',' && aktualne != Ziadne)
-                polia[aktualne].push_back(c);
-            // Only a unit in the unit field of one unmixed item makes an item:
-            // after the fields have cycled, the current field may be the name,
-            // and a name that happens to read as a unit, or fields that mix
-            // several items, would give an item whose canonical text never
-            // reads back.
-            if (aktualne == Jednotka && !premiesane && JeJednotka(polia[Jednotka])) {
-                auto* p = new TPotravina(polia[Nazov], "", citajMnozstvo(polia[Mnozstvo]), polia[Jednotka], "");
-                if (posledna) {
-                    posledna->Dalsi = p;
-                    p->Predosly = posledna;
-                } else {
-                    prva = p;
-                }
-                posledna = p;
-                for (std::string& pole : polia)
-                    pole.clear();
+    // False once the fields have mixed the bytes of several items: from then
+    // on nothing the text holds can become an item.
+    bool Bajt(char c, bool posledny) {
+        std::string& nazov = polia_[Nazov];
+        std::string& mnozstvo = polia_[Mnozstvo];
+        std::string& jednotka = polia_[Jednotka];
+        if ((c == ',' || posledny) && !nazov.empty() && !mnozstvo.empty() && (!jednotka.empty() || posledny)) {
+            if (posledny && c != ',' && aktualne_ != Ziadne)
+                polia_[aktualne_].push_back(c);
+            // Only a unit in the unit field of one unmixed item makes an
+            // item: after the fields have cycled, the current field may be
+            // the name, and a name that happens to read as a unit, or fields
+            // that mix several items, would give an item whose canonical text
+            // never reads back.
+            if (aktualne_ == Jednotka && JeJednotka(jednotka)) {
+                pridaj(new TPotravina(TPotravina::TPolozkaJedla{}, nazov, citajMnozstvo(mnozstvo), jednotka));
+                nazov.clear();
+                mnozstvo.clear();
+                jednotka.clear();
             }
-            continue;
+            return true;
         }
-        if (c == '"' || (c == ' ' && aktualne != Nazov)) {
-            if (aktualne == Jednotka) {
-                premiesane =
-                    premiesane || !polia[Nazov].empty() || !polia[Mnozstvo].empty() || !polia[Jednotka].empty();
-                aktualne = Nazov;
+        if (c == '"' || (c == ' ' && aktualne_ != Nazov)) {
+            if (aktualne_ == Jednotka) {
+                if (!nazov.empty() || !mnozstvo.empty() || !jednotka.empty())
+                    return false;
+                aktualne_ = Nazov;
             } else {
-                aktualne = static_cast<Pole>(aktualne + 1);
+                aktualne_ = static_cast<Pole>(aktualne_ + 1);
             }
         } else if (c == ',') {
-            if (aktualne == Nazov)
-                polia[Nazov].push_back(c);
-        } else if (aktualne != Ziadne) {
-            polia[aktualne].push_back(c);
+            if (aktualne_ == Nazov)
+                nazov.push_back(c);
+        } else if (aktualne_ != Ziadne) {
+            polia_[aktualne_].push_back(c);
         }
+        return true;
     }
+
+    // Bytes that are neither a blank, a comma nor a double quote, none of
+    // them the text's last: what Bajt does with each of them, at once.
+    void Pripoj(std::string_view bajty) {
+        if (aktualne_ != Ziadne)
+            polia_[aktualne_].append(bajty);
+    }
+
+    void Zacni() {
+        for (std::string& pole : polia_)
+            pole.clear();
+        aktualne_ = Ziadne;
+        prva_ = posledna_ = nullptr;
+    }
+
+    TPotravina* Prva() const { return prva_; }
+
+private:
+    // Plain decimal digits that fit 32 bits; anything else reads as 0.
+    static int32_t citajMnozstvo(const std::string& text) {
+        int32_t hodnota = 0;
+        const char* koniec = text.data() + text.size();
+        auto [ptr, chyba] = std::from_chars(text.data(), koniec, hodnota);
+        if (chyba != std::errc() || ptr != koniec || text.empty() || !jeCislica(text.front()))
+            return 0;
+        return hodnota;
+    }
+
+    void pridaj(TPotravina* p) {
+        if (posledna_) {
+            posledna_->Dalsi = p;
+            p->Predosly = posledna_;
+        } else {
+            prva_ = p;
+        }
+        posledna_ = p;
+    }
+
+    std::string polia_[4];
+    Pole aktualne_ = Ziadne;
+    TPotravina* prva_ = nullptr;
+    TPotravina* posledna_ = nullptr;
+};
+
+// The fifth pass over the normalized text, straight into the scanner. The
+// normalized text holds no double quote, so only blanks and commas are more
+// than a byte of the current field.
+void skenuj(std::string_view t, TSkener& skener) {
+    const size_t dlzka = t.size();
+    bool neparny = true;
+    if (!skener.Bajt('"', dlzka == 0))
+        return;
+    size_t i = 0;
+    while (i < dlzka) {
+        const char c = t[i];
+        if (c != ' ' && c != ',') {
+            size_t j = i + 1;
+            while (j < dlzka && t[j] != ' ' && t[j] != ',')
+                ++j;
+            // The text's last byte may end an item: it goes on its own.
+            const size_t koniecBehu = j == dlzka ? j - 1 : j;
+            if (koniecBehu > i) {
+                skener.Pripoj(t.substr(i, koniecBehu - i));
+                i = koniecBehu;
+                continue;
+            }
+        }
+        const bool posledny = i + 1 == dlzka;
+        bool pokracuj;
+        if (neparny && c == ' ' && !posledny && jeCislica(t[i + 1])) {
+            pokracuj = skener.Bajt('"', false);
+            neparny = false;
+        } else if (!neparny && c == ',') {
+            pokracuj = skener.Bajt(',', false) && skener.Bajt('"', posledny);
+            neparny = true;
+        } else {
+            pokracuj = skener.Bajt(c, posledny);
+        }
+        if (!pokracuj)
+            return;
+        ++i;
+    }
+}
+
+// Reused from text to text: after the first few meals, reading a text
+// allocates nothing but its records.
+struct TCitacPotravin {
+    std::string text;
+    TSkener skener;
+};
+constexpr size_t VelkyText = 1 << 16;
+
+} // namespace
+
+TPotravina* NacitajZoznamPotravin(std::string_view vstup) {
+    thread_local TCitacPotravin citac;
+    normalizuj(vstup, citac.text);
+    citac.skener.Zacni();
+    try {
+        skenuj(citac.text, citac.skener);
+    } catch (...) {
+        UvolniZoznamPotravin(citac.skener.Prva());
+        throw;
+    }
+    TPotravina* prva = citac.skener.Prva();
+    // A huge text pasted once should not keep its buffer for good.
+    if (citac.text.capacity() > VelkyText)
+        citac = TCitacPotravin();
     return prva;
 }
 

@@ -42,9 +42,5 @@ size_t DlzkaZoznamuPotravinAkoText(const TPotravina* prva);
 // Frees a chain in a loop, so a long list cannot exhaust the stack.
 void UvolniZoznamPotravin(TPotravina* prva);
 
-// The five text passes that precede the scanner, exposed for tests.
-std::string OdstranUvodzovky(std::string_view text);
-std::string ZlucCiarky(std::string_view text);
+// The text without blank and control bytes at either end.
 std::string OrezBiele(std::string_view text);
-std::string ZlucMedzery(std::string_view text);
-std::string OznacNazvy(std::string_view text);

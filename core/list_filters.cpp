@@ -13,6 +13,13 @@
 
 namespace {
 
+// A set of folded names that finds views too, without building a text.
+struct THashTextu {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+using TMnozinaMien = std::unordered_set<std::string, THashTextu, std::equal_to<>>;
+
 bool jeVKategorii(const std::string& kategoria, const std::string& kategoriaZaznamu) {
     return kategoria == VsetkyKategorie || kategoria == kategoriaZaznamu;
 }
@@ -21,15 +28,14 @@ bool jeVKategorii(const std::string& kategoria, const std::string& kategoriaZazn
 
 void FiltrujPotravinyPodlaJedla(TDatabaza& databaza, const std::string& kategoria,
                                 const std::vector<std::string>& jedla) {
-    // Views into the ingredients' own folded names: the meals stay untouched
-    // while the foods are filtered.
-    std::unordered_set<std::string_view> potrebne;
+    TMnozinaMien potrebne;
+    std::string pomocny;
     for (const std::string& nazov : jedla) {
         const TJedlo* jedlo = databaza.NajdiJedlo(BezDiakritiky(nazov));
         if (!jedlo || !jedlo->Zobrazit)
             continue;
         for (const TPotravina* i = jedlo->Potraviny; i; i = i->Dalsi)
-            potrebne.insert(i->SkladanyNazov());
+            potrebne.emplace(SkladanyNazovPolozky(*i, pomocny));
     }
     const bool bezMien = jedla.empty();
     for (TPotravina* p = databaza.PrvaPotravina(); p; p = p->Dalsi)
@@ -38,16 +44,17 @@ void FiltrujPotravinyPodlaJedla(TDatabaza& databaza, const std::string& kategori
 
 void FiltrujJedlaPodlaPotraviny(TDatabaza& databaza, const std::string& kategoria,
                                 const std::vector<std::string>& potraviny) {
-    std::unordered_set<std::string> hladane;
+    TMnozinaMien hladane;
     for (const std::string& nazov : potraviny)
         hladane.insert(BezDiakritiky(nazov));
     const bool bezMien = potraviny.empty();
+    std::string pomocny;
     for (TJedlo* j = databaza.PrveJedlo(); j; j = j->Dalsi) {
         bool zobrazit = jeVKategorii(kategoria, j->Kategoria);
         if (zobrazit && !bezMien) {
             zobrazit = false;
             for (const TPotravina* i = j->Potraviny; i && !zobrazit; i = i->Dalsi)
-                zobrazit = hladane.contains(i->SkladanyNazov());
+                zobrazit = hladane.contains(SkladanyNazovPolozky(*i, pomocny));
         }
         j->Zobrazit = zobrazit;
     }

@@ -3,19 +3,66 @@
 #include "folding.h"
 #include "ingredients.h"
 
+#include <cstring>
+#include <limits>
+#include <new>
+
+namespace {
+
+// The folded name in a block of its own, exactly as long as it is; nullptr
+// for an empty one.
+char* skladaj(std::string_view nazov, uint32_t& dlzka) {
+    thread_local std::string skladany;
+    SkladajDo(nazov, skladany);
+    if (skladany.size() > std::numeric_limits<uint32_t>::max())
+        throw std::bad_alloc();
+    dlzka = static_cast<uint32_t>(skladany.size());
+    if (skladany.empty())
+        return nullptr;
+    char* blok = new char[skladany.size()];
+    std::memcpy(blok, skladany.data(), skladany.size());
+    return blok;
+}
+
+} // namespace
+
 TKategoria::TKategoria(std::string nazov) : Nazov(std::move(nazov)), skladany_(BezDiakritiky(Nazov)) {}
 
 TPotravina::TPotravina(std::string nazov, std::string kategoria, int32_t mnozstvo, std::string jednotka,
                        std::string obrazok)
     : Nazov(std::move(nazov)), Kategoria(std::move(kategoria)), Mnozstvo(mnozstvo), JednotkaMn(std::move(jednotka)),
-      Obrazok(std::move(obrazok)), skladany_(BezDiakritiky(Nazov)) {}
+      Obrazok(std::move(obrazok)) {
+    skladany_ = skladaj(Nazov, dlzkaSkladaneho_);
+}
 
-TJedlo::TJedlo(std::string nazov, std::string kategoria, const std::string& potravinyText, std::string obrazok)
-    : Nazov(std::move(nazov)), Kategoria(std::move(kategoria)), Potraviny(NacitajZoznamPotravin(potravinyText)),
-      Obrazok(std::move(obrazok)), skladany_(BezDiakritiky(Nazov)) {}
+TPotravina::TPotravina(TPolozkaJedla, std::string nazov, int32_t mnozstvo, std::string jednotka)
+    : Nazov(std::move(nazov)), Mnozstvo(mnozstvo), JednotkaMn(std::move(jednotka)) {}
+
+TPotravina::~TPotravina() {
+    delete[] skladany_;
+}
+
+std::string_view SkladanyNazovPolozky(const TPotravina& potravina, std::string& pomocny) {
+    if (potravina.SkladanyNazov().size() > 0 || potravina.Nazov.empty())
+        return potravina.SkladanyNazov();
+    SkladajDo(potravina.Nazov, pomocny);
+    return pomocny;
+}
+
+TJedlo::TJedlo(std::string nazov, std::string kategoria, std::string_view potravinyText, std::string obrazok)
+    : Nazov(std::move(nazov)), Kategoria(std::move(kategoria)), Obrazok(std::move(obrazok)) {
+    skladany_ = skladaj(Nazov, dlzkaSkladaneho_);
+    try {
+        Potraviny = NacitajZoznamPotravin(potravinyText);
+    } catch (...) {
+        delete[] skladany_;
+        throw;
+    }
+}
 
 TJedlo::~TJedlo() {
     UvolniPotraviny();
+    delete[] skladany_;
 }
 
 TPotravina* TJedlo::NacitajPotravinyJedla(const std::string& potravinyText) const {
@@ -37,8 +84,9 @@ void TJedlo::UvolniPotraviny() {
 
 bool TJedlo::ObsahujePotravinu(const std::string& nazov) const {
     const std::string hladany = BezDiakritiky(nazov);
+    std::string pomocny;
     for (const TPotravina* p = Potraviny; p; p = p->Dalsi)
-        if (p->SkladanyNazov() == hladany)
+        if (SkladanyNazovPolozky(*p, pomocny) == hladany)
             return true;
     return false;
 }

@@ -2,12 +2,19 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class ZoznamKategorii;
 
 // Records are plain objects chained by pointers. A record's name never
 // changes after creation (a rename replaces the record), so its folded form
-// is computed once and the database can index it.
+// is computed once and the database can index it. Ingredients of meals are
+// the exception: a database holds about five of them per meal, and they keep
+// no folded name (SkladanyNazovPolozky folds one when it is needed).
+//
+// The folded name is held as a bare length and pointer that fill the
+// record's padding, so a food or an ingredient takes 32 bytes less than with
+// a std::string there.
 
 // One category name of the food or meal kind.
 class TKategoria {
@@ -32,8 +39,13 @@ private:
 class TPotravina {
 public:
     TPotravina(std::string Nazov, std::string Kategoria, int32_t Mnozstvo, std::string JednotkaMn, std::string Obrazok);
+    // An ingredient as the parser makes it: no category, no picture, and no
+    // folded name kept.
+    struct TPolozkaJedla {};
+    TPotravina(TPolozkaJedla, std::string Nazov, int32_t Mnozstvo, std::string JednotkaMn);
     TPotravina(const TPotravina&) = delete;
     TPotravina& operator=(const TPotravina&) = delete;
+    ~TPotravina();
 
     TPotravina* Predosly = nullptr;
     TPotravina* Dalsi = nullptr;
@@ -44,16 +56,22 @@ public:
     std::string Obrazok;
     bool Zobrazit = true;
 
-    const std::string& SkladanyNazov() const { return skladany_; }
+    // The folded name; empty for an ingredient made by the parser.
+    std::string_view SkladanyNazov() const { return {skladany_, dlzkaSkladaneho_}; }
 
 private:
-    std::string skladany_;
+    uint32_t dlzkaSkladaneho_ = 0;
+    char* skladany_ = nullptr;
 };
+
+// The folded name of any TPotravina, a food's or an ingredient's: the one it
+// keeps, or its name folded into `pomocny`.
+std::string_view SkladanyNazovPolozky(const TPotravina& potravina, std::string& pomocny);
 
 // A meal; it owns its ingredient list.
 class TJedlo {
 public:
-    TJedlo(std::string Nazov, std::string Kategoria, const std::string& PotravinyText, std::string Obrazok);
+    TJedlo(std::string Nazov, std::string Kategoria, std::string_view PotravinyText, std::string Obrazok);
     ~TJedlo();
     TJedlo(const TJedlo&) = delete;
     TJedlo& operator=(const TJedlo&) = delete;
@@ -67,7 +85,7 @@ public:
     std::string Obrazok;
     bool Zobrazit = true;
 
-    const std::string& SkladanyNazov() const { return skladany_; }
+    std::string_view SkladanyNazov() const { return {skladany_, dlzkaSkladaneho_}; }
 
     // Parses an ingredient text into a new list that the caller owns
     // (nullptr when the text yields no ingredient).
@@ -81,5 +99,6 @@ public:
     bool ObsahujePotravinu(const std::string& Nazov) const;
 
 private:
-    std::string skladany_;
+    uint32_t dlzkaSkladaneho_ = 0;
+    char* skladany_ = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 
 namespace {
@@ -43,19 +44,17 @@ bool pridaj(const TPotravina& polozka, TPotrebaPotraviny& potreba) {
     return true;
 }
 
-// Whether a later item of the list folds like this one.
-bool maNasledovnika(const TPotravina& polozka) {
-    for (const TPotravina* p = polozka.Dalsi; p; p = p->Dalsi)
-        if (p->SkladanyNazov() == polozka.SkladanyNazov())
-            return true;
-    return false;
+// The food an item needs: the one whose folded name is the item's.
+const TPotravina* zasobaPolozky(const TDatabaza& databaza, const TPotravina& polozka, std::string& pomocny) {
+    return databaza.NajdiPotravinu(SkladanyNazovPolozky(polozka, pomocny));
 }
 
 // A long list: every need summed in a map first, then compared.
 bool pokryvaDlhyZoznam(const TDatabaza& databaza, const TPotravina* potraviny) {
     std::unordered_map<const TPotravina*, TPotrebaPotraviny> potreby;
+    std::string pomocny;
     for (const TPotravina* p = potraviny; p; p = p->Dalsi) {
-        const TPotravina* zasoba = databaza.NajdiPotravinu(p->SkladanyNazov());
+        const TPotravina* zasoba = zasobaPolozky(databaza, *p, pomocny);
         if (!zasoba)
             return false;
         auto [it, nova] = potreby.try_emplace(zasoba);
@@ -70,20 +69,28 @@ bool pokryvaDlhyZoznam(const TDatabaza& databaza, const TPotravina* potraviny) {
 bool MaDostatokPotravin(const TDatabaza& databaza, const TPotravina* potraviny) {
     // The items of one food are summed: a meal that names a food twice needs
     // both quantities at once. Names that fold alike find the same food, so
-    // the foods met so far tell whether one comes again. Every list fill runs
-    // this for every meal, so a meal of the usual few ingredients is checked
-    // in one walk without allocating, and stops at the first food found
-    // lacking, as soon as its need is complete.
-    TPotrebaPotraviny potreby[KratkyZoznam];
-    size_t pocet = 0, polozky = 0;
+    // the foods found tell whether one comes again. Every list fill runs this
+    // for every meal, so a meal of the usual few ingredients is checked
+    // without allocating: first each item's food, through the folded-name
+    // index (walking the food chain per ingredient would make a full meal
+    // list quadratic), stopping at the first item that has none; then the
+    // needs, stopping at the first food found lacking once its need is
+    // complete.
+    thread_local std::string pomocny;
+    const TPotravina* zasoby[KratkyZoznam];
+    size_t polozky = 0;
     for (const TPotravina* p = potraviny; p; p = p->Dalsi) {
-        if (++polozky > KratkyZoznam)
+        if (polozky == KratkyZoznam)
             return pokryvaDlhyZoznam(databaza, potraviny);
-        // The folded-name index finds the one food that can match; walking
-        // the food chain per ingredient would make a full meal list quadratic.
-        const TPotravina* zasoba = databaza.NajdiPotravinu(p->SkladanyNazov());
-        if (!zasoba)
+        zasoby[polozky] = zasobaPolozky(databaza, *p, pomocny);
+        if (!zasoby[polozky])
             return false;
+        ++polozky;
+    }
+    TPotrebaPotraviny potreby[KratkyZoznam];
+    size_t pocet = 0, i = 0;
+    for (const TPotravina* p = potraviny; p; p = p->Dalsi, ++i) {
+        const TPotravina* zasoba = zasoby[i];
         TPotrebaPotraviny* potreba =
             std::find_if(potreby, potreby + pocet, [&](const TPotrebaPotraviny& z) { return z.zasoba == zasoba; });
         if (potreba == potreby + pocet) {
@@ -96,7 +103,7 @@ bool MaDostatokPotravin(const TDatabaza& databaza, const TPotravina* potraviny) 
         // The need is complete at the food's last item; until then a sum
         // beyond the stock may still change (the parser makes no negative
         // quantity, but a list can hold one).
-        if (potreba->treba > potreba->mame && !maNasledovnika(*p))
+        if (potreba->treba > potreba->mame && std::find(zasoby + i + 1, zasoby + polozky, zasoba) == zasoby + polozky)
             return false;
     }
     return true;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -27,9 +29,16 @@ TestKategorie mimoKategorii(const std::vector<std::string>& kategorie) {
 }
 
 template <typename Akcia> void prejdi(const TDatabaza& databaza, const TestKategorie& test, Akcia akcia) {
-    for (const TJedlo* j = databaza.PrveJedlo(); j; j = j->Dalsi)
-        if (test(BezDiakritiky(j->Kategoria)))
+    // The meals share a few dozen category texts: each is folded and tested
+    // once, not once per meal.
+    std::unordered_map<std::string_view, bool> vysledky;
+    for (const TJedlo* j = databaza.PrveJedlo(); j; j = j->Dalsi) {
+        auto [it, nova] = vysledky.try_emplace(j->Kategoria);
+        if (nova)
+            it->second = test(BezDiakritiky(j->Kategoria));
+        if (it->second)
             akcia(j);
+    }
 }
 
 std::vector<const TJedlo*> zoznam(const TDatabaza& databaza, const TestKategorie& test) {

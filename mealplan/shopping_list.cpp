@@ -15,10 +15,10 @@ namespace {
 
 constexpr std::string_view NovyRiadok = "\r\n";
 
-// Needs are keyed by views of the ingredients' own folded names, which live
-// as long as the database.
+// Needs are keyed by the ingredients' folded names (ingredients keep none of
+// their own).
 struct Kluc {
-    std::string_view skladany;
+    std::string skladany;
     TRodinaJednotiek rodina;
 
     bool operator==(const Kluc&) const = default;
@@ -87,12 +87,15 @@ std::string NakupnyZoznam(const TDatabaza& databaza, const std::string& jedalnyL
     // Each meal's ingredients are walked once however many lines name it, so
     // the work grows with the lines and the distinct meals' ingredients only.
     std::unordered_map<Kluc, Potreba, HashKluca> potreby;
+    std::string pomocny;
     for (const auto& [jedlo, pocet] : listok.Najdene)
         for (const TPotravina* p = jedlo->Potraviny; p; p = p->Dalsi) {
             const auto j = RodinaJednotky(p->JednotkaMn);
             if (!j) // the ingredient parser never keeps such a unit
                 continue;
-            auto& potreba = potreby.try_emplace(Kluc{p->SkladanyNazov(), j->Rodina}, Potreba{p, 0}).first->second;
+            auto& potreba =
+                potreby.try_emplace(Kluc{std::string(SkladanyNazovPolozky(*p, pomocny)), j->Rodina}, Potreba{p, 0})
+                    .first->second;
             const int64_t naJedlo = std::max<int64_t>(p->Mnozstvo, 0) * j->Nasobok;
             potreba.mnozstvo = Sucet(potreba.mnozstvo, Sucin(naJedlo, pocet));
         }

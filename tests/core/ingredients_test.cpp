@@ -1,5 +1,6 @@
 #include "core/ingredients.h"
 #include "core/records.h"
+#include "ingredients_reference.h"
 
 #include <gtest/gtest.h>
 
@@ -157,35 +158,56 @@ TEST(Ingredients, Enough) {
     }
 }
 
+// Texts that are mostly well-formed items with noise spliced in, so that many
+// of them yield something and the odd ones sit next to valid items.
+class NahodneTexty {
+public:
+    explicit NahodneTexty(uint32_t semienko) : gen_(semienko) {}
+
+    std::string Dalsi() {
+        std::string text = nahoda_(gen_) < 30 ? vyber(oddelovace_) : "";
+        for (int i = pocet_(gen_); i > 0; --i) {
+            text += vyber(nazvy_) + vyber(medzery_) + vyber(mnozstva_) + vyber(medzery_) + vyber(jednotky_);
+            if (i > 1 || nahoda_(gen_) < 30)
+                text += vyber(oddelovace_);
+        }
+        for (int i = nahoda_(gen_) % 4; i > 0; --i)
+            text.insert(std::uniform_int_distribution<size_t>(0, text.size())(gen_), vyber(sum_));
+        return text;
+    }
+
+    // Any bytes of an alphabet that the passes treat specially, in any order.
+    std::string Sum() {
+        std::string text;
+        for (int i = std::uniform_int_distribution<int>(0, 24)(gen_); i > 0; --i)
+            text += vyber(sum_);
+        return text;
+    }
+
+private:
+    const std::string& vyber(const std::vector<std::string>& z) {
+        return z[std::uniform_int_distribution<size_t>(0, z.size() - 1)(gen_)];
+    }
+
+    std::mt19937 gen_;
+    std::uniform_int_distribution<int> pocet_{1, 4}, nahoda_{0, 99};
+    const std::vector<std::string> nazvy_ = {"Chlieb",       "Šunka", "a", "kg", "g",  "ks",
+                                             "Biely jogurt", "x,y",   "ľ", "1",  "\t", "k 1 x"};
+    const std::vector<std::string> mnozstva_ = {"1", "02", "0.5", "2147483648", "10", "1x", "0"};
+    const std::vector<std::string> jednotky_ = {"kg", "dag", "g", "l", "dl", "ml", "ks", "KS", "x", "kus"};
+    const std::vector<std::string> medzery_ = {" ", "  ", "\"", " \""};
+    const std::vector<std::string> oddelovace_ = {",", ", ",  " ,",  ",,",    "\n",       ", \n",  "\n,",
+                                                  " ", ",\n", ",\t", ",\r\n", ",\r\n\t ", ",\n,\n"};
+    const std::vector<std::string> sum_ = {" ", ",", "\"", "\n", "\t", "\r", "1", "g", "ks", "\xC3", "-", ", "};
+};
+
 // Whenever a text yields ingredients, their canonical text must yield exactly
-// the same ingredients: that is what the database file relies on. The texts
-// are mostly well-formed items with noise spliced in, so that many of them
-// yield something and the odd ones sit next to valid items.
+// the same ingredients: that is what the database file relies on.
 TEST(Ingredients, CanonicalTextReadsBackTheSame) {
-    const std::vector<std::string> nazvy = {"Chlieb",       "Šunka", "a", "kg", "g",  "ks",
-                                            "Biely jogurt", "x,y",   "ľ", "1",  "\t", "k 1 x"};
-    const std::vector<std::string> mnozstva = {"1", "02", "0.5", "2147483648", "10", "1x", "0"};
-    const std::vector<std::string> jednotky = {"kg", "dag", "g", "l", "dl", "ml", "ks", "KS", "x", "kus"};
-    const std::vector<std::string> medzery = {" ", "  ", "\"", " \""};
-    const std::vector<std::string> oddelovace = {",", ", ",  " ,",  ",,",    "\n",       ", \n",  "\n,",
-                                                 " ", ",\n", ",\t", ",\r\n", ",\r\n\t ", ",\n,\n"};
-    const std::vector<std::string> sum = {" ", ",", "\"", "\n", "\t", "\r", "1", "g", "ks", "\xC3", "-", ", "};
-    std::mt19937 gen(12345);
-    auto vyber = [&gen](const std::vector<std::string>& z) -> const std::string& {
-        return z[std::uniform_int_distribution<size_t>(0, z.size() - 1)(gen)];
-    };
-    std::uniform_int_distribution<int> pocet(1, 4), nahoda(0, 99);
+    NahodneTexty texty(12345);
     int sIngredienciami = 0;
     for (int pokus = 0; pokus < 100000; ++pokus) {
-        std::string text = nahoda(gen) < 30 ? vyber(oddelovace) : "";
-        for (int i = pocet(gen); i > 0; --i) {
-            text += vyber(nazvy) + vyber(medzery) + vyber(mnozstva) + vyber(medzery) + vyber(jednotky);
-            if (i > 1 || nahoda(gen) < 30)
-                text += vyber(oddelovace);
-        }
-        for (int i = nahoda(gen) % 4; i > 0; --i)
-            text.insert(std::uniform_int_distribution<size_t>(0, text.size())(gen), vyber(sum));
-
+        const std::string text = texty.Dalsi();
         TPotravina* prva = NacitajZoznamPotravin(text);
         if (!prva)
             continue;
@@ -196,6 +218,29 @@ TEST(Ingredients, CanonicalTextReadsBackTheSame) {
         ASSERT_EQ(Parsuj(kanonicky), Parsuj(text)) << "text: \"" << text << "\" canonical: \"" << kanonicky << '"';
     }
     EXPECT_GT(sIngredienciami, 10000); // the texts do reach the interesting cases
+}
+
+std::vector<Ingrediencia> Referencia(const std::string& text) {
+    std::vector<Ingrediencia> v;
+    for (const referencia::TPolozka& p : referencia::NacitajPotraviny(text))
+        v.emplace_back(p.Nazov, p.Mnozstvo, p.JednotkaMn);
+    return v;
+}
+
+// The parser reads in one pass what the first parser read in five passes and
+// a scanner; both must give the same items, byte for byte, for any text.
+TEST(Ingredients, MatchesTheReferenceParser) {
+    NahodneTexty texty(12345);
+    for (int pokus = 0; pokus < 100000; ++pokus) {
+        const std::string text = texty.Dalsi();
+        ASSERT_EQ(Parsuj(text), Referencia(text)) << "text: \"" << text << '"';
+        const std::string sum = texty.Sum();
+        ASSERT_EQ(Parsuj(sum), Referencia(sum)) << "text: \"" << sum << '"';
+    }
+    for (const char* text : {"",         " ",      ",",         "\"",      "a",      "a 1",           "a 1 g",
+                             " a 1 g",   "a 1 g ", "\"a 1 g\"", ",a 1 g,", "a  1 g", "a 1 g , b 2 l", "a 1 g,,b 2 l",
+                             "a 1 g \n", "\n",     " \"",       "\" ",     "a\"",    "1 g",           " 1 g"})
+        EXPECT_EQ(Parsuj(text), Referencia(text)) << '"' << text << '"';
 }
 
 } // namespace

@@ -141,7 +141,7 @@ TEST_F(StockCheck, AgreesWithGroupedSums) {
                 ocakavane = false;
                 break;
             }
-            sucty[zasoba->SkladanyNazov()] += p->Mnozstvo * n->Nasobok;
+            sucty[std::string(zasoba->SkladanyNazov())] += p->Mnozstvo * n->Nasobok;
         }
         for (const auto& [nazov, potreba] : sucty) {
             const TPotravina* zasoba = d.NajdiPotravinu(nazov);
@@ -158,7 +158,7 @@ TEST_F(StockCheck, AgreesWithGroupedSums) {
         std::set<std::string> rozne;
         bool kazda = true;
         for (const auto& p : zoznam) {
-            rozne.insert(p->SkladanyNazov());
+            rozne.emplace(p->SkladanyNazov());
             const TPotravina* zasoba = d.NajdiPotravinu(p->SkladanyNazov());
             kazda = kazda && zasoba && JeDostatok(*zasoba, *p);
         }
