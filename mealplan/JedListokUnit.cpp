@@ -1,18 +1,17 @@
 #include "mealplan/JedListokUnit.h"
 
+#include "mealplan/NakupnyZoznamUnit.h"
 #include "mealplan/generator.h"
 #include "mealplan/plan_text.h"
-#include "storage/file_names.h"
-#include "storage/safe_file_writer.h"
+#include "mealplan/shopping_list.h"
 #include "ui/MainUnit.h"
 #include "ui/appearance.h"
 #include "ui/combo_box.h"
 #include "ui/dialogs.h"
-#include "ui/program_paths.h"
+#include "ui/text_file_save.h"
 #include "ui/window_frame.h"
 
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -24,12 +23,17 @@ namespace {
 
 const QString nadpis = QStringLiteral("Zelvora");
 
-// The window was drawn at this size; the group box keeps its height and its
-// distance from the bottom, the text takes the rest.
+// The window was drawn at 522 x 454 with a group box 116 high. The
+// shopping-list button takes one more row below the two buttons, at their
+// pitch, and the group box and the window grow by that row so that nothing
+// drawn moves and the group keeps its margin below its last row. On resize the
+// group box keeps its height and its distance from the bottom, the text takes
+// the rest.
+constexpr int radNakupu = 31;
 constexpr int sirkaOkna = 522;
-constexpr int vyskaOkna = 454;
+constexpr int vyskaOkna = 454 + radNakupu;
 constexpr int okraj = 8;
-constexpr int vyskaSkupiny = 116;
+constexpr int vyskaSkupiny = 116 + radNakupu;
 
 template <typename T> T* ovladac(T* o, const char* meno, const QString& tip = {}) {
     o->setObjectName(QString::fromLatin1(meno));
@@ -44,25 +48,6 @@ T* sTextom(QWidget* rodic, const char* meno, const QString& text, int x, int y, 
     o->move(x, y);
     o->adjustSize();
     return o;
-}
-
-// The text exactly as the box holds it: only the line breaks, kept as
-// separators inside the document, become LF; a no-break space stays one.
-QString textPola(const QPlainTextEdit& pole) {
-    QString text = pole.document()->toRawText();
-    for (QChar& z : text) {
-        switch (z.unicode()) {
-        case QChar::ParagraphSeparator:
-        case QChar::LineSeparator:
-        case 0xFDD0: // the document's frame marks
-        case 0xFDD1:
-            z = QLatin1Char('\n');
-            break;
-        default:
-            break;
-        }
-    }
-    return text;
 }
 
 } // namespace
@@ -107,7 +92,13 @@ TJedListokForm::TJedListokForm(TMainForm& hlavne) : QWidget(&hlavne), hlavne_(hl
     GenerovatButton->setGeometry(408, 25, SirkaAspon(*GenerovatButton, 80), 25);
     UlozitButton = ovladac(new QPushButton(QStringLiteral("Uložiť"), vnutro), "UlozitButton");
     UlozitButton->setGeometry(408, 56, SirkaAspon(*UlozitButton, 80), 25);
-    ukotveneVpravo_ = {{GenerovatButton, sirkaOkna - 408}, {UlozitButton, sirkaOkna - 408}};
+    // Ends where the two buttons above it end, however wide its caption.
+    NakupnyZoznamButton = ovladac(new QPushButton(QStringLiteral("Nákupný zoznam"), vnutro), "NakupnyZoznamButton");
+    const int sirkaNakupu = SirkaAspon(*NakupnyZoznamButton, 80);
+    NakupnyZoznamButton->setGeometry(408 + 80 - sirkaNakupu, 56 + radNakupu, sirkaNakupu, 25);
+    ukotveneVpravo_ = {{GenerovatButton, sirkaOkna - 408},
+                       {UlozitButton, sirkaOkna - 408},
+                       {NakupnyZoznamButton, sirkaOkna - NakupnyZoznamButton->x()}};
 
     setTabOrder(Memo1, RanajkyCheckBox);
     setTabOrder(RanajkyCheckBox, PolievkyCheckBox);
@@ -116,12 +107,19 @@ TJedListokForm::TJedListokForm(TMainForm& hlavne) : QWidget(&hlavne), hlavne_(hl
     setTabOrder(VecereCheckBox, Dni5RadioButton);
     setTabOrder(Dni5RadioButton, GenerovatButton);
     setTabOrder(GenerovatButton, UlozitButton);
+    setTabOrder(UlozitButton, NakupnyZoznamButton);
 
     connect(GenerovatButton, &QPushButton::clicked, this, &TJedListokForm::GenerovatButtonClick);
     connect(UlozitButton, &QPushButton::clicked, this, &TJedListokForm::UlozitButtonClick);
+    connect(NakupnyZoznamButton, &QPushButton::clicked, this, &TJedListokForm::NakupnyZoznamButtonClick);
+    // A list needs a plan to read: the button follows every change of the
+    // text, typed, generated or cleared.
+    NakupnyZoznamButton->setEnabled(false);
+    connect(Memo1, &QPlainTextEdit::textChanged, this,
+            [this] { NakupnyZoznamButton->setEnabled(!Memo1->document()->isEmpty()); });
 
     // Small enough to move aside, large enough that no control covers another.
-    setMinimumSize(440, 220);
+    setMinimumSize(440, 220 + radNakupu);
     resize(sirkaOkna, vyskaOkna);
     rozmiestni();
 }
@@ -167,21 +165,14 @@ void TJedListokForm::GenerovatButtonClick() {
 }
 
 void TJedListokForm::UlozitButtonClick() {
-    TDialogy& dialogy = hlavne_.Dialogy();
-    const std::optional<QString> vybrana =
-        dialogy.VyberSubor(this, TDruhSuborovehoDialogu::Ulozit, PociatocnyPriecinokDialogov(hlavne_.Databaza()),
-                           QStringLiteral("Textový súbor (*.txt)"));
-    if (!vybrana)
+    UlozTextDoSuboru(hlavne_, *this, *Memo1);
+}
+
+void TJedListokForm::NakupnyZoznamButtonClick() {
+    const TDatabaza* db = hlavne_.Databaza();
+    if (!db || Memo1->document()->isEmpty())
         return;
-    const std::string cesta = DoplnPriponu(Utf8(*vybrana), ".txt");
-    if (QFileInfo::exists(ZUtf8(cesta)) &&
-        dialogy.Sprava(this, nadpis, QStringLiteral("Prajete si nahradiť existujúci súbor?"), TIkonaSpravy::Informacia,
-                       TTlacidlaSpravy::AnoNie) != TOdpovedSpravy::Ano)
-        return;
-    std::string dovod;
-    if (!ZapisSuborBezpecne(cesta, JedalnyListokDoSuboru(Utf8(textPola(*Memo1))), &dovod))
-        dialogy.Sprava(this, nadpis,
-                       QStringLiteral("Nastala chyba pri ukladaní jedálneho lístka do súboru!\n\nSúbor: %1\nDôvod: %2")
-                           .arg(ZUtf8(cesta), ZUtf8(dovod)),
-                       TIkonaSpravy::Chyba, TTlacidlaSpravy::Ok);
+    if (!NakupnyZoznamForm)
+        NakupnyZoznamForm = new TNakupnyZoznamForm(hlavne_);
+    NakupnyZoznamForm->Zobraz(NakupnyZoznam(*db, Utf8(TextPola(*Memo1))));
 }

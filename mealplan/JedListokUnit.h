@@ -12,10 +12,11 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class TMainForm;
+class TNakupnyZoznamForm;
 
 // The meal-plan window: generates a plan from the open database into an
-// editable text and saves it as a text file. Hiding and showing it keeps the
-// choices and the text.
+// editable text, saves it as a text file and lists what to buy for it.
+// Hiding and showing it keeps the choices and the text.
 class TJedListokForm final : public QWidget {
     Q_OBJECT
 public:
@@ -25,6 +26,9 @@ public:
 
     void GenerovatButtonClick();
     void UlozitButtonClick();
+    // Lists what to buy for the plan as the text now reads, edits included,
+    // in the shopping-list window.
+    void NakupnyZoznamButtonClick();
 
     QPlainTextEdit* Memo1 = nullptr;
     QGroupBox* GenerovanieGroupBox = nullptr;
@@ -38,6 +42,11 @@ public:
     QRadioButton* Dni7RadioButton = nullptr;
     QPushButton* GenerovatButton = nullptr;
     QPushButton* UlozitButton = nullptr;
+    QPushButton* NakupnyZoznamButton = nullptr;
+
+    // Created when the list is first asked for; a window of its own, a child
+    // of the main window.
+    TNakupnyZoznamForm* NakupnyZoznamForm = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* udalost) override;

@@ -8,6 +8,7 @@
 #include "core/folding.h"
 #include "core/text_length.h"
 #include "mealplan/JedListokUnit.h"
+#include "mealplan/NakupnyZoznamUnit.h"
 #include "storage/database_size.h"
 #include "storage/settings_file.h"
 #include "ui/HladatUnit.h"
@@ -337,9 +338,11 @@ void TMainForm::SpristupniInterface(const QString& t0, const QString& t1, const 
 }
 
 void TMainForm::SkryOkna() {
-    // A minimised window is still open: it is hidden all the same.
+    // A minimised window is still open: it is hidden all the same. The
+    // meal plan creates its shopping list when first asked for one.
+    QWidget* nakupnyZoznam = JedListokForm ? JedListokForm->NakupnyZoznamForm : nullptr;
     for (QWidget* okno : {static_cast<QWidget*>(JedloForm), static_cast<QWidget*>(PotravinaForm),
-                          static_cast<QWidget*>(HladatForm), static_cast<QWidget*>(JedListokForm)})
+                          static_cast<QWidget*>(HladatForm), static_cast<QWidget*>(JedListokForm), nakupnyZoznam})
         if (okno && okno->isVisible())
             okno->hide();
 }

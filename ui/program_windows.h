@@ -17,7 +17,8 @@ class TPotravinaForm;
 // The program's seven windows, created once in this order: the main window,
 // the meal editor, the food editor, the meal plan, the settings, the about
 // window and the search. The other six are windows of their own and children
-// of the main window, which owns them and the open database.
+// of the main window, which owns them and the open database. The meal plan
+// adds one more such window, its shopping list, when first asked for one.
 class TOknaProgramu {
 public:
     TOknaProgramu(TDialogy& dialogy, const QString& suborNastaveni);

@@ -1,6 +1,7 @@
 #include "records_fixture.h"
 
 #include "mealplan/JedListokUnit.h"
+#include "mealplan/NakupnyZoznamUnit.h"
 #include "ui/HladatUnit.h"
 #include "ui/JedloUnit.h"
 #include "ui/MainUnit.h"
@@ -14,9 +15,10 @@
 
 #include <algorithm>
 
-// Every caption of the editor, search and meal-plan windows fits its control
-// in the shipped font, and no two controls cover each other, so a longer text
-// or a moved control shows up here rather than on a user's screen.
+// Every caption of the editor, search, meal-plan and shopping-list windows
+// fits its control in the shipped font, and no two controls cover each other,
+// so a longer text or a moved control shows up here rather than on a user's
+// screen.
 
 namespace {
 
@@ -68,8 +70,12 @@ TEST_F(WindowLayoutTest, EveryCaptionFitsAndNoControlCoversAnother) {
     h.PridatPotravinuButtonClick();
     h.AkcieHladatPotravinuItemClick();
     h.AkcieJedListokItemClick();
+    h.JedListokForm->GenerovatButtonClick();
+    h.JedListokForm->NakupnyZoznamButtonClick();
     for (const QWidget* okno : {static_cast<QWidget*>(h.JedloForm), static_cast<QWidget*>(h.PotravinaForm),
-                                static_cast<QWidget*>(h.HladatForm), static_cast<QWidget*>(h.JedListokForm)}) {
+                                static_cast<QWidget*>(h.HladatForm), static_cast<QWidget*>(h.JedListokForm),
+                                static_cast<QWidget*>(h.JedListokForm->NakupnyZoznamForm)}) {
+        ASSERT_NE(okno, nullptr);
         ASSERT_TRUE(okno->isVisible()) << okno->objectName().toStdString();
         SkontrolujOkno(*okno);
     }

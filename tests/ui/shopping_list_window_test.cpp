@@ -1,0 +1,303 @@
+// The shopping list of a meal plan: the button that asks for it, the window
+// that shows it, saving it, and hiding it with the database.
+
+#include "records_fixture.h"
+
+#include "core/database.h"
+#include "mealplan/JedListokUnit.h"
+#include "mealplan/NakupnyZoznamUnit.h"
+#include "mealplan/shopping_list.h"
+#include "ui/MainUnit.h"
+#include "ui/combo_box.h"
+#include "ui/program_paths.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+const QString planPalaciniek =
+    QStringLiteral("Raňajky: Palacinky\nObed: gulas\nVečera: Palacinky\nObed: Pizza\nVečera: Palacinky");
+const QString zoznamPalaciniek =
+    QStringLiteral("Cibuľa 2 ks\nMäso 50 dag\nMlieko 13 dl\nVajcia 6 ks\n\nNenájdené jedlá:\nPizza\n");
+
+class ShoppingListWindowTest : public ZaznamyTest {
+protected:
+    TJedListokForm& Plan() const { return *Hlavne().JedListokForm; }
+    // Null until the list is first asked for.
+    TNakupnyZoznamForm* Okno() const { return Plan().NakupnyZoznamForm; }
+
+    void OtvorPlan() {
+        Vykonaj("AkcieJedListokItem");
+        ASSERT_TRUE(Plan().isVisible());
+    }
+
+    // The stock and the two meals of the pancakes and goulash example.
+    void PalacinkyAGulas() {
+        Potravina("Múka", "", 1, "kg");
+        Potravina("Mlieko", "", 2, "dl");
+        Potravina("Vajcia", "", -3, "ks");
+        Jedlo("Palacinky", "", "Múka 20 dag, Mlieko 5 dl, Vajcia 2 ks");
+        Jedlo("Guláš", "", "Mäso 50 dag, Cibuľa 2 ks, muka 1 dag");
+    }
+
+    // Types at the cursor as the user does: the characters of each line, Enter
+    // between the lines.
+    static void Napis(QPlainTextEdit& pole, const QString& text) {
+        const QStringList riadky = text.split(QLatin1Char('\n'));
+        for (qsizetype i = 0; i < riadky.size(); ++i) {
+            if (i > 0)
+                QTest::keyClick(&pole, Qt::Key_Return);
+            for (const QChar z : riadky[i]) {
+                QKeyEvent stlacenie(QEvent::KeyPress, 0, Qt::NoModifier, QString(z));
+                QCoreApplication::sendEvent(&pole, &stlacenie);
+            }
+        }
+    }
+
+    void PrepisPlan(const QString& text) {
+        Plan().Memo1->selectAll();
+        QTest::keyClick(Plan().Memo1, Qt::Key_Delete);
+        Napis(*Plan().Memo1, text);
+        ASSERT_EQ(Plan().Memo1->toPlainText(), text);
+    }
+
+    // The list of the example, shown.
+    void ZobrazZoznamPalaciniek() {
+        PalacinkyAGulas();
+        OtvorPlan();
+        PrepisPlan(planPalaciniek);
+        ASSERT_TRUE(Plan().NakupnyZoznamButton->isEnabled());
+        Plan().NakupnyZoznamButton->click();
+        ASSERT_NE(Okno(), nullptr);
+        ASSERT_TRUE(Okno()->isVisible());
+        ASSERT_EQ(Okno()->ZoznamMemo->toPlainText(), zoznamPalaciniek);
+    }
+
+    QByteArray Obsah(const QString& nazov) const {
+        QFile subor(Cesta(nazov));
+        if (!subor.open(QIODevice::ReadOnly))
+            return "(missing)";
+        return subor.readAll();
+    }
+
+    void Uloz(const QString& vybrana, std::optional<TOdpovedSpravy> odpoved = std::nullopt) {
+        dialogy.VyberSubor(Cesta(vybrana));
+        if (odpoved)
+            dialogy.OdpovedzSpravu(*odpoved);
+        Okno()->UlozitButton->click();
+    }
+};
+
+TEST_F(ShoppingListWindowTest, ButtonIsEnabledExactlyWhileThePlanHoldsText) {
+    Jedlo("Guláš", "", "Mäso 50 dag");
+    OtvorPlan();
+    QPlainTextEdit& memo = *Plan().Memo1;
+    QPushButton& tlacidlo = *Plan().NakupnyZoznamButton;
+    EXPECT_EQ(tlacidlo.text(), QStringLiteral("Nákupný zoznam"));
+    EXPECT_FALSE(tlacidlo.isEnabled()) << "the plan starts empty";
+
+    Napis(memo, QStringLiteral("O"));
+    EXPECT_TRUE(tlacidlo.isEnabled()) << "one typed letter";
+    QTest::keyClick(&memo, Qt::Key_Backspace);
+    EXPECT_FALSE(tlacidlo.isEnabled()) << "the letter deleted";
+
+    tlacidlo.click();
+    EXPECT_EQ(Okno(), nullptr) << "a disabled button asks for nothing";
+
+    Plan().GenerovatButton->click();
+    EXPECT_TRUE(tlacidlo.isEnabled()) << "a generated plan";
+    memo.selectAll();
+    QTest::keyClick(&memo, Qt::Key_Delete);
+    EXPECT_FALSE(tlacidlo.isEnabled()) << "the whole plan deleted";
+
+    Plan().GenerovatButton->click();
+    Plan().close();
+    OtvorPlan();
+    EXPECT_TRUE(tlacidlo.isEnabled()) << "the plan kept while the window was hidden";
+    memo.clear();
+    EXPECT_FALSE(tlacidlo.isEnabled()) << "the plan cleared";
+}
+
+TEST_F(ShoppingListWindowTest, ShowsWhatToBuyForThePlanAsTyped) {
+    ZobrazZoznamPalaciniek();
+    TNakupnyZoznamForm& o = *Okno();
+    EXPECT_EQ(o.objectName(), QStringLiteral("NakupnyZoznamForm"));
+    EXPECT_EQ(o.windowTitle(), QStringLiteral("Nákupný zoznam"));
+    EXPECT_FALSE(o.windowIcon().isNull());
+    // A window of its own that goes with the main window, which stays usable.
+    EXPECT_TRUE(o.isWindow());
+    EXPECT_EQ(o.parentWidget(), &Hlavne());
+    EXPECT_EQ(o.windowModality(), Qt::NonModal);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(o.ZoznamMemo->isReadOnly());
+    EXPECT_EQ(o.UlozitButton->text(), QStringLiteral("Uložiť"));
+    EXPECT_EQ(o.size(), QSize(360, 400));
+    // Centred before its frame was known: off by no more than the frame.
+    const QPoint stred = Hlavne().frameGeometry().center() - o.frameGeometry().center();
+    EXPECT_LE(std::abs(stred.x()), 2) << "not centred over the main window";
+    EXPECT_LE(std::abs(stred.y()), 2) << "not centred over the main window";
+    // The list is the one the plan's file would give.
+    EXPECT_EQ(Utf8(o.ZoznamMemo->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"))),
+              NakupnyZoznam(Db(), Utf8(planPalaciniek)));
+}
+
+TEST_F(ShoppingListWindowTest, AnotherPressShowsTheListOfThePlanAsEdited) {
+    ZobrazZoznamPalaciniek();
+    TNakupnyZoznamForm* okno = Okno();
+    const struct {
+        const char* plan;
+        const char* zoznam;
+    } pripady[] = {
+        // Pancakes once: the flour stays covered, the milk needs what the
+        // stock lacks, the eggs ignore the negative stock.
+        {"Raňajky: Palacinky\nObed: Guláš\nObed: Guláš", "Cibuľa 4 ks\nMäso 1 kg\nMlieko 3 dl\nVajcia 2 ks\n"},
+        {"1. deň\n---------\nnakúpiť aj chlieb", "Všetko potrebné je doma.\n"},
+        {"Večera: Pizza\nObed: Pizza", "Nenájdené jedlá:\nPizza\n"},
+    };
+    for (const auto& p : pripady) {
+        PrepisPlan(QString::fromUtf8(p.plan));
+        Plan().NakupnyZoznamButton->click();
+        EXPECT_EQ(Okno(), okno) << p.plan;
+        EXPECT_TRUE(okno->isVisible()) << p.plan;
+        EXPECT_EQ(okno->ZoznamMemo->toPlainText(), QString::fromUtf8(p.zoznam)) << p.plan;
+    }
+    // Closed by the user, it comes back on the next press.
+    okno->close();
+    PrepisPlan(planPalaciniek);
+    Plan().NakupnyZoznamButton->click();
+    EXPECT_TRUE(okno->isVisible());
+    EXPECT_EQ(okno->ZoznamMemo->toPlainText(), zoznamPalaciniek);
+}
+
+TEST_F(ShoppingListWindowTest, ListsAGeneratedPlan) {
+    Potravina("Cibuľa", "", 3, "ks");
+    Jedlo("Fazuľová", "Polievky", "Fazuľa 20 dag");
+    Jedlo("Guláš", "", "Mäso 50 dag, Cibuľa 2 ks");
+    OtvorPlan();
+    Plan().GenerovatButton->click();
+    Plan().NakupnyZoznamButton->click();
+    ASSERT_NE(Okno(), nullptr);
+    // Five days of a soup and a lunch.
+    EXPECT_EQ(Okno()->ZoznamMemo->toPlainText(), QStringLiteral("Cibuľa 7 ks\nFazuľa 1 kg\nMäso 250 dag\n"));
+}
+
+TEST_F(ShoppingListWindowTest, SavesTheListAsThePlanIsSaved) {
+    ZobrazZoznamPalaciniek();
+    const QByteArray bajty =
+        "Cibuľa 2 ks\r\nMäso 50 dag\r\nMlieko 13 dl\r\nVajcia 6 ks\r\n\r\nNenájdené jedlá:\r\nPizza\r\n";
+    ASSERT_EQ(bajty.toStdString(), NakupnyZoznam(Db(), Utf8(planPalaciniek)));
+    const struct {
+        const char* vybrana;
+        const char* zapisana;
+    } pripady[] = {{"nakup", "nakup.txt"}, {"nakup2.txt", "nakup2.txt"}, {"nakup3.TXT", "nakup3.TXT.txt"}};
+    for (const auto& p : pripady) {
+        Uloz(QString::fromUtf8(p.vybrana));
+        EXPECT_EQ(Obsah(QString::fromUtf8(p.zapisana)), bajty) << p.vybrana;
+    }
+    ASSERT_EQ(dialogy.Zobrazene().size(), std::size(pripady));
+    const auto& d = std::get<TSkriptovaneDialogy::TZobrazenySubor>(dialogy.Zobrazene()[0]);
+    EXPECT_EQ(d.druh, TDruhSuborovehoDialogu::Ulozit);
+    EXPECT_EQ(d.filter, QStringLiteral("Textový súbor (*.txt)"));
+    EXPECT_EQ(d.priecinok, PociatocnyPriecinokDialogov(&Db()));
+    EXPECT_EQ(Okno()->ZoznamMemo->toPlainText(), zoznamPalaciniek);
+
+    dialogy.ZrusVyberSuboru();
+    Okno()->UlozitButtonClick();
+    EXPECT_EQ(dialogy.Zobrazene().size(), std::size(pripady) + 1);
+}
+
+TEST_F(ShoppingListWindowTest, ReplacesAnExistingFileOnlyOnYes) {
+    ZobrazZoznamPalaciniek();
+    Zapis(Cesta(QStringLiteral("nakup.txt")), "starý");
+    Uloz(QStringLiteral("nakup"), TOdpovedSpravy::Nie);
+    EXPECT_EQ(Obsah(QStringLiteral("nakup.txt")), QByteArray("starý"));
+    ASSERT_EQ(dialogy.Spravy().size(), 1u);
+    const auto otazka = dialogy.Spravy()[0];
+    EXPECT_EQ(otazka.nadpis, QStringLiteral("Zelvora"));
+    EXPECT_EQ(otazka.text, QStringLiteral("Prajete si nahradiť existujúci súbor?"));
+    EXPECT_EQ(otazka.ikona, TIkonaSpravy::Informacia);
+    EXPECT_EQ(otazka.tlacidla, TTlacidlaSpravy::AnoNie);
+
+    Uloz(QStringLiteral("nakup.txt"), TOdpovedSpravy::Ano);
+    EXPECT_EQ(Obsah(QStringLiteral("nakup.txt")).toStdString(), NakupnyZoznam(Db(), Utf8(planPalaciniek)));
+}
+
+TEST_F(ShoppingListWindowTest, FailedSaveTellsWhereAndWhyInThePlansWords) {
+    ZobrazZoznamPalaciniek();
+    Uloz(QStringLiteral("chyba/nakup"), TOdpovedSpravy::Ok);
+    ASSERT_EQ(dialogy.Spravy().size(), 1u);
+    const auto s = dialogy.Spravy()[0];
+    EXPECT_EQ(s.nadpis, QStringLiteral("Zelvora"));
+    EXPECT_EQ(s.ikona, TIkonaSpravy::Chyba);
+    EXPECT_EQ(s.tlacidla, TTlacidlaSpravy::Ok);
+    const QString zaciatok = QStringLiteral("Nastala chyba pri ukladaní jedálneho lístka do súboru!\n\nSúbor: ") +
+                             Cesta(QStringLiteral("chyba/nakup.txt")) + QStringLiteral("\nDôvod: ");
+    EXPECT_TRUE(s.text.startsWith(zaciatok)) << s.text.toStdString();
+    EXPECT_GT(s.text.size(), zaciatok.size()) << "no reason given";
+    EXPECT_EQ(Okno()->ZoznamMemo->toPlainText(), zoznamPalaciniek);
+    EXPECT_TRUE(Okno()->isVisible());
+}
+
+TEST_F(ShoppingListWindowTest, ResizingGrowsTheListAndKeepsTheButtonInTheCorner) {
+    ZobrazZoznamPalaciniek();
+    TNakupnyZoznamForm& o = *Okno();
+    EXPECT_EQ(o.ZoznamMemo->geometry(), QRect(8, 8, 344, 351));
+    EXPECT_EQ(o.UlozitButton->geometry(), QRect(272, 367, 80, 25));
+    o.resize(500, 300);
+    EXPECT_EQ(o.ZoznamMemo->geometry(), QRect(8, 8, 484, 251));
+    EXPECT_EQ(o.UlozitButton->geometry(), QRect(412, 267, 80, 25));
+}
+
+enum class TPrikaz { Zatvorit, Nova, Otvorit };
+
+class ShoppingListHiddenWithTheDatabase : public ShoppingListWindowTest, public testing::WithParamInterface<TPrikaz> {};
+
+INSTANTIATE_TEST_SUITE_P(Commands, ShoppingListHiddenWithTheDatabase,
+                         testing::Values(TPrikaz::Zatvorit, TPrikaz::Nova, TPrikaz::Otvorit),
+                         [](const testing::TestParamInfo<TPrikaz>& i) {
+                             switch (i.param) {
+                             case TPrikaz::Zatvorit:
+                                 return "Close";
+                             case TPrikaz::Nova:
+                                 return "New";
+                             case TPrikaz::Otvorit:
+                                 return "Open";
+                             }
+                             return "";
+                         });
+
+TEST_P(ShoppingListHiddenWithTheDatabase, EvenWhenThePlanWasClosedAndTheListMinimised) {
+    ZobrazZoznamPalaciniek();
+    // The list outlives the plan's window: the user may shop from it.
+    Plan().close();
+    EXPECT_TRUE(Okno()->isVisible());
+    // A minimised window is still open.
+    Okno()->showMinimized();
+    // As after a save: no question about unsaved changes.
+    Db().Ulozena = true;
+    switch (GetParam()) {
+    case TPrikaz::Zatvorit:
+        Vykonaj("DatabazaZatvoritItem");
+        EXPECT_EQ(Hlavne().Databaza(), nullptr);
+        break;
+    case TPrikaz::Nova:
+        NovaDatabaza(QStringLiteral("Druhá"));
+        break;
+    case TPrikaz::Otvorit:
+        OtvorUkazku();
+        break;
+    }
+    EXPECT_TRUE(dialogy.Spravy().empty());
+    EXPECT_FALSE(Okno()->isVisible());
+    EXPECT_FALSE(Plan().isVisible());
+}
+
+} // namespace

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+class QPlainTextEdit;
+class QWidget;
+class TMainForm;
+
+// The meal plan and the shopping list are saved the same way: a save dialog
+// for text files starting in the dialogs' folder, ".txt" added to a name
+// without it, a question before an existing file is replaced, and the box's
+// text written through the safe writer in UTF-8 without a byte-order mark,
+// each line break as CR LF and nothing added at the end. A write that fails
+// is reported in a box over `okno`; the text stays in the box either way.
+void UlozTextDoSuboru(TMainForm& hlavne, QWidget& okno, const QPlainTextEdit& pole);
+
+// The text exactly as the box holds it, lines separated by LF.
+QString TextPola(const QPlainTextEdit& pole);
