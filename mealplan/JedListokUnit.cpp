@@ -23,17 +23,16 @@ namespace {
 
 const QString nadpis = QStringLiteral("Zelvora");
 
-// The window was drawn at 522 x 454 with a group box 116 high. The
-// shopping-list button takes one more row below the two buttons, at their
-// pitch, and the group box and the window grow by that row so that nothing
-// drawn moves and the group keeps its margin below its last row. On resize the
+// The window as drawn: 522 x 454 with a group box 116 high. On resize the
 // group box keeps its height and its distance from the bottom, the text takes
-// the rest.
-constexpr int radNakupu = 31;
+// the rest. The shopping-list button sits beside "Uložiť", in the free room
+// right of the day count, so that the window keeps its size and nothing drawn
+// moves.
 constexpr int sirkaOkna = 522;
-constexpr int vyskaOkna = 454 + radNakupu;
+constexpr int vyskaOkna = 454;
 constexpr int okraj = 8;
-constexpr int vyskaSkupiny = 116 + radNakupu;
+constexpr int vyskaSkupiny = 116;
+constexpr int medzeraTlacidiel = 6;
 
 template <typename T> T* ovladac(T* o, const char* meno, const QString& tip = {}) {
     o->setObjectName(QString::fromLatin1(meno));
@@ -92,10 +91,10 @@ TJedListokForm::TJedListokForm(TMainForm& hlavne) : QWidget(&hlavne), hlavne_(hl
     GenerovatButton->setGeometry(408, 25, SirkaAspon(*GenerovatButton, 80), 25);
     UlozitButton = ovladac(new QPushButton(QStringLiteral("Uložiť"), vnutro), "UlozitButton");
     UlozitButton->setGeometry(408, 56, SirkaAspon(*UlozitButton, 80), 25);
-    // Ends where the two buttons above it end, however wide its caption.
+    // Ends a little before "Uložiť", however wide its caption.
     NakupnyZoznamButton = ovladac(new QPushButton(QStringLiteral("Nákupný zoznam"), vnutro), "NakupnyZoznamButton");
     const int sirkaNakupu = SirkaAspon(*NakupnyZoznamButton, 80);
-    NakupnyZoznamButton->setGeometry(408 + 80 - sirkaNakupu, 56 + radNakupu, sirkaNakupu, 25);
+    NakupnyZoznamButton->setGeometry(408 - medzeraTlacidiel - sirkaNakupu, 56, sirkaNakupu, 25);
     ukotveneVpravo_ = {{GenerovatButton, sirkaOkna - 408},
                        {UlozitButton, sirkaOkna - 408},
                        {NakupnyZoznamButton, sirkaOkna - NakupnyZoznamButton->x()}};
@@ -119,7 +118,7 @@ TJedListokForm::TJedListokForm(TMainForm& hlavne) : QWidget(&hlavne), hlavne_(hl
             [this] { NakupnyZoznamButton->setEnabled(!Memo1->document()->isEmpty()); });
 
     // Small enough to move aside, large enough that no control covers another.
-    setMinimumSize(440, 220 + radNakupu);
+    setMinimumSize(440, 220);
     resize(sirkaOkna, vyskaOkna);
     rozmiestni();
 }

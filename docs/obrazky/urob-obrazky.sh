@@ -363,6 +363,17 @@ klaves Tab Tab Tab space # Polievky na obed and Obedy are ticked already; Večer
 klaves Tab Tab space     # 5 dní, then Generovať
 sleep 0.3
 odfot jedalny-listok.png "$id"
+
+# The shopping list of that plan: Tab goes from Generovať over Uložiť to
+# Nákupný zoznam.
+aktivuj "$id"
+klaves Tab Tab space
+zoznam=$(okno "Nákupný zoznam")
+odfot nakupny-zoznam.png "$zoznam"
+aktivuj "$zoznam"
+klaves alt+F4
+zmizne "Nákupný zoznam"
+
 aktivuj "$id"
 klaves alt+F4
 zmizne "Jedálny lístok"

@@ -172,21 +172,23 @@ TEST_F(MealPlanWindowTest, FailedSaveTellsWhereAndWhyAndKeepsTheText) {
 TEST_F(MealPlanWindowTest, ResizingKeepsTheAnchors) {
     Otvor();
     TJedListokForm& o = Okno();
-    // The shopping-list button's row below the two buttons makes the window
-    // and the group box 31 pixels taller than drawn; nothing drawn moves.
-    EXPECT_EQ(o.size(), QSize(522, 485));
+    // The shopping-list button sits beside "Uložiť": the window keeps the
+    // size it was drawn with and nothing drawn moves.
+    EXPECT_EQ(o.size(), QSize(522, 454));
     EXPECT_EQ(o.Memo1->geometry(), QRect(8, 8, 507, 314));
-    EXPECT_EQ(o.GenerovanieGroupBox->geometry(), QRect(8, 330, 507, 147));
+    EXPECT_EQ(o.GenerovanieGroupBox->geometry(), QRect(8, 330, 507, 116));
     EXPECT_EQ(o.GenerovatButton->geometry(), QRect(408, 25, 80, 25));
     EXPECT_EQ(o.UlozitButton->geometry(), QRect(408, 56, 80, 25));
     const QRect nakup = o.NakupnyZoznamButton->geometry();
-    EXPECT_EQ(nakup.top(), 87);
+    EXPECT_EQ(nakup.top(), 56);
     EXPECT_EQ(nakup.height(), 25);
-    EXPECT_EQ(nakup.right(), o.UlozitButton->geometry().right()) << "ends where the buttons above it end";
+    EXPECT_LT(nakup.right(), o.UlozitButton->geometry().left()) << "beside Uložiť, not over it";
+    const QRect dni = o.Dni5RadioButton->geometry().united(o.Dni7RadioButton->geometry());
+    EXPECT_GT(nakup.left(), dni.right()) << "right of the day count";
 
-    o.resize(622, 585);
+    o.resize(622, 554);
     EXPECT_EQ(o.Memo1->geometry(), QRect(8, 8, 607, 414));
-    EXPECT_EQ(o.GenerovanieGroupBox->geometry(), QRect(8, 430, 607, 147));
+    EXPECT_EQ(o.GenerovanieGroupBox->geometry(), QRect(8, 430, 607, 116));
     EXPECT_EQ(o.GenerovatButton->pos(), QPoint(508, 25));
     EXPECT_EQ(o.UlozitButton->pos(), QPoint(508, 56));
     EXPECT_EQ(o.NakupnyZoznamButton->pos(), nakup.topLeft() + QPoint(100, 0));
