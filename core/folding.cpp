@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -42,22 +43,31 @@ size_t dlzkaSekvencie(uint8_t b) {
 }
 
 // Appends the text with the table's letters replaced (and, when Zmensit, in
-// ASCII lower case) to `vysledok`.
+// ASCII lower case) to `vysledok`. Folding never lengthens a text (a letter
+// of the table gives one byte for two, any other byte itself), so the
+// result is written into room made once.
 template <bool Zmensit> void zloz(std::string_view text, std::string& vysledok) {
     const Tabulka& t = pripravena();
     const size_t n = text.size();
-    vysledok.reserve(vysledok.size() + n);
+    const size_t zaciatok = vysledok.size();
+    vysledok.resize(zaciatok + n);
+    char* const prvy = vysledok.data() + zaciatok;
+    char* v = prvy;
+    const auto* s = reinterpret_cast<const uint8_t*>(text.data());
+    const auto male = [](uint8_t b) {
+        return static_cast<char>(Zmensit && static_cast<unsigned>(b - uint8_t{'A'}) < 26u ? b + 32 : b);
+    };
     size_t i = 0;
     while (i < n) {
-        const auto b = static_cast<uint8_t>(text[i]);
+        const uint8_t b = s[i];
         if (b < 128) {
-            vysledok.push_back(static_cast<char>(Zmensit && b >= 'A' && b <= 'Z' ? b + 32 : b));
+            *v++ = male(b);
             ++i;
             continue;
         }
         if (i + 1 < n && t.riadok[b] >= 0) {
-            if (const uint8_t p = t.riadky[static_cast<size_t>(t.riadok[b])][static_cast<uint8_t>(text[i + 1])]) {
-                vysledok.push_back(static_cast<char>(Zmensit && p >= 'A' && p <= 'Z' ? p + 32 : p));
+            if (const uint8_t p = t.riadky[static_cast<size_t>(t.riadok[b])][s[i + 1]]) {
+                *v++ = male(p);
                 i += 2;
                 continue;
             }
@@ -66,11 +76,12 @@ template <bool Zmensit> void zloz(std::string_view text, std::string& vysledok) 
         // can still be searched. A broken sequence copies only what belongs
         // to it; the rest is folded on its own.
         const size_t dlzka = dlzkaSekvencie(b);
-        vysledok.push_back(static_cast<char>(b));
+        *v++ = static_cast<char>(b);
         ++i;
-        for (size_t k = 1; k < dlzka && i < n && (static_cast<uint8_t>(text[i]) & 0xC0) == 0x80; ++k, ++i)
-            vysledok.push_back(text[i]);
+        for (size_t k = 1; k < dlzka && i < n && (s[i] & 0xC0) == 0x80; ++k, ++i)
+            *v++ = static_cast<char>(s[i]);
     }
+    vysledok.resize(zaciatok + static_cast<size_t>(v - prvy));
 }
 
 } // namespace
