@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <span>
 #include <string_view>
 
 // A doubly linked chain of records sorted by folded name, with indexes from
@@ -22,6 +23,9 @@ public:
     int32_t Pocet() const { return pocet_; }
 
     T* Najdi(std::string_view skladany) const { return mena_.Najdi(skladany); }
+    void NajdiViacero(std::span<const std::string_view> skladane, std::span<T*> zaznamy) const {
+        mena_.NajdiViacero(skladane, zaznamy);
+    }
 
     // Links the record in before the first record whose folded name is not
     // smaller. Takes ownership on success; on a duplicate the caller keeps it.

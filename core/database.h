@@ -5,6 +5,7 @@
 #include "records.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,11 @@ public:
     // The record whose folded name equals an already folded text, or nullptr.
     TPotravina* NajdiPotravinu(std::string_view skladanyNazov) const { return potraviny_.Najdi(skladanyNazov); }
     TJedlo* NajdiJedlo(std::string_view skladanyNazov) const { return jedla_.Najdi(skladanyNazov); }
+    // The foods of several folded names at once, each as NajdiPotravinu
+    // finds it, faster than one by one.
+    void NajdiPotraviny(std::span<const std::string_view> skladaneNazvy, std::span<TPotravina*> potraviny) const {
+        potraviny_.NajdiViacero(skladaneNazvy, potraviny);
+    }
 
     // False when a food of the same folded name exists; a refused add changes
     // nothing, not even the category list.

@@ -82,4 +82,31 @@ TEST(ChainOrder, StaysSortedThroughRandomChanges) {
     }
 }
 
+// Several names looked up together find what each finds alone: present and
+// absent names, accented and plain forms, more names than one group.
+TEST(ChainOrder, NamesFoundTogetherAsOneByOne) {
+    TDatabaza d(true, true, false, "Domov");
+    std::vector<std::string> skladane;
+    for (int i = 0; i < 300; ++i) {
+        const std::string nazov = "Šunka " + std::to_string(i * 7);
+        d.PridajPotravinu(nazov, "", 1, "ks", "");
+        skladane.push_back(BezDiakritiky(nazov));
+        skladane.push_back(BezDiakritiky("Syr " + std::to_string(i)));
+    }
+    skladane.push_back("");
+    skladane.push_back("sunka 0");
+    const std::vector<std::string_view> hladane(skladane.begin(), skladane.end());
+    std::vector<TPotravina*> najdene(hladane.size(), nullptr);
+    d.NajdiPotraviny(hladane, najdene);
+    int pocet = 0;
+    for (size_t i = 0; i < hladane.size(); ++i) {
+        EXPECT_EQ(najdene[i], d.NajdiPotravinu(hladane[i])) << hladane[i];
+        pocet += najdene[i] != nullptr;
+    }
+    EXPECT_EQ(pocet, 301);
+    TDatabaza prazdna(true, true, false, "Prázdna");
+    prazdna.NajdiPotraviny(hladane, najdene);
+    EXPECT_EQ(std::count(najdene.begin(), najdene.end(), nullptr), static_cast<std::ptrdiff_t>(najdene.size()));
+}
+
 } // namespace
