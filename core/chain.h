@@ -31,9 +31,8 @@ public:
     // smaller. Takes ownership on success; on a duplicate the caller keeps it.
     bool Vloz(T* zaznam) {
         const std::string_view kluc = zaznam->SkladanyNazov();
-        if (mena_.Najdi(kluc))
+        if (!mena_.Vloz(zaznam))
             return false;
-        mena_.Vloz(zaznam);
         // The record to link the new one before; none when it goes last.
         T* za = nullptr;
         try {

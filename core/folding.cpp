@@ -42,17 +42,14 @@ size_t dlzkaSekvencie(uint8_t b) {
     return 1;
 }
 
-// Appends the text with the table's letters replaced (and, when Zmensit, in
-// ASCII lower case) to `vysledok`. Folding never lengthens a text (a letter
-// of the table gives one byte for two, any other byte itself), so the
-// result is written into room made once.
-template <bool Zmensit> void zloz(std::string_view text, std::string& vysledok) {
+// Writes the text with the table's letters replaced (and, when Zmensit, in
+// ASCII lower case) to `ciel` and returns its length. Folding never lengthens
+// a text: a letter of the table gives one byte for two, any other byte
+// itself.
+template <bool Zmensit> size_t zloz(std::string_view text, char* ciel) {
     const Tabulka& t = pripravena();
     const size_t n = text.size();
-    const size_t zaciatok = vysledok.size();
-    vysledok.resize(zaciatok + n);
-    char* const prvy = vysledok.data() + zaciatok;
-    char* v = prvy;
+    char* v = ciel;
     const auto* s = reinterpret_cast<const uint8_t*>(text.data());
     const auto male = [](uint8_t b) {
         return static_cast<char>(Zmensit && static_cast<unsigned>(b - uint8_t{'A'}) < 26u ? b + 32 : b);
@@ -81,7 +78,13 @@ template <bool Zmensit> void zloz(std::string_view text, std::string& vysledok) 
         for (size_t k = 1; k < dlzka && i < n && (s[i] & 0xC0) == 0x80; ++k, ++i)
             *v++ = static_cast<char>(s[i]);
     }
-    vysledok.resize(zaciatok + static_cast<size_t>(v - prvy));
+    return static_cast<size_t>(v - ciel);
+}
+
+// The same over a text, replacing its contents.
+template <bool Zmensit> void zlozDo(std::string_view text, std::string& vysledok) {
+    vysledok.resize(text.size());
+    vysledok.resize(zloz<Zmensit>(text, vysledok.data()));
 }
 
 } // namespace
@@ -146,19 +149,22 @@ int32_t HashZnaku(int32_t kod) {
 
 std::string NahradZnaky(std::string_view text) {
     std::string v;
-    zloz<false>(text, v);
+    zlozDo<false>(text, v);
     return v;
 }
 
 std::string BezDiakritiky(std::string_view text) {
     std::string v;
-    zloz<true>(text, v);
+    zlozDo<true>(text, v);
     return v;
 }
 
 void SkladajDo(std::string_view text, std::string& ciel) {
-    ciel.clear();
-    zloz<true>(text, ciel);
+    zlozDo<true>(text, ciel);
+}
+
+size_t SkladajDo(std::string_view text, char* ciel) {
+    return zloz<true>(text, ciel);
 }
 
 bool JeVZozname(std::string_view text, const std::vector<std::string>& zoznam) {

@@ -49,12 +49,20 @@ public:
         }
     }
 
-    // The record's folded name must not be in the index yet.
-    void Vloz(T* zaznam) {
+    // Adds the record unless one of the same folded name is there: false
+    // then, and nothing changes. The name is hashed and probed once for both.
+    bool Vloz(T* zaznam) {
         if ((pocet_ + 1) * 2 > sloty_.size())
             zvacsi();
-        vlozDo(sloty_, {hash(zaznam->SkladanyNazov()), zaznam});
+        const std::string_view kluc = zaznam->SkladanyNazov();
+        const uint64_t h = hash(kluc);
+        size_t i = h & maska_;
+        for (; sloty_[i].zaznam; i = (i + 1) & maska_)
+            if (sloty_[i].hash == h && sloty_[i].zaznam->SkladanyNazov() == kluc)
+                return false;
+        sloty_[i] = {h, zaznam};
         ++pocet_;
+        return true;
     }
 
     void Odstran(const T* zaznam) {

@@ -4,7 +4,6 @@
 #include "ingredients.h"
 #include "record_blocks.h"
 
-#include <cstring>
 #include <limits>
 #include <new>
 
@@ -32,18 +31,16 @@ void vrat(TBlokyZaznamov& bloky, void* zaznam) noexcept {
         ::operator delete(zaznam);
 }
 
-// The folded name in a block of its own, exactly as long as it is; nullptr
+// The folded name in a block of its own, folded straight into it; nullptr
 // for an empty one.
 char* skladaj(std::string_view nazov, uint32_t& dlzka) {
-    thread_local std::string skladany;
-    SkladajDo(nazov, skladany);
-    if (skladany.size() > std::numeric_limits<uint32_t>::max())
+    if (nazov.size() > std::numeric_limits<uint32_t>::max())
         throw std::bad_alloc();
-    dlzka = static_cast<uint32_t>(skladany.size());
-    if (skladany.empty())
+    dlzka = 0;
+    if (nazov.empty())
         return nullptr;
-    char* blok = new char[skladany.size()];
-    std::memcpy(blok, skladany.data(), skladany.size());
+    char* blok = new char[nazov.size()];
+    dlzka = static_cast<uint32_t>(SkladajDo(nazov, blok));
     return blok;
 }
 
