@@ -23,6 +23,8 @@ public:
     int32_t Pocet() const { return pocet_; }
 
     T* Najdi(std::string_view skladany) const { return mena_.Najdi(skladany); }
+    // Room in the index for this many more records.
+    void Rezervuj(int32_t dalsich) { mena_.Rezervuj(static_cast<size_t>(pocet_) + static_cast<size_t>(dalsich)); }
     void NajdiViacero(std::span<const std::string_view> skladane, std::span<T*> zaznamy) const {
         mena_.NajdiViacero(skladane, zaznamy);
     }

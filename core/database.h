@@ -64,6 +64,11 @@ public:
         potraviny_.NajdiViacero(skladaneNazvy, potraviny);
     }
 
+    // Room in the name indexes for this many more records, for a caller that
+    // knows how many it is about to add.
+    void RezervujPotraviny(int32_t pocet) { potraviny_.Rezervuj(pocet); }
+    void RezervujJedla(int32_t pocet) { jedla_.Rezervuj(pocet); }
+
     // False when a food of the same folded name exists; a refused add changes
     // nothing, not even the category list.
     bool PridajPotravinu(const std::string& Nazov, const std::string& Kategoria, int32_t Mnozstvo,

@@ -86,6 +86,15 @@ public:
         --pocet_;
     }
 
+    // Room for this many records in all without growing on the way.
+    void Rezervuj(size_t pocet) {
+        size_t velkost = sloty_.empty() ? 16 : sloty_.size();
+        while (pocet * 2 > velkost)
+            velkost *= 2;
+        if (velkost > sloty_.size())
+            prestav(velkost);
+    }
+
     void Vycisti() {
         sloty_.clear();
         sloty_.shrink_to_fit();
@@ -129,8 +138,10 @@ private:
         sloty[i] = slot;
     }
 
-    void zvacsi() {
-        std::vector<TSlot> nove(sloty_.empty() ? 16 : sloty_.size() * 2);
+    void zvacsi() { prestav(sloty_.empty() ? 16 : sloty_.size() * 2); }
+
+    void prestav(size_t velkost) {
+        std::vector<TSlot> nove(velkost);
         for (const TSlot& s : sloty_)
             if (s.zaznam)
                 vlozDo(nove, s);
