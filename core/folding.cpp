@@ -1,8 +1,10 @@
 #include "folding.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -46,26 +48,56 @@ size_t dlzkaSekvencie(uint8_t b) {
 // ASCII lower case) to `ciel` and returns its length. Folding never lengthens
 // a text: a letter of the table gives one byte for two, any other byte
 // itself.
+constexpr uint64_t KazdyBajt = 0x0101010101010101;
+constexpr uint64_t VysokeBity = 0x80 * KazdyBajt;
+
+// Eight bytes with each ASCII capital made small; bytes above 127 stay. The
+// sums run on the low seven bits of each byte, so none carries into the next.
+constexpr uint64_t ZmensiAscii(uint64_t slovo) {
+    const uint64_t nizke = slovo & ~VysokeBity;
+    const uint64_t odA = nizke + (0x80 - 'A') * KazdyBajt;
+    const uint64_t zaZ = nizke + (0x80 - 'Z' - 1) * KazdyBajt;
+    const uint64_t velke = odA & ~zaZ & ~slovo & VysokeBity;
+    return slovo | velke >> 2;
+}
+
 template <bool Zmensit> size_t zloz(std::string_view text, char* ciel) {
     const Tabulka& t = pripravena();
-    const size_t n = text.size();
-    char* v = ciel;
-    const auto* s = reinterpret_cast<const uint8_t*>(text.data());
     const auto male = [](uint8_t b) {
         return static_cast<char>(Zmensit && static_cast<unsigned>(b - uint8_t{'A'}) < 26u ? b + 32 : b);
     };
-    size_t i = 0;
-    while (i < n) {
-        const uint8_t b = s[i];
+    const auto* s = reinterpret_cast<const uint8_t*>(text.data());
+    const uint8_t* const koniec = s + text.size();
+    char* v = ciel;
+    while (s < koniec) {
+        // Runs of plain ASCII, the most of any name, eight bytes at a time:
+        // all eight are written, those up to the first byte above 127 kept.
+        // The result is never ahead of the text, so the eight fit.
+        if constexpr (std::endian::native == std::endian::little) {
+            if (koniec - s >= 8) {
+                uint64_t slovo;
+                std::memcpy(&slovo, s, 8);
+                const uint64_t vysoke = slovo & VysokeBity;
+                if (Zmensit)
+                    slovo = ZmensiAscii(slovo);
+                std::memcpy(v, &slovo, 8);
+                const auto ascii = static_cast<size_t>(vysoke ? std::countr_zero(vysoke) / 8 : 8);
+                v += ascii;
+                s += ascii;
+                if (ascii == 8)
+                    continue;
+            }
+        }
+        const uint8_t b = *s;
         if (b < 128) {
             *v++ = male(b);
-            ++i;
+            ++s;
             continue;
         }
-        if (i + 1 < n && t.riadok[b] >= 0) {
-            if (const uint8_t p = t.riadky[static_cast<size_t>(t.riadok[b])][s[i + 1]]) {
+        if (koniec - s >= 2 && t.riadok[b] >= 0) {
+            if (const uint8_t p = t.riadky[static_cast<size_t>(t.riadok[b])][s[1]]) {
                 *v++ = male(p);
-                i += 2;
+                s += 2;
                 continue;
             }
         }
@@ -74,9 +106,9 @@ template <bool Zmensit> size_t zloz(std::string_view text, char* ciel) {
         // to it; the rest is folded on its own.
         const size_t dlzka = dlzkaSekvencie(b);
         *v++ = static_cast<char>(b);
-        ++i;
-        for (size_t k = 1; k < dlzka && i < n && (s[i] & 0xC0) == 0x80; ++k, ++i)
-            *v++ = static_cast<char>(s[i]);
+        ++s;
+        for (size_t k = 1; k < dlzka && s < koniec && (*s & 0xC0) == 0x80; ++k)
+            *v++ = static_cast<char>(*s++);
     }
     return static_cast<size_t>(v - ciel);
 }
