@@ -27,6 +27,7 @@ public:
 
     void VymazPolozky() override { polozky.clear(); }
     void PridajPolozku(const std::string& text) override { polozky.push_back(text); }
+    void PridajPolozku(std::string&& text) override { polozky.push_back(std::move(text)); }
 };
 
 struct Kuchyna {

@@ -63,6 +63,7 @@ public:
 
     void VymazPolozky() override { polozky.clear(); }
     void PridajPolozku(const std::string& text) override { polozky.push_back(text); }
+    void PridajPolozku(std::string&& text) override { polozky.push_back(std::move(text)); }
 };
 
 void zobrazVsetko(TDatabaza& d) {

@@ -124,6 +124,7 @@ public:
 
     void VymazPolozky() override { polozky.clear(); }
     void PridajPolozku(const std::string& text) override { polozky.push_back(text); }
+    void PridajPolozku(std::string&& text) override { polozky.push_back(std::move(text)); }
 };
 
 // The same fills of the window's database, into vectors that start empty as

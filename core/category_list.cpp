@@ -2,15 +2,27 @@
 
 #include "folding.h"
 
+#include <memory>
+
 std::pair<TKategoria*, bool> ZoznamKategorii::vloz(const std::string& nazov) {
-    // Nearly every record names a category that is already there: find it
-    // by the folded name before making a node.
+    if (TKategoria* k = NajdiPresne(nazov))
+        return {k, false};
+    // A name in another form of an existing node's is found by the folded
+    // name before a node is made.
     thread_local std::string skladany;
     SkladajDo(nazov, skladany);
     if (auto it = index_.find(std::string_view(skladany)); it != index_.end())
         return {it->second, false};
-    auto* novy = new TKategoria(nazov);
+    auto uzol = std::make_unique<TKategoria>(nazov);
+    TKategoria* novy = uzol.get();
     auto [it, vlozeny] = index_.try_emplace(std::string_view(novy->SkladanyNazov()), novy);
+    try {
+        podlaNazvu_.emplace(std::string_view(novy->Nazov), novy);
+    } catch (...) {
+        index_.erase(it);
+        throw;
+    }
+    uzol.release();
     if (it == index_.begin()) {
         novy->Dalsi = prva_;
         prva_ = novy;
@@ -30,10 +42,8 @@ std::string ZoznamKategorii::Pridaj(const std::string& nazov) {
 TKategoria* ZoznamKategorii::NajdiPresne(const std::string& nazov) const {
     if (nazov.empty())
         return nullptr;
-    thread_local std::string skladany;
-    SkladajDo(nazov, skladany);
-    auto it = index_.find(std::string_view(skladany));
-    return it != index_.end() && it->second->Nazov == nazov ? it->second : nullptr;
+    const auto it = podlaNazvu_.find(std::string_view(nazov));
+    return it != podlaNazvu_.end() ? it->second : nullptr;
 }
 
 void ZoznamKategorii::Uvolni(const std::string& nazov) {
@@ -55,11 +65,13 @@ void ZoznamKategorii::odstran(TKategoria* k) {
     else
         std::prev(it)->second->Dalsi = k->Dalsi;
     index_.erase(it);
+    podlaNazvu_.erase(std::string_view(k->Nazov));
     delete k;
 }
 
 void ZoznamKategorii::Vycisti() {
     index_.clear();
+    podlaNazvu_.clear();
     while (prva_) {
         TKategoria* dalsi = prva_->Dalsi;
         delete prva_;

@@ -6,10 +6,13 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 // A category list: singly linked, sorted by folded name, one node per folded
 // name, with an index so that registering, finding and removing a name costs
-// O(log N). Each node counts the records that carry its name.
+// O(log N). Each node counts the records that carry its name. Records carry
+// their node's name exactly, so a name is first looked up as it is, without
+// folding: reading a file registers every record's category.
 class ZoznamKategorii {
 public:
     ZoznamKategorii() = default;
@@ -44,5 +47,7 @@ private:
     void odstran(TKategoria* uzol);
 
     TKategoria* prva_ = nullptr;
+    // By folded name, in list order; and by the nodes' own names.
     std::map<std::string_view, TKategoria*, std::less<>> index_;
+    std::unordered_map<std::string_view, TKategoria*> podlaNazvu_;
 };

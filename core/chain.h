@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <span>
 #include <string_view>
 
 // A doubly linked chain of records sorted by folded name, with indexes from
@@ -22,29 +23,33 @@ public:
     int32_t Pocet() const { return pocet_; }
 
     T* Najdi(std::string_view skladany) const { return mena_.Najdi(skladany); }
+    // Room in the index for this many more records.
+    void Rezervuj(int32_t dalsich) { mena_.Rezervuj(static_cast<size_t>(pocet_) + static_cast<size_t>(dalsich)); }
+    void NajdiViacero(std::span<const std::string_view> skladane, std::span<T*> zaznamy) const {
+        mena_.NajdiViacero(skladane, zaznamy);
+    }
 
     // Links the record in before the first record whose folded name is not
     // smaller. Takes ownership on success; on a duplicate the caller keeps it.
     bool Vloz(T* zaznam) {
         const std::string_view kluc = zaznam->SkladanyNazov();
-        if (mena_.Najdi(kluc))
+        if (!mena_.Vloz(zaznam))
             return false;
-        mena_.Vloz(zaznam);
-        typename Index::iterator it;
+        // The record to link the new one before; none when it goes last.
+        T* za = nullptr;
         try {
-            // A file holds its records in chain order, so while one is read
-            // each record goes after the last: placed there at once, without
-            // a search from the root.
-            if (!index_.empty() && std::prev(index_.end())->first < kluc)
-                it = index_.emplace_hint(index_.end(), kluc, zaznam);
-            else
-                it = index_.emplace(kluc, zaznam).first;
+            if (posledny_ && !(posledny_->SkladanyNazov() < kluc)) {
+                pripravPoradie();
+                const auto it = index_.emplace(kluc, zaznam).first;
+                za = std::next(it)->second;
+            } else if (poradie_) {
+                index_.emplace_hint(index_.end(), kluc, zaznam);
+            }
         } catch (...) {
             mena_.Odstran(zaznam);
             throw;
         }
-        auto nasledujuci = std::next(it);
-        if (nasledujuci == index_.end()) {
+        if (!za) {
             zaznam->Predosly = posledny_;
             if (posledny_)
                 posledny_->Dalsi = zaznam;
@@ -52,7 +57,6 @@ public:
                 prvy_ = zaznam;
             posledny_ = zaznam;
         } else {
-            T* za = nasledujuci->second;
             zaznam->Dalsi = za;
             zaznam->Predosly = za->Predosly;
             if (za->Predosly)
@@ -67,7 +71,8 @@ public:
 
     // Unlinks the record and hands it back to the caller to free.
     T* Vyber(T* zaznam) {
-        index_.erase(std::string_view(zaznam->SkladanyNazov()));
+        if (poradie_)
+            index_.erase(std::string_view(zaznam->SkladanyNazov()));
         mena_.Odstran(zaznam);
         if (zaznam->Predosly)
             zaznam->Predosly->Dalsi = zaznam->Dalsi;
@@ -99,6 +104,7 @@ public:
     // Frees every record in a loop: no recursion, whatever the length.
     void Vycisti() {
         index_.clear();
+        poradie_ = false;
         mena_.Vycisti();
         while (prvy_) {
             T* dalsi = prvy_->Dalsi;
@@ -110,13 +116,28 @@ public:
     }
 
 private:
+    // The order tree, built from the chain the first time a record goes
+    // anywhere but last, and kept from then on.
+    void pripravPoradie() {
+        if (poradie_)
+            return;
+        Index index;
+        for (T* z = prvy_; z; z = z->Dalsi)
+            index.emplace_hint(index.end(), z->SkladanyNazov(), z);
+        index_.swap(index);
+        poradie_ = true;
+    }
+
     T* prvy_ = nullptr;
     T* posledny_ = nullptr;
     int32_t pocet_ = 0;
-    // The tree keeps the order for linking a record in; lookups by name go to
-    // the hash table.
+    // The tree finds where a record goes in the middle of the chain; lookups
+    // by name go to the hash table. A file holds its records in chain order
+    // and each is linked in last, which needs no tree: a database read from a
+    // file and added to at its end never builds one.
     using Index = std::map<std::string_view, T*, std::less<>>;
     Index index_;
+    bool poradie_ = false;
     TIndexMien<T> mena_;
 };
 

@@ -5,6 +5,7 @@
 #include "records.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,16 @@ public:
     // The record whose folded name equals an already folded text, or nullptr.
     TPotravina* NajdiPotravinu(std::string_view skladanyNazov) const { return potraviny_.Najdi(skladanyNazov); }
     TJedlo* NajdiJedlo(std::string_view skladanyNazov) const { return jedla_.Najdi(skladanyNazov); }
+    // The foods of several folded names at once, each as NajdiPotravinu
+    // finds it, faster than one by one.
+    void NajdiPotraviny(std::span<const std::string_view> skladaneNazvy, std::span<TPotravina*> potraviny) const {
+        potraviny_.NajdiViacero(skladaneNazvy, potraviny);
+    }
+
+    // Room in the name indexes for this many more records, for a caller that
+    // knows how many it is about to add.
+    void RezervujPotraviny(int32_t pocet) { potraviny_.Rezervuj(pocet); }
+    void RezervujJedla(int32_t pocet) { jedla_.Rezervuj(pocet); }
 
     // False when a food of the same folded name exists; a refused add changes
     // nothing, not even the category list.

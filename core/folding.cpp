@@ -1,7 +1,10 @@
 #include "folding.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -41,24 +44,60 @@ size_t dlzkaSekvencie(uint8_t b) {
     return 1;
 }
 
-// Appends the text with the table's letters replaced (and, when Zmensit, in
-// ASCII lower case) to `vysledok`.
-template <bool Zmensit> void zloz(std::string_view text, std::string& vysledok) {
+// Writes the text with the table's letters replaced (and, when Zmensit, in
+// ASCII lower case) to `ciel` and returns its length. Folding never lengthens
+// a text: a letter of the table gives one byte for two, any other byte
+// itself.
+constexpr uint64_t KazdyBajt = 0x0101010101010101;
+constexpr uint64_t VysokeBity = 0x80 * KazdyBajt;
+
+// Eight bytes with each ASCII capital made small; bytes above 127 stay. The
+// sums run on the low seven bits of each byte, so none carries into the next.
+constexpr uint64_t ZmensiAscii(uint64_t slovo) {
+    const uint64_t nizke = slovo & ~VysokeBity;
+    const uint64_t odA = nizke + (0x80 - 'A') * KazdyBajt;
+    const uint64_t zaZ = nizke + (0x80 - 'Z' - 1) * KazdyBajt;
+    const uint64_t velke = odA & ~zaZ & ~slovo & VysokeBity;
+    return slovo | velke >> 2;
+}
+
+template <bool Zmensit> size_t zloz(std::string_view text, char* ciel) {
     const Tabulka& t = pripravena();
-    const size_t n = text.size();
-    vysledok.reserve(vysledok.size() + n);
-    size_t i = 0;
-    while (i < n) {
-        const auto b = static_cast<uint8_t>(text[i]);
+    const auto male = [](uint8_t b) {
+        return static_cast<char>(Zmensit && static_cast<unsigned>(b - uint8_t{'A'}) < 26u ? b + 32 : b);
+    };
+    const auto* s = reinterpret_cast<const uint8_t*>(text.data());
+    const uint8_t* const koniec = s + text.size();
+    char* v = ciel;
+    while (s < koniec) {
+        // Runs of plain ASCII, the most of any name, eight bytes at a time:
+        // all eight are written, those up to the first byte above 127 kept.
+        // The result is never ahead of the text, so the eight fit.
+        if constexpr (std::endian::native == std::endian::little) {
+            if (koniec - s >= 8) {
+                uint64_t slovo;
+                std::memcpy(&slovo, s, 8);
+                const uint64_t vysoke = slovo & VysokeBity;
+                if (Zmensit)
+                    slovo = ZmensiAscii(slovo);
+                std::memcpy(v, &slovo, 8);
+                const auto ascii = static_cast<size_t>(vysoke ? std::countr_zero(vysoke) / 8 : 8);
+                v += ascii;
+                s += ascii;
+                if (ascii == 8)
+                    continue;
+            }
+        }
+        const uint8_t b = *s;
         if (b < 128) {
-            vysledok.push_back(static_cast<char>(Zmensit && b >= 'A' && b <= 'Z' ? b + 32 : b));
-            ++i;
+            *v++ = male(b);
+            ++s;
             continue;
         }
-        if (i + 1 < n && t.riadok[b] >= 0) {
-            if (const uint8_t p = t.riadky[static_cast<size_t>(t.riadok[b])][static_cast<uint8_t>(text[i + 1])]) {
-                vysledok.push_back(static_cast<char>(Zmensit && p >= 'A' && p <= 'Z' ? p + 32 : p));
-                i += 2;
+        if (koniec - s >= 2 && t.riadok[b] >= 0) {
+            if (const uint8_t p = t.riadky[static_cast<size_t>(t.riadok[b])][s[1]]) {
+                *v++ = male(p);
+                s += 2;
                 continue;
             }
         }
@@ -66,11 +105,18 @@ template <bool Zmensit> void zloz(std::string_view text, std::string& vysledok) 
         // can still be searched. A broken sequence copies only what belongs
         // to it; the rest is folded on its own.
         const size_t dlzka = dlzkaSekvencie(b);
-        vysledok.push_back(static_cast<char>(b));
-        ++i;
-        for (size_t k = 1; k < dlzka && i < n && (static_cast<uint8_t>(text[i]) & 0xC0) == 0x80; ++k, ++i)
-            vysledok.push_back(text[i]);
+        *v++ = static_cast<char>(b);
+        ++s;
+        for (size_t k = 1; k < dlzka && s < koniec && (*s & 0xC0) == 0x80; ++k)
+            *v++ = static_cast<char>(*s++);
     }
+    return static_cast<size_t>(v - ciel);
+}
+
+// The same over a text, replacing its contents.
+template <bool Zmensit> void zlozDo(std::string_view text, std::string& vysledok) {
+    vysledok.resize(text.size());
+    vysledok.resize(zloz<Zmensit>(text, vysledok.data()));
 }
 
 } // namespace
@@ -135,19 +181,22 @@ int32_t HashZnaku(int32_t kod) {
 
 std::string NahradZnaky(std::string_view text) {
     std::string v;
-    zloz<false>(text, v);
+    zlozDo<false>(text, v);
     return v;
 }
 
 std::string BezDiakritiky(std::string_view text) {
     std::string v;
-    zloz<true>(text, v);
+    zlozDo<true>(text, v);
     return v;
 }
 
 void SkladajDo(std::string_view text, std::string& ciel) {
-    ciel.clear();
-    zloz<true>(text, ciel);
+    zlozDo<true>(text, ciel);
+}
+
+size_t SkladajDo(std::string_view text, char* ciel) {
+    return zloz<true>(text, ciel);
 }
 
 bool JeVZozname(std::string_view text, const std::vector<std::string>& zoznam) {

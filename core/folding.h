@@ -34,5 +34,8 @@ std::string BezDiakritiky(std::string_view text);
 // The same folded form, written over `ciel`: loops that fold many names reuse
 // one text instead of building a new one per name.
 void SkladajDo(std::string_view text, std::string& ciel);
+// The folded form written to `ciel`, which has room for text.size() bytes
+// (folding never lengthens a text); returns its length.
+size_t SkladajDo(std::string_view text, char* ciel);
 // Whether the folded text equals the folded form of an item of the list.
 bool JeVZozname(std::string_view text, const std::vector<std::string>& zoznam);

@@ -140,6 +140,16 @@ void normalizuj(std::string_view text, std::string& v) {
     v.resize(static_cast<size_t>(vystup - zaciatok));
 }
 
+// Plain decimal digits that fit 32 bits; anything else reads as 0.
+int32_t citajMnozstvo(std::string_view text) {
+    int32_t hodnota = 0;
+    const char* koniec = text.data() + text.size();
+    auto [ptr, chyba] = std::from_chars(text.data(), koniec, hodnota);
+    if (chyba != std::errc() || ptr != koniec || text.empty() || !jeCislica(text.front()))
+        return 0;
+    return hodnota;
+}
+
 // The scanner, fed the bytes of the fifth pass one by one.
 class TSkener {
 public:
@@ -201,16 +211,6 @@ public:
     TPotravina* Prva() const { return prva_; }
 
 private:
-    // Plain decimal digits that fit 32 bits; anything else reads as 0.
-    static int32_t citajMnozstvo(const std::string& text) {
-        int32_t hodnota = 0;
-        const char* koniec = text.data() + text.size();
-        auto [ptr, chyba] = std::from_chars(text.data(), koniec, hodnota);
-        if (chyba != std::errc() || ptr != koniec || text.empty() || !jeCislica(text.front()))
-            return 0;
-        return hodnota;
-    }
-
     void pridaj(TPotravina* p) {
         if (posledna_) {
             posledna_->Dalsi = p;
@@ -277,7 +277,78 @@ constexpr size_t VelkyText = 1 << 16;
 
 } // namespace
 
+namespace {
+
+// A text as the program writes it: items "name quantity unit" joined by ", ",
+// each name of plain bytes and single blanks, with no blank before a digit,
+// the quantity of digits alone, the unit one of the seven. The passes leave
+// such a text as it is but for the blank after each comma, and the scanner
+// then takes exactly these fields, so it reads in one walk, straight into its
+// records. Every text of a file the program saved is one. Any other text
+// gives nullptr and goes through the passes.
+TPotravina* citajPresnyText(std::string_view t) {
+    const size_t n = t.size();
+    TPotravina* prva = nullptr;
+    TPotravina* posledna = nullptr;
+    auto zlyhanie = [&] {
+        UvolniZoznamPotravin(prva);
+        return nullptr;
+    };
+    size_t i = 0;
+    while (true) {
+        // The name: plain runs joined by single blanks, up to a blank
+        // before a digit.
+        size_t j = i;
+        while (true) {
+            const size_t beh = j;
+            while (j < n && jeObycajny(t[j]))
+                ++j;
+            if (j == beh || j + 1 >= n || t[j] != ' ')
+                return zlyhanie();
+            if (jeCislica(t[j + 1]))
+                break;
+            ++j;
+        }
+        const std::string_view nazov = t.substr(i, j - i);
+        size_t k = j + 1;
+        while (k < n && jeCislica(t[k]))
+            ++k;
+        if (k + 1 >= n || t[k] != ' ')
+            return zlyhanie();
+        const std::string_view mnozstvo = t.substr(j + 1, k - j - 1);
+        size_t m = k + 1;
+        while (m < n && jeObycajny(t[m]))
+            ++m;
+        const std::string_view jednotka = t.substr(k + 1, m - k - 1);
+        if (!JeJednotka(jednotka))
+            return zlyhanie();
+        try {
+            auto* p = new TPotravina(TPotravina::TPolozkaJedla{}, std::string(nazov), citajMnozstvo(mnozstvo),
+                                     std::string(jednotka));
+            if (posledna) {
+                posledna->Dalsi = p;
+                p->Predosly = posledna;
+            } else {
+                prva = p;
+            }
+            posledna = p;
+        } catch (...) {
+            UvolniZoznamPotravin(prva);
+            throw;
+        }
+        if (m == n)
+            return prva;
+        if (t[m] != ',' || m + 2 >= n || t[m + 1] != ' ')
+            return zlyhanie();
+        i = m + 2;
+    }
+}
+
+} // namespace
+
 TPotravina* NacitajZoznamPotravin(std::string_view vstup) {
+    if (TPotravina* prva = citajPresnyText(vstup))
+        return prva;
     thread_local TCitacPotravin citac;
     normalizuj(vstup, citac.text);
     citac.skener.Zacni();

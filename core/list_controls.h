@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 // The few operations the list fills need from the window toolkit's controls.
 // Windows implement them over their widgets, tests over plain vectors, so the
@@ -16,6 +17,9 @@ public:
     virtual void VymazPolozky() = 0;
     // Appends an item after the last one.
     virtual void PridajPolozku(const std::string& text) = 0;
+    // The same for a text made for this item alone: a list that keeps its
+    // texts can take it as it is instead of a copy.
+    virtual void PridajPolozku(std::string&& text) { PridajPolozku(std::as_const(text)); }
 };
 
 // A combo box: an ordered list of text items, an edit text and a selected

@@ -5,6 +5,8 @@
 #include "database.h"
 #include "stock_check.h"
 
+#include <charconv>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -23,10 +25,16 @@ void vypisKategorie(const TKategoria* prva, TRozbalovaciZoznam& zoznam, bool sVs
 }
 
 std::string textPotraviny(const TDatabaza& databaza, const TPotravina& p) {
-    std::string text = p.Nazov;
+    std::string text;
+    // Room for the longest item at once: name, " | ", a 32-bit quantity, a
+    // blank, the unit and the mark.
+    text.reserve(p.Nazov.size() + 3 + 11 + 1 + p.JednotkaMn.size() + Znacka.size());
+    text = p.Nazov;
     if (databaza.VypisMnozstvo) {
+        char cislo[16];
+        const auto koniec = std::to_chars(std::begin(cislo), std::end(cislo), p.Mnozstvo).ptr;
         text += " | ";
-        text += std::to_string(p.Mnozstvo);
+        text.append(cislo, koniec);
         text += ' ';
         text += p.JednotkaMn;
     }
@@ -37,7 +45,9 @@ std::string textPotraviny(const TDatabaza& databaza, const TPotravina& p) {
 }
 
 std::string textJedla(const TDatabaza& databaza, const TJedlo& j) {
-    std::string text = j.Nazov;
+    std::string text;
+    text.reserve(j.Nazov.size() + Znacka.size());
+    text = j.Nazov;
     if (databaza.Vypisx && !MaDostatokPotravin(databaza, j.Potraviny))
         text += Znacka;
     return text;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -13,25 +15,54 @@
 // names (T::SkladanyNazov()), which never change while a record is indexed.
 template <typename T> class TIndexMien {
 public:
-    T* Najdi(std::string_view skladany) const {
-        if (sloty_.empty())
-            return nullptr;
-        const uint64_t h = hash(skladany);
-        for (size_t i = h & maska_;; i = (i + 1) & maska_) {
-            const TSlot& s = sloty_[i];
-            if (!s.zaznam)
-                return nullptr;
-            if (s.hash == h && s.zaznam->SkladanyNazov() == skladany)
-                return s.zaznam;
+    T* Najdi(std::string_view skladany) const { return najdi(skladany, hash(skladany)); }
+
+    // Looks up several folded names, each as Najdi does. One lookup waits on
+    // memory three times in a row (its slot, the record there, the record's
+    // folded name); here each wait is started for a group of names before any
+    // of them is taken, so the waits of the group overlap instead of adding
+    // up. Every fill of the meal list looks up each meal's ingredients.
+    void NajdiViacero(std::span<const std::string_view> skladane, std::span<T*> zaznamy) const {
+        constexpr size_t Skupina = 16;
+        for (size_t zaciatok = 0; zaciatok < skladane.size(); zaciatok += Skupina) {
+            const size_t n = std::min(Skupina, skladane.size() - zaciatok);
+            const std::string_view* mena = skladane.data() + zaciatok;
+            uint64_t h[Skupina];
+            for (size_t i = 0; i < n; ++i) {
+                h[i] = hash(mena[i]);
+                if (!sloty_.empty())
+                    __builtin_prefetch(&sloty_[h[i] & maska_]);
+            }
+            // The record in a name's first slot is most likely the one sought.
+            const T* kandidati[Skupina];
+            for (size_t i = 0; i < n; ++i) {
+                const TSlot* s = sloty_.empty() ? nullptr : &sloty_[h[i] & maska_];
+                kandidati[i] = s && s->zaznam && s->hash == h[i] ? s->zaznam : nullptr;
+                if (kandidati[i])
+                    nacitajZaznam(kandidati[i]);
+            }
+            for (size_t i = 0; i < n; ++i)
+                if (kandidati[i])
+                    __builtin_prefetch(kandidati[i]->SkladanyNazov().data());
+            for (size_t i = 0; i < n; ++i)
+                zaznamy[zaciatok + i] = najdi(mena[i], h[i]);
         }
     }
 
-    // The record's folded name must not be in the index yet.
-    void Vloz(T* zaznam) {
+    // Adds the record unless one of the same folded name is there: false
+    // then, and nothing changes. The name is hashed and probed once for both.
+    bool Vloz(T* zaznam) {
         if ((pocet_ + 1) * 2 > sloty_.size())
             zvacsi();
-        vlozDo(sloty_, {hash(zaznam->SkladanyNazov()), zaznam});
+        const std::string_view kluc = zaznam->SkladanyNazov();
+        const uint64_t h = hash(kluc);
+        size_t i = h & maska_;
+        for (; sloty_[i].zaznam; i = (i + 1) & maska_)
+            if (sloty_[i].hash == h && sloty_[i].zaznam->SkladanyNazov() == kluc)
+                return false;
+        sloty_[i] = {h, zaznam};
         ++pocet_;
+        return true;
     }
 
     void Odstran(const T* zaznam) {
@@ -55,6 +86,15 @@ public:
         --pocet_;
     }
 
+    // Room for this many records in all without growing on the way.
+    void Rezervuj(size_t pocet) {
+        size_t velkost = sloty_.empty() ? 16 : sloty_.size();
+        while (pocet * 2 > velkost)
+            velkost *= 2;
+        if (velkost > sloty_.size())
+            prestav(velkost);
+    }
+
     void Vycisti() {
         sloty_.clear();
         sloty_.shrink_to_fit();
@@ -63,6 +103,26 @@ public:
     }
 
 private:
+    T* najdi(std::string_view skladany, uint64_t h) const {
+        if (sloty_.empty())
+            return nullptr;
+        for (size_t i = h & maska_;; i = (i + 1) & maska_) {
+            const TSlot& s = sloty_[i];
+            if (!s.zaznam)
+                return nullptr;
+            if (s.hash == h && s.zaznam->SkladanyNazov() == skladany)
+                return s.zaznam;
+        }
+    }
+
+    // Starts fetching every cache line of a record.
+    static void nacitajZaznam(const T* zaznam) {
+        const char* z = reinterpret_cast<const char*>(zaznam);
+        for (size_t k = 0; k < sizeof(T); k += 64)
+            __builtin_prefetch(z + k);
+        __builtin_prefetch(z + sizeof(T) - 1);
+    }
+
     struct TSlot {
         uint64_t hash = 0;
         T* zaznam = nullptr;
@@ -78,8 +138,10 @@ private:
         sloty[i] = slot;
     }
 
-    void zvacsi() {
-        std::vector<TSlot> nove(sloty_.empty() ? 16 : sloty_.size() * 2);
+    void zvacsi() { prestav(sloty_.empty() ? 16 : sloty_.size() * 2); }
+
+    void prestav(size_t velkost) {
+        std::vector<TSlot> nove(velkost);
         for (const TSlot& s : sloty_)
             if (s.zaznam)
                 vlozDo(nove, s);

@@ -2,29 +2,65 @@
 
 #include "folding.h"
 #include "ingredients.h"
+#include "record_blocks.h"
 
-#include <cstring>
 #include <limits>
 #include <new>
 
 namespace {
 
-// The folded name in a block of its own, exactly as long as it is; nullptr
+#if defined(__SANITIZE_ADDRESS__)
+// Under the address sanitizer every record comes from the heap, where the
+// sanitizer watches the bounds and the lifetime of each.
+constexpr bool ZBlokov = false;
+#else
+constexpr bool ZBlokov = true;
+#endif
+
+constinit TBlokyZaznamov blokyPotravin(sizeof(TPotravina), alignof(TPotravina));
+constinit TBlokyZaznamov blokyJedal(sizeof(TJedlo), alignof(TJedlo));
+
+void* vezmi(TBlokyZaznamov& bloky, std::size_t velkost) {
+    return ZBlokov ? bloky.Vezmi() : ::operator new(velkost);
+}
+
+void vrat(TBlokyZaznamov& bloky, void* zaznam) noexcept {
+    if (ZBlokov)
+        bloky.Vrat(zaznam);
+    else
+        ::operator delete(zaznam);
+}
+
+// The folded name in a block of its own, folded straight into it; nullptr
 // for an empty one.
 char* skladaj(std::string_view nazov, uint32_t& dlzka) {
-    thread_local std::string skladany;
-    SkladajDo(nazov, skladany);
-    if (skladany.size() > std::numeric_limits<uint32_t>::max())
+    if (nazov.size() > std::numeric_limits<uint32_t>::max())
         throw std::bad_alloc();
-    dlzka = static_cast<uint32_t>(skladany.size());
-    if (skladany.empty())
+    dlzka = 0;
+    if (nazov.empty())
         return nullptr;
-    char* blok = new char[skladany.size()];
-    std::memcpy(blok, skladany.data(), skladany.size());
+    char* blok = new char[nazov.size()];
+    dlzka = static_cast<uint32_t>(SkladajDo(nazov, blok));
     return blok;
 }
 
 } // namespace
+
+void* TPotravina::operator new(std::size_t velkost) {
+    return vezmi(blokyPotravin, velkost);
+}
+
+void TPotravina::operator delete(void* zaznam) noexcept {
+    vrat(blokyPotravin, zaznam);
+}
+
+void* TJedlo::operator new(std::size_t velkost) {
+    return vezmi(blokyJedal, velkost);
+}
+
+void TJedlo::operator delete(void* zaznam) noexcept {
+    vrat(blokyJedal, zaznam);
+}
 
 TKategoria::TKategoria(std::string nazov) : Nazov(std::move(nazov)), skladany_(BezDiakritiky(Nazov)) {}
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -36,8 +37,12 @@ private:
 };
 
 // A food in stock, or one ingredient of a meal.
-class TPotravina {
+class TPotravina final {
 public:
+    // From blocks of the class's own (record_blocks.h).
+    static void* operator new(std::size_t velkost);
+    static void operator delete(void* zaznam) noexcept;
+
     TPotravina(std::string Nazov, std::string Kategoria, int32_t Mnozstvo, std::string JednotkaMn, std::string Obrazok);
     // An ingredient as the parser makes it: no category, no picture, and no
     // folded name kept.
@@ -69,8 +74,11 @@ private:
 std::string_view SkladanyNazovPolozky(const TPotravina& potravina, std::string& pomocny);
 
 // A meal; it owns its ingredient list.
-class TJedlo {
+class TJedlo final {
 public:
+    static void* operator new(std::size_t velkost);
+    static void operator delete(void* zaznam) noexcept;
+
     TJedlo(std::string Nazov, std::string Kategoria, std::string_view PotravinyText, std::string Obrazok);
     ~TJedlo();
     TJedlo(const TJedlo&) = delete;

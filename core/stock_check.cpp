@@ -4,6 +4,7 @@
 #include "ingredients.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -71,22 +72,24 @@ bool MaDostatokPotravin(const TDatabaza& databaza, const TPotravina* potraviny) 
     // both quantities at once. Names that fold alike find the same food, so
     // the foods found tell whether one comes again. Every list fill runs this
     // for every meal, so a meal of the usual few ingredients is checked
-    // without allocating: first each item's food, through the folded-name
-    // index (walking the food chain per ingredient would make a full meal
-    // list quadratic), stopping at the first item that has none; then the
-    // needs, stopping at the first food found lacking once its need is
-    // complete.
-    thread_local std::string pomocny;
-    const TPotravina* zasoby[KratkyZoznam];
+    // without allocating: first the foods of all its items, through the
+    // folded-name index (walking the food chain per ingredient would make a
+    // full meal list quadratic) and all in one go, so that the memory waits of
+    // the lookups overlap; no food for an item settles it. Then the needs,
+    // stopping at the first food found lacking once its need is complete.
+    thread_local std::array<std::string, KratkyZoznam> pomocne;
+    std::string_view nazvy[KratkyZoznam];
     size_t polozky = 0;
     for (const TPotravina* p = potraviny; p; p = p->Dalsi) {
         if (polozky == KratkyZoznam)
             return pokryvaDlhyZoznam(databaza, potraviny);
-        zasoby[polozky] = zasobaPolozky(databaza, *p, pomocny);
-        if (!zasoby[polozky])
-            return false;
+        nazvy[polozky] = SkladanyNazovPolozky(*p, pomocne[polozky]);
         ++polozky;
     }
+    TPotravina* zasoby[KratkyZoznam];
+    databaza.NajdiPotraviny({nazvy, polozky}, {zasoby, polozky});
+    if (std::find(zasoby, zasoby + polozky, nullptr) != zasoby + polozky)
+        return false;
     TPotrebaPotraviny potreby[KratkyZoznam];
     size_t pocet = 0, i = 0;
     for (const TPotravina* p = potraviny; p; p = p->Dalsi, ++i) {

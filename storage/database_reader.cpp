@@ -59,6 +59,8 @@ bool citajPotraviny(TCitac& c, TDatabaza& db) {
     int32_t pocet = 0;
     if (!c.Pocet(pocet, NajmensiZaznamPotraviny))
         return false;
+    // The count is at most what the bytes left can hold.
+    db.RezervujPotraviny(pocet);
     std::string nazov, kategoria, jednotka, obrazok;
     int32_t mnozstvo = 0;
     for (int32_t i = 0; i < pocet; ++i) {
@@ -75,6 +77,7 @@ bool citajJedla(TCitac& c, TDatabaza& db) {
     int32_t pocet = 0;
     if (!c.Pocet(pocet, NajmensiZaznamJedla))
         return false;
+    db.RezervujJedla(pocet);
     std::string nazov, kategoria, potraviny, obrazok;
     for (int32_t i = 0; i < pocet; ++i) {
         if (!c.Text(nazov) || !c.Text(kategoria) || !c.Text(potraviny) || !c.Text(obrazok))

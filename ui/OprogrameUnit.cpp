@@ -11,8 +11,9 @@ namespace {
 QLabel* popis(QWidget* rodic, const char* meno, const QString& text, int x, int y) {
     auto* label = new QLabel(text, rodic);
     label->setObjectName(QString::fromLatin1(meno));
+    // Sized to its text when the window is first shown (a child that was
+    // never resized is), not at the program's start.
     label->move(x, y);
-    label->adjustSize();
     return label;
 }
 
@@ -26,17 +27,24 @@ TOprogrameForm::TOprogrameForm(TMainForm& hlavne) : QWidget(&hlavne), hlavne_(hl
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(16, 16, 32, 32);
-    Image1->setPixmap(Ikona(QStringLiteral("zelvora")).pixmap(32, 32));
 
     Label1 = new QLabel(QStringLiteral("Zelvora"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(Pismo(19, true));
     Label1->move(64, 20);
-    Label1->adjustSize();
 
     VerziaLabel = popis(this, "VerziaLabel", QStringLiteral("v1.0"), 201, 28);
     Label2 = popis(this, "Label2", QStringLiteral("Vytvoril tím Zelvora, 2026"), 16, 64);
     Label3 = popis(this, "Label3", QStringLiteral("Freeware"), 16, 88);
+}
+
+void TOprogrameForm::showEvent(QShowEvent* udalost) {
+    // Drawn when the window is first shown: at the program's start, where
+    // the window is hidden, it would only slow the first show of the main
+    // window.
+    if (Image1->pixmap().isNull())
+        Image1->setPixmap(Ikona(QStringLiteral("zelvora")).pixmap(32, 32));
+    QWidget::showEvent(udalost);
 }
 
 void TOprogrameForm::Otvor() {

@@ -19,6 +19,9 @@ public:
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
 
+protected:
+    void showEvent(QShowEvent* udalost) override;
+
 private:
     TMainForm& hlavne_;
 };

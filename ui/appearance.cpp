@@ -1,13 +1,13 @@
 #include "ui/appearance.h"
 
+#include "ui/program_style.h"
+#include "ui/svg_icon_engine.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
 #include <QLibraryInfo>
-#include <QPainter>
-#include <QPixmap>
-#include <QStyleFactory>
-#include <QSvgRenderer>
+#include <QResource>
 #include <QTranslator>
 
 namespace {
@@ -17,9 +17,19 @@ QString& rodinaPisma() {
     return rodina;
 }
 
+// A font built into the program is used in place, where the resource holds
+// it uncompressed; otherwise Qt reads a copy.
+int pridajPismo(const QString& cesta) {
+    const QResource zdroj(cesta);
+    if (zdroj.isValid() && zdroj.compressionAlgorithm() == QResource::NoCompression)
+        return QFontDatabase::addApplicationFontFromData(
+            QByteArray::fromRawData(reinterpret_cast<const char*>(zdroj.data()), static_cast<qsizetype>(zdroj.size())));
+    return QFontDatabase::addApplicationFont(cesta);
+}
+
 void nacitajPismo() {
-    const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
-    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Bold.ttf"));
+    const int id = pridajPismo(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
+    pridajPismo(QStringLiteral(":/fonts/LiberationSans-Bold.ttf"));
     const QStringList rodiny = QFontDatabase::applicationFontFamilies(id);
     rodinaPisma() = rodiny.isEmpty() ? QString() : rodiny.front();
 }
@@ -44,30 +54,17 @@ QFont Pismo(int pixely, bool tucne) {
 }
 
 void NastavVzhladAplikacie(QApplication& aplikacia) {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(VytvorStylProgramu());
     nacitajPismo();
     QApplication::setFont(Pismo());
     nacitajPreklad(aplikacia);
 }
 
 QIcon Ikona(const QString& nazov) {
-    QSvgRenderer kresba(QStringLiteral(":/icons/%1.svg").arg(nazov));
-    QIcon ikona;
-    if (!kresba.isValid())
-        return ikona;
-    // A picture may come with a simpler drawing for the smallest size, where
-    // the full one's details blur together.
+    const QString cesta = QStringLiteral(":/icons/%1.svg").arg(nazov);
+    if (!QFile::exists(cesta))
+        return {};
+    // A picture may come with a simpler drawing for the smallest size.
     const QString malaCesta = QStringLiteral(":/icons/%1-16.svg").arg(nazov);
-    QSvgRenderer mala;
-    if (QFile::exists(malaCesta))
-        mala.load(malaCesta);
-    for (int velkost : {16, 20, 24, 32, 48, 64, 128, 256}) {
-        QPixmap obrazok(velkost, velkost);
-        obrazok.fill(Qt::transparent);
-        QPainter maliar(&obrazok);
-        (velkost == 16 && mala.isValid() ? mala : kresba).render(&maliar);
-        maliar.end();
-        ikona.addPixmap(obrazok);
-    }
-    return ikona;
+    return QIcon(new TSvgIkona(cesta, QFile::exists(malaCesta) ? malaCesta : QString()));
 }

@@ -11,8 +11,9 @@ QLabel* TucnyPopis(QWidget* rodic, const char* meno, const QString& text, int x,
     auto* label = new QLabel(text, rodic);
     label->setObjectName(QString::fromLatin1(meno));
     label->setFont(Pismo(ZakladnaVelkostPisma, true));
+    // Not measured here: a child never resized takes the size of its text
+    // when its window is first shown, and an editor is hidden at start.
     label->move(x, y);
-    label->adjustSize();
     return label;
 }
 

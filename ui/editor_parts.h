@@ -9,7 +9,8 @@ class TDialogy;
 
 // Pieces the food and meal editors share.
 
-// A bold label sized to its text, with its top left corner at x, y.
+// A bold label with its top left corner at x, y, sized to its text when its
+// window is first shown.
 QLabel* TucnyPopis(QWidget* rodic, const char* meno, const QString& text, int x, int y);
 
 // A button at a fixed place; it grows to the right only when its text needs it.

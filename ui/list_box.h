@@ -74,6 +74,7 @@ public:
 
     void VymazPolozky() override { polozky_.clear(); }
     void PridajPolozku(const std::string& text) override { polozky_.push_back(text); }
+    void PridajPolozku(std::string&& text) override { polozky_.push_back(std::move(text)); }
 
 private:
     TZoznamBox& box_;

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -90,6 +93,93 @@ TEST(Folding, TableIsRebuiltAfterRelease) {
     EXPECT_EQ(BezDiakritiky("Šunka"), "sunka");
     PripravTabulkuZnakov();
     EXPECT_EQ(BezDiakritiky("Šunka"), "sunka");
+}
+
+// The folding as the table describes it, one byte at a time: a letter of
+// the table is found by probing from its hash as the table was built; any
+// other sequence keeps its bytes, a broken one only those that belong to it.
+std::string SkladajPoBajtoch(std::string_view text, bool zmensit) {
+    const auto& tabulka = TabulkaZnakov();
+    const auto& nahrady = NahradneZnaky();
+    const auto velkost = static_cast<int32_t>(tabulka.size());
+    const auto male = [zmensit](char c) { return zmensit && c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    std::string v;
+    size_t i = 0;
+    while (i < text.size()) {
+        const auto b = static_cast<uint8_t>(text[i]);
+        if (b < 128) {
+            v += male(static_cast<char>(b));
+            ++i;
+            continue;
+        }
+        char nahrada = 0;
+        if (i + 1 < text.size()) {
+            const int32_t kod = b + 256 * static_cast<uint8_t>(text[i + 1]);
+            int32_t slot = HashZnaku(kod);
+            for (int32_t k = 0; k < velkost && tabulka[static_cast<size_t>(slot)] != -1 && !nahrada;
+                 ++k, slot = (slot + 3) % velkost)
+                if (tabulka[static_cast<size_t>(slot)] == kod)
+                    nahrada = static_cast<char>(nahrady[static_cast<size_t>(slot)]);
+        }
+        if (nahrada) {
+            v += male(nahrada);
+            i += 2;
+            continue;
+        }
+        const size_t dlzka = b >= 0xC0 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3 : b >= 0xF0 && b <= 0xF7 ? 4 : 1;
+        v += static_cast<char>(b);
+        ++i;
+        for (size_t k = 1; k < dlzka && i < text.size() && (static_cast<uint8_t>(text[i]) & 0xC0) == 0x80; ++k, ++i)
+            v += text[i];
+    }
+    return v;
+}
+
+// Random texts of plain ASCII runs of any length, the table's letters, other
+// letters and broken sequences fold as the byte-by-byte description does.
+TEST(Folding, AgreesWithTheByteByByteDescription) {
+    PripravTabulkuZnakov();
+    std::mt19937 gen(36);
+    const std::vector<std::string> kusy = {
+        "a",       "Z",
+        "m",       "Q",
+        "0",       " ",
+        "-",       "@",
+        "[",       "`",
+        "{",       "~",
+        "\x7F",    std::string(1, '\0'),
+        "á",       "Ä",
+        "č",       "É",
+        "ě",       "Í",
+        "ď",       "Ľ",
+        "ň",       "Ó",
+        "ô",       "Ř",
+        "š",       "Ť",
+        "ů",       "Ú",
+        "ý",       "Ž",
+        "ĺ",       "ŕ",
+        "ö",       "Ü",
+        "€",       "😀",
+        "\x80",    "\xC3",
+        "\xC5",    "\xE2\x82",
+        "\xFF",    "Šunka údená ",
+        "MLIEKO ",
+    };
+    auto nahoda = [&gen](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(gen); };
+    std::string ciel;
+    for (int pokus = 0; pokus < 50000; ++pokus) {
+        std::string text;
+        for (size_t i = nahoda(30); i > 0; --i)
+            text += kusy[nahoda(kusy.size())];
+        const std::string skladany = SkladajPoBajtoch(text, true);
+        ASSERT_EQ(BezDiakritiky(text), skladany) << text;
+        ASSERT_EQ(NahradZnaky(text), SkladajPoBajtoch(text, false)) << text;
+        SkladajDo(text, ciel);
+        ASSERT_EQ(ciel, skladany) << text;
+        std::string priamo(text.size(), '#');
+        priamo.resize(SkladajDo(text, priamo.data()));
+        ASSERT_EQ(priamo, skladany) << text;
+    }
 }
 
 TEST(Folding, InList) {

@@ -243,4 +243,49 @@ TEST(Ingredients, MatchesTheReferenceParser) {
         EXPECT_EQ(Parsuj(text), Referencia(text)) << '"' << text << '"';
 }
 
+// Texts as the program writes them, "name qty unit, name qty unit", which
+// the parser reads in a walk of their own, and the same texts with a byte
+// put in, taken out or changed, which it must leave to the general passes
+// unless they are still such texts: both ways the items must be the first
+// parser's, byte for byte.
+TEST(Ingredients, MatchesTheReferenceParserOnTextsAsTheProgramWritesThem) {
+    std::mt19937 gen(2024);
+    auto vyber = [&](const std::vector<std::string>& z) -> const std::string& {
+        return z[std::uniform_int_distribution<size_t>(0, z.size() - 1)(gen)];
+    };
+    auto nahoda = [&](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(gen); };
+    const std::vector<std::string> nazvy = {"Chlieb",      "Šunka údená Orava", "a", "kg",
+                                            "Vitamín B12", "Pivo 12°",          "1", "Mlieko 1,5%",
+                                            "x\"y",        "Ďatelinový med"};
+    const std::vector<std::string> mnozstva = {"1", "007", "0", "250", "2147483647", "2147483648", "99999999999"};
+    const std::vector<std::string> jednotky = {"kg", "dag", "g", "l", "dl", "ml", "ks", "KS", "kus", "g1"};
+    const std::vector<std::string> bajty = {" ", ",", "\"", "1", "g", "\t", "\n", "x", "\xC4", "\xBE", ", "};
+    int sPolozkami = 0;
+    for (int pokus = 0; pokus < 100000; ++pokus) {
+        std::string text;
+        for (size_t i = 0, n = 1 + nahoda(4); i < n; ++i) {
+            if (i > 0)
+                text += ", ";
+            text += vyber(nazvy) + ' ' + vyber(mnozstva) + ' ' + vyber(jednotky);
+        }
+        for (size_t zmeny = nahoda(3); zmeny > 0 && !text.empty(); --zmeny) {
+            const size_t kde = nahoda(text.size());
+            switch (nahoda(3)) {
+            case 0:
+                text.insert(kde, vyber(bajty));
+                break;
+            case 1:
+                text.erase(kde, 1);
+                break;
+            default:
+                text.replace(kde, 1, vyber(bajty));
+            }
+        }
+        const auto polozky = Parsuj(text);
+        ASSERT_EQ(polozky, Referencia(text)) << "text: \"" << text << '"';
+        sPolozkami += !polozky.empty();
+    }
+    EXPECT_GT(sPolozkami, 40000); // most texts do yield items
+}
+
 } // namespace

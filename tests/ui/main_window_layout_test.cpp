@@ -239,6 +239,7 @@ TEST_F(LayoutTest, AboutWindowShowsIconNameVersionCreditAndFreeware) {
     ASSERT_NE(okno, nullptr);
     EXPECT_EQ(okno->size(), QSize(260, 118));
     EXPECT_EQ(okno->Image1->geometry(), QRect(16, 16, 32, 32));
+    EXPECT_EQ(okno->Image1->pixmap().size(), QSize(32, 32));
     const struct {
         const QLabel* label;
         QPoint kde;

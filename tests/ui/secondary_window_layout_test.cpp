@@ -82,6 +82,8 @@ TEST_F(WindowLayoutTest, EveryCaptionFitsAndNoControlCoversAnother) {
 }
 
 TEST_F(WindowLayoutTest, EditorsLabelsAreBoldAndEndBeforeTheirFields) {
+    // The labels take their size when their window is first shown.
+    Hlavne().PridatJedloButtonClick();
     TJedloForm& jedlo = *Hlavne().JedloForm;
     for (QLabel* l : {jedlo.NazovLabel, jedlo.KategoriaLabel, jedlo.ObrazokLabel, jedlo.PotravinyLabel}) {
         EXPECT_TRUE(l->font().bold()) << l->objectName().toStdString();

@@ -1,0 +1,6 @@
+#pragma once
+
+class QStyle;
+
+// The widget style of every window: Fusion, the same on every desktop.
+QStyle* VytvorStylProgramu();
