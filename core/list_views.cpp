@@ -6,6 +6,7 @@
 #include "stock_check.h"
 
 #include <charconv>
+#include <cstddef>
 #include <iterator>
 #include <string>
 
@@ -44,11 +45,11 @@ std::string textPotraviny(const TDatabaza& databaza, const TPotravina& p) {
     return text;
 }
 
-std::string textJedla(const TDatabaza& databaza, const TJedlo& j) {
+std::string textJedla(const TJedlo& j, bool oznacit) {
     std::string text;
     text.reserve(j.Nazov.size() + Znacka.size());
     text = j.Nazov;
-    if (databaza.Vypisx && !MaDostatokPotravin(databaza, j.Potraviny))
+    if (oznacit)
         text += Znacka;
     return text;
 }
@@ -77,6 +78,34 @@ void VypisPotraviny(const TDatabaza& databaza, TZoznamPoloziek& zoznam) {
 }
 
 void VypisJedla(const TDatabaza& databaza, TZoznamPoloziek& zoznam) {
-    vypisZaznamy(databaza.PrveJedlo(), databaza.PosledneJedlo(), databaza.JedlaVzostupne, zoznam,
-                 [&](const TJedlo& j) { return textJedla(databaza, j); });
+    if (!databaza.Vypisx) {
+        vypisZaznamy(databaza.PrveJedlo(), databaza.PosledneJedlo(), databaza.JedlaVzostupne, zoznam,
+                     [](const TJedlo& j) { return textJedla(j, false); });
+        return;
+    }
+    // The stock is checked for several visible meals at once, which overlaps
+    // the memory waits of their ingredients' lookups.
+    constexpr size_t Davka = 32;
+    const TJedlo* jedla[Davka];
+    const TPotravina* zoznamy[Davka];
+    bool pokryte[Davka];
+    size_t pocet = 0;
+    auto vypisDavku = [&] {
+        MaDostatokPotravin(databaza, {zoznamy, pocet}, {pokryte, pocet});
+        for (size_t i = 0; i < pocet; ++i)
+            zoznam.PridajPolozku(textJedla(*jedla[i], !pokryte[i]));
+        pocet = 0;
+    };
+    zoznam.VymazPolozky();
+    const bool vzostupne = databaza.JedlaVzostupne;
+    for (const TJedlo* j = vzostupne ? databaza.PrveJedlo() : databaza.PosledneJedlo(); j;
+         j = DalsiVPoradi(j, vzostupne)) {
+        if (!j->Zobrazit)
+            continue;
+        jedla[pocet] = j;
+        zoznamy[pocet] = j->Potraviny;
+        if (++pocet == Davka)
+            vypisDavku();
+    }
+    vypisDavku();
 }

@@ -24,23 +24,36 @@ public:
     // up. Every fill of the meal list looks up each meal's ingredients.
     void NajdiViacero(std::span<const std::string_view> skladane, std::span<T*> zaznamy) const {
         constexpr size_t Skupina = 16;
-        for (size_t zaciatok = 0; zaciatok < skladane.size(); zaciatok += Skupina) {
+        if (sloty_.empty()) {
+            std::fill(zaznamy.begin(), zaznamy.end(), nullptr);
+            return;
+        }
+        // The hashes of this group and the next; the next group's slots are
+        // fetched while this group's records arrive.
+        uint64_t hashe[2][Skupina];
+        auto zacniSkupinu = [&](size_t zaciatok, uint64_t* h) {
+            const size_t n = std::min(Skupina, skladane.size() - zaciatok);
+            for (size_t i = 0; i < n; ++i) {
+                h[i] = hash(skladane[zaciatok + i]);
+                __builtin_prefetch(&sloty_[h[i] & maska_]);
+            }
+        };
+        if (!skladane.empty())
+            zacniSkupinu(0, hashe[0]);
+        for (size_t zaciatok = 0, k = 0; zaciatok < skladane.size(); zaciatok += Skupina, k ^= 1) {
             const size_t n = std::min(Skupina, skladane.size() - zaciatok);
             const std::string_view* mena = skladane.data() + zaciatok;
-            uint64_t h[Skupina];
-            for (size_t i = 0; i < n; ++i) {
-                h[i] = hash(mena[i]);
-                if (!sloty_.empty())
-                    __builtin_prefetch(&sloty_[h[i] & maska_]);
-            }
+            const uint64_t* h = hashe[k];
             // The record in a name's first slot is most likely the one sought.
             const T* kandidati[Skupina];
             for (size_t i = 0; i < n; ++i) {
-                const TSlot* s = sloty_.empty() ? nullptr : &sloty_[h[i] & maska_];
-                kandidati[i] = s && s->zaznam && s->hash == h[i] ? s->zaznam : nullptr;
+                const TSlot& s = sloty_[h[i] & maska_];
+                kandidati[i] = s.zaznam && s.hash == h[i] ? s.zaznam : nullptr;
                 if (kandidati[i])
                     nacitajZaznam(kandidati[i]);
             }
+            if (zaciatok + Skupina < skladane.size())
+                zacniSkupinu(zaciatok + Skupina, hashe[k ^ 1]);
             for (size_t i = 0; i < n; ++i)
                 if (kandidati[i])
                     __builtin_prefetch(kandidati[i]->SkladanyNazov().data());

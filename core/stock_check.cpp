@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <unordered_map>
 
@@ -65,29 +66,23 @@ bool pokryvaDlhyZoznam(const TDatabaza& databaza, const TPotravina* potraviny) {
     return std::all_of(potreby.begin(), potreby.end(), [](const auto& z) { return z.second.mame >= z.second.treba; });
 }
 
-} // namespace
-
-bool MaDostatokPotravin(const TDatabaza& databaza, const TPotravina* potraviny) {
-    // The items of one food are summed: a meal that names a food twice needs
-    // both quantities at once. Names that fold alike find the same food, so
-    // the foods found tell whether one comes again. Every list fill runs this
-    // for every meal, so a meal of the usual few ingredients is checked
-    // without allocating: first the foods of all its items, through the
-    // folded-name index (walking the food chain per ingredient would make a
-    // full meal list quadratic) and all in one go, so that the memory waits of
-    // the lookups overlap; no food for an item settles it. Then the needs,
-    // stopping at the first food found lacking once its need is complete.
-    thread_local std::array<std::string, KratkyZoznam> pomocne;
-    std::string_view nazvy[KratkyZoznam];
+// Folds the names of a list's items into nazvy, using pomocne for names
+// that must be folded; the number of items, or KratkyZoznam + 1 for a list
+// longer than KratkyZoznam.
+size_t zlozNazvy(const TPotravina* potraviny, std::string* pomocne, std::string_view* nazvy) {
     size_t polozky = 0;
     for (const TPotravina* p = potraviny; p; p = p->Dalsi) {
         if (polozky == KratkyZoznam)
-            return pokryvaDlhyZoznam(databaza, potraviny);
+            return KratkyZoznam + 1;
         nazvy[polozky] = SkladanyNazovPolozky(*p, pomocne[polozky]);
         ++polozky;
     }
-    TPotravina* zasoby[KratkyZoznam];
-    databaza.NajdiPotraviny({nazvy, polozky}, {zasoby, polozky});
+    return polozky;
+}
+
+// Whether a short list is covered, given the food of each of its items in
+// order (nullptr where there is none).
+bool pokryvaKratkyZoznam(const TPotravina* potraviny, TPotravina* const* zasoby, size_t polozky) {
     if (std::find(zasoby, zasoby + polozky, nullptr) != zasoby + polozky)
         return false;
     TPotrebaPotraviny potreby[KratkyZoznam];
@@ -110,4 +105,67 @@ bool MaDostatokPotravin(const TDatabaza& databaza, const TPotravina* potraviny) 
             return false;
     }
     return true;
+}
+
+// The lists of one batch share these buffers; a list takes at most
+// KratkyZoznam of them, and a new one starts only while that many are left.
+constexpr size_t DavkaPoloziek = 128;
+
+std::array<std::string, DavkaPoloziek>& pomocneNazvy() {
+    thread_local std::array<std::string, DavkaPoloziek> pomocne;
+    return pomocne;
+}
+
+} // namespace
+
+bool MaDostatokPotravin(const TDatabaza& databaza, const TPotravina* potraviny) {
+    // The items of one food are summed: a meal that names a food twice needs
+    // both quantities at once. Names that fold alike find the same food, so
+    // the foods found tell whether one comes again. Every list fill checks
+    // every meal, so a meal of the usual few ingredients is checked
+    // without allocating: first the foods of all its items, through the
+    // folded-name index (walking the food chain per ingredient would make a
+    // full meal list quadratic) and all in one go, so that the memory waits of
+    // the lookups overlap; no food for an item settles it. Then the needs,
+    // stopping at the first food found lacking once its need is complete.
+    std::string_view nazvy[KratkyZoznam];
+    const size_t polozky = zlozNazvy(potraviny, pomocneNazvy().data(), nazvy);
+    if (polozky > KratkyZoznam)
+        return pokryvaDlhyZoznam(databaza, potraviny);
+    TPotravina* zasoby[KratkyZoznam];
+    databaza.NajdiPotraviny({nazvy, polozky}, {zasoby, polozky});
+    return pokryvaKratkyZoznam(potraviny, zasoby, polozky);
+}
+
+void MaDostatokPotravin(const TDatabaza& databaza, std::span<const TPotravina* const> zoznamy,
+                        std::span<bool> pokryte) {
+    // A meal gives some five lookups, too few to overlap many memory waits;
+    // the items of several meals are looked up together instead.
+    auto& pomocne = pomocneNazvy();
+    std::string_view nazvy[DavkaPoloziek];
+    TPotravina* zasoby[DavkaPoloziek];
+    // Where each list of the batch starts in the buffers, and its length.
+    struct TUsek {
+        size_t zoznam, zaciatok, polozky;
+    } useky[DavkaPoloziek];
+    size_t pocetUsekov = 0, obsadene = 0;
+    auto rozhodni = [&] {
+        databaza.NajdiPotraviny({nazvy, obsadene}, {zasoby, obsadene});
+        for (size_t u = 0; u < pocetUsekov; ++u)
+            pokryte[useky[u].zoznam] =
+                pokryvaKratkyZoznam(zoznamy[useky[u].zoznam], zasoby + useky[u].zaciatok, useky[u].polozky);
+        pocetUsekov = obsadene = 0;
+    };
+    for (size_t z = 0; z < zoznamy.size(); ++z) {
+        if (obsadene + KratkyZoznam > DavkaPoloziek || pocetUsekov == DavkaPoloziek)
+            rozhodni();
+        const size_t polozky = zlozNazvy(zoznamy[z], pomocne.data() + obsadene, nazvy + obsadene);
+        if (polozky > KratkyZoznam) {
+            pokryte[z] = pokryvaDlhyZoznam(databaza, zoznamy[z]);
+            continue;
+        }
+        useky[pocetUsekov++] = {z, obsadene, polozky};
+        obsadene += polozky;
+    }
+    rozhodni();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 class TDatabaza;
 class TPotravina;
 
@@ -10,3 +12,8 @@ class TPotravina;
 // seven, or of another family than the stock's, is never covered. An empty
 // list is always covered.
 bool MaDostatokPotravin(const TDatabaza& databaza, const TPotravina* potraviny);
+
+// The answer for each of several lists at once, pokryte[i] for zoznamy[i]
+// (spans of one length). Faster than list by list: the memory waits of the
+// lookups of several lists overlap.
+void MaDostatokPotravin(const TDatabaza& databaza, std::span<const TPotravina* const> zoznamy, std::span<bool> pokryte);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -179,6 +180,61 @@ TEST(MealListMarks, MarkedWhenStockDoesNotCoverEveryIngredient) {
 
 TEST(MealListMarks, EmptyIngredientListIsCovered) {
     EXPECT_TRUE(MaDostatokPotravin(TDatabaza(true, true, false, "t"), nullptr));
+}
+
+// The meal list checks the stock of many meals at once; every item must still
+// be what checking its meal alone gives, across the ends of those batches and
+// past meals the batches skip: hidden ones, ones of more than sixteen items.
+TEST(MealListMarks, ManyMealsMarkedAsEachMealAlone) {
+    std::vector<Potravina> potraviny;
+    for (int i = 0; i < 12; ++i)
+        potraviny.push_back(
+            {std::string("Potravina ") + char('A' + i), "", i % 3 ? i % 4 * 40 + 20 : 1, i % 3 ? "g" : "kg"});
+    std::mt19937 gen(7);
+    auto nahoda = [&gen](int a, int b) { return std::uniform_int_distribution<int>(a, b)(gen); };
+    std::vector<Jedlo> jedla;
+    for (int j = 0; j < 400; ++j) {
+        const int druh = nahoda(0, 7);
+        const int polozky = druh == 0 ? 1 : druh == 1 ? nahoda(17, 24) : nahoda(2, 7);
+        std::string text;
+        for (int i = 0; i < polozky; ++i) {
+            // Letters from M on have no food; names repeat within a meal. A
+            // long meal names only foods, in amounts that its stock may cover.
+            const bool dlhe = polozky > 16;
+            const int k = nahoda(0, dlhe ? 11 : 13);
+            text += std::string(i ? ", " : "") + (k < 12 ? "potravina " : "Chýba ") + char('a' + k) + ' ' +
+                    std::to_string(nahoda(0, dlhe ? 15 : 60)) + " g";
+        }
+        jedla.push_back({"Jedlo " + std::to_string(j), "", text});
+    }
+    const auto d = Databaza(potraviny, jedla);
+    int skryte = 0;
+    for (TJedlo* j = d->PrveJedlo(); j; j = j->Dalsi)
+        if (nahoda(0, 6) == 0) {
+            j->Zobrazit = false;
+            ++skryte;
+        }
+    ASSERT_GT(skryte, 20);
+
+    int oznacene = 0;
+    for (const bool vypisx : {true, false})
+        for (const bool vzostupne : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "Vypisx " << vypisx << ", A-Z " << vzostupne);
+            d->Vypisx = vypisx;
+            d->JedlaVzostupne = vzostupne;
+            Nazvy ocakavane;
+            for (const TJedlo* j = vzostupne ? d->PrveJedlo() : d->PosledneJedlo(); j;
+                 j = vzostupne ? j->Dalsi : j->Predosly)
+                if (j->Zobrazit) {
+                    const bool znacka = vypisx && !MaDostatokPotravin(*d, j->Potraviny);
+                    ocakavane.push_back(j->Nazov + (znacka ? " !!!" : ""));
+                    oznacene += znacka;
+                }
+            EXPECT_EQ(Polozky(*d, VypisJedla), ocakavane);
+        }
+    // Both marks come up often.
+    EXPECT_GT(oznacene, 200);
+    EXPECT_LT(oznacene, 2 * (400 - skryte) - 200);
 }
 
 TEST(ListOrder, ZToAIsTheReverseOfAToZWithoutHiddenRecords) {
