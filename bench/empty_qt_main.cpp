@@ -1,5 +1,7 @@
 // The least a Qt window program does up to its first shown main window, then
-// an exit: the yardstick for the program's own start.
+// the time mark and an exit: the yardstick for the program's own start.
+
+#include "first_show_mark.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -9,6 +11,9 @@ int main(int argc, char* argv[]) {
     QApplication aplikacia(argc, argv);
     QMainWindow okno;
     okno.show();
-    QTimer::singleShot(0, &aplikacia, &QCoreApplication::quit);
+    QTimer::singleShot(0, &aplikacia, [] {
+        OznacPrveZobrazenie();
+        QCoreApplication::quit();
+    });
     return QApplication::exec();
 }

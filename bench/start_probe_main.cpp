@@ -1,8 +1,10 @@
-// The program's start up to its first shown main window, then an exit: the
-// same steps as the program's own start (application, look, icon, the seven
-// windows, the start-up steps, the show), with a settings file of its own so
-// that no user's settings are read. The window benchmark runs it as a process
+// The program's start up to its first shown main window, then the time mark
+// and an exit: the same steps as the program's own start (application, look,
+// icon, the seven windows, the start-up steps, the show), with a settings file
+// of its own so that no user's settings are read. The window benchmark runs it as a process
 // of its own against the empty Qt program beside it.
+
+#include "first_show_mark.h"
 
 #include "ui/appearance.h"
 #include "ui/dialogs.h"
@@ -22,6 +24,9 @@ int main(int argc, char* argv[]) {
     TOknaProgramu okna(dialogy, QDir::temp().filePath(QStringLiteral("zelvora-start-probe.cfg")));
     okna.Zobraz();
     // Runs once the event loop has taken the events of the first show.
-    QTimer::singleShot(0, &aplikacia, &QCoreApplication::quit);
+    QTimer::singleShot(0, &aplikacia, [] {
+        OznacPrveZobrazenie();
+        QCoreApplication::quit();
+    });
     return QApplication::exec();
 }

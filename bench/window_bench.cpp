@@ -3,7 +3,8 @@
 // read of the same file, and a refill of both lists against the same fills
 // into plain vectors, each pair in the same run. Then the program's start to
 // its first shown main window against an empty Qt main-window program, each
-// started as a process of its own. The summary prints the three ratios.
+// started as a process of its own and timed up to the mark it writes after
+// that show. The summary prints the three ratios.
 
 #include "generated_database.h"
 
@@ -22,6 +23,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -30,6 +32,7 @@
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -145,19 +148,44 @@ std::string vedla(const char* program) {
     return (std::filesystem::canonical("/proc/self/exe").parent_path() / program).string();
 }
 
+// Starts the probe and times it from the spawn to the mark it writes once its
+// first show has been handled; its exit is waited for outside the time.
 void spusti(benchmark::State& state, const char* program) {
     const std::string cesta = vedla(program);
     char* argv[] = {const_cast<char*>(cesta.c_str()), nullptr};
     for (auto _ : state) {
+        int rura[2];
+        if (pipe(rura) != 0) {
+            state.SkipWithError("cannot make a pipe");
+            return;
+        }
+        posix_spawn_file_actions_t akcie;
+        posix_spawn_file_actions_init(&akcie);
+        posix_spawn_file_actions_adddup2(&akcie, rura[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&akcie, rura[0]);
+        posix_spawn_file_actions_addclose(&akcie, rura[1]);
+        const auto zaciatok = std::chrono::steady_clock::now();
         pid_t pid = 0;
-        if (posix_spawn(&pid, cesta.c_str(), nullptr, nullptr, argv, environ) != 0) {
+        const int chyba = posix_spawn(&pid, cesta.c_str(), &akcie, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&akcie);
+        close(rura[1]);
+        std::string vystup;
+        char blok[64];
+        for (ssize_t n; chyba == 0 && (n = read(rura[0], blok, sizeof blok)) > 0;)
+            vystup.append(blok, static_cast<size_t>(n));
+        close(rura[0]);
+        if (chyba != 0) {
             state.SkipWithError("cannot start the probe");
             return;
         }
         int stav = 0;
         waitpid(pid, &stav, 0);
-        if (!WIFEXITED(stav) || WEXITSTATUS(stav) != 0)
+        if (!WIFEXITED(stav) || WEXITSTATUS(stav) != 0 || vystup.empty()) {
             state.SkipWithError("the probe failed");
+            return;
+        }
+        const std::chrono::steady_clock::time_point znacka{std::chrono::nanoseconds(std::stoll(vystup))};
+        state.SetIterationTime(std::chrono::duration<double>(znacka - zaciatok).count());
     }
 }
 
@@ -204,14 +232,18 @@ void nastav(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)->UseRealTime();
 }
 
+void nastavStart(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true)->UseManualTime();
+}
+
 } // namespace
 
 BENCHMARK(BM_OknoOtvori)->Apply(nastav);
 BENCHMARK(BM_HoleCitanie)->Apply(nastav);
 BENCHMARK(BM_OknoVypise)->Apply(nastav);
 BENCHMARK(BM_VypisDoVektorov)->Apply(nastav);
-BENCHMARK(BM_StartProgramu)->Apply(nastav);
-BENCHMARK(BM_StartPrazdnehoQt)->Apply(nastav);
+BENCHMARK(BM_StartProgramu)->Apply(nastavStart);
+BENCHMARK(BM_StartPrazdnehoQt)->Apply(nastavStart);
 
 int main(int argc, char** argv) {
     // Offscreen unless told otherwise, here and in the probes it starts.
