@@ -6,6 +6,7 @@
 // a factor near a hundred.
 
 #include "generated_database.h"
+#include "vector_list.h"
 
 #include "core/all_categories.h"
 #include "core/database.h"
@@ -20,15 +21,6 @@
 #include <vector>
 
 namespace {
-
-class ZoznamVektor : public TZoznamPoloziek {
-public:
-    std::vector<std::string> polozky;
-
-    void VymazPolozky() override { polozky.clear(); }
-    void PridajPolozku(const std::string& text) override { polozky.push_back(text); }
-    void PridajPolozku(std::string&& text) override { polozky.push_back(std::move(text)); }
-};
 
 struct Kuchyna {
     std::unique_ptr<TDatabaza> databaza;
@@ -62,7 +54,7 @@ void ZobrazVsetko(TDatabaza& d) {
 
 void BM_VypisObochZoznamov(benchmark::State& state) {
     TDatabaza& d = *Ziskaj(state.range(0)).databaza;
-    ZoznamVektor potraviny, jedla;
+    TZoznamVektor potraviny, jedla;
     for (auto _ : state) {
         VypisPotraviny(d, potraviny);
         VypisJedla(d, jedla);

@@ -8,6 +8,7 @@
 #include "generated_database.h"
 #include "load_summary.h"
 #include "raw_decode.h"
+#include "vector_list.h"
 
 #include "core/all_categories.h"
 #include "core/database.h"
@@ -56,15 +57,6 @@ TKuchyna& kuchyna(int64_t n) {
     }
     return *k;
 }
-
-class TZoznamVektor final : public TZoznamPoloziek {
-public:
-    std::vector<std::string> polozky;
-
-    void VymazPolozky() override { polozky.clear(); }
-    void PridajPolozku(const std::string& text) override { polozky.push_back(text); }
-    void PridajPolozku(std::string&& text) override { polozky.push_back(std::move(text)); }
-};
 
 void zobrazVsetko(TDatabaza& d) {
     FiltrujPotravinyPodlaJedla(d, std::string(VsetkyKategorie), {});

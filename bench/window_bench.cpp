@@ -7,6 +7,7 @@
 // that show. The summary prints the three ratios.
 
 #include "generated_database.h"
+#include "vector_list.h"
 
 #include "core/database.h"
 #include "core/list_views.h"
@@ -120,15 +121,6 @@ void BM_OknoVypise(benchmark::State& state) {
         QApplication::processEvents();
     }
 }
-
-class TZoznamVektor final : public TZoznamPoloziek {
-public:
-    std::vector<std::string> polozky;
-
-    void VymazPolozky() override { polozky.clear(); }
-    void PridajPolozku(const std::string& text) override { polozky.push_back(text); }
-    void PridajPolozku(std::string&& text) override { polozky.push_back(std::move(text)); }
-};
 
 // The same fills of the window's database, into vectors that start empty as
 // the window's fill does.
