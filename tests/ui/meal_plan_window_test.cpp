@@ -30,13 +30,6 @@ protected:
         ASSERT_TRUE(Okno().isVisible());
     }
 
-    QByteArray Obsah(const QString& nazov) const {
-        QFile subor(Cesta(nazov));
-        if (!subor.open(QIODevice::ReadOnly))
-            return "(missing)";
-        return subor.readAll();
-    }
-
     // Saves under the chosen name; `odpoved` answers the box that follows.
     void Uloz(const QString& vybrana, std::optional<TOdpovedSpravy> odpoved = std::nullopt) {
         dialogy.VyberSubor(Cesta(vybrana));
@@ -110,7 +103,7 @@ TEST_F(MealPlanWindowTest, SavedBytesAndTheCompletedName) {
         "1. de\xc5\x88\r\n---------\r\nObed: Gul\xc3\xa1\xc5\xa1\xc2\xa0s knedľou\r\n\r\nPoznámka\r\n";
     for (const auto& p : pripady) {
         Uloz(QString::fromUtf8(p.vybrana));
-        EXPECT_EQ(Obsah(QString::fromUtf8(p.zapisana)), bajty) << p.vybrana;
+        EXPECT_EQ(Obsah(Cesta(QString::fromUtf8(p.zapisana))), bajty) << p.vybrana;
     }
     ASSERT_EQ(dialogy.Zobrazene().size(), std::size(pripady));
     const auto& d = std::get<TSkriptovaneDialogy::TZobrazenySubor>(dialogy.Zobrazene()[0]);
@@ -124,7 +117,7 @@ TEST_F(MealPlanWindowTest, SavedBytesAndTheCompletedName) {
 TEST_F(MealPlanWindowTest, EmptyTextGivesAnEmptyFile) {
     Otvor();
     Uloz(QStringLiteral("prazdny"));
-    EXPECT_EQ(Obsah(QStringLiteral("prazdny.txt")), QByteArray());
+    EXPECT_EQ(Obsah(Cesta(QStringLiteral("prazdny.txt"))), QByteArray());
     EXPECT_TRUE(QFile::exists(Cesta(QStringLiteral("prazdny.txt"))));
 }
 
@@ -137,7 +130,7 @@ TEST_F(MealPlanWindowTest, OverwriteOnlyOnYes) {
         stary.write("starý");
     }
     Uloz(QStringLiteral("plan"), TOdpovedSpravy::Nie);
-    EXPECT_EQ(Obsah(QStringLiteral("plan.txt")), QByteArray("starý"));
+    EXPECT_EQ(Obsah(Cesta(QStringLiteral("plan.txt"))), QByteArray("starý"));
     const auto otazka = dialogy.Spravy().at(0);
     EXPECT_EQ(otazka.nadpis, QStringLiteral("Zelvora"));
     EXPECT_EQ(otazka.text, QStringLiteral("Prajete si nahradiť existujúci súbor?"));
@@ -145,7 +138,7 @@ TEST_F(MealPlanWindowTest, OverwriteOnlyOnYes) {
     EXPECT_EQ(otazka.tlacidla, TTlacidlaSpravy::AnoNie);
 
     Uloz(QStringLiteral("plan.txt"), TOdpovedSpravy::Ano);
-    EXPECT_EQ(Obsah(QStringLiteral("plan.txt")), QByteArray("nový"));
+    EXPECT_EQ(Obsah(Cesta(QStringLiteral("plan.txt"))), QByteArray("nový"));
 
     dialogy.ZrusVyberSuboru();
     Okno().UlozitButtonClick();

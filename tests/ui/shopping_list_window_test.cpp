@@ -12,7 +12,6 @@
 #include "ui/program_paths.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -79,13 +78,6 @@ protected:
         ASSERT_NE(Okno(), nullptr);
         ASSERT_TRUE(Okno()->isVisible());
         ASSERT_EQ(Okno()->ZoznamMemo->toPlainText(), zoznamPalaciniek);
-    }
-
-    QByteArray Obsah(const QString& nazov) const {
-        QFile subor(Cesta(nazov));
-        if (!subor.open(QIODevice::ReadOnly))
-            return "(missing)";
-        return subor.readAll();
     }
 
     void Uloz(const QString& vybrana, std::optional<TOdpovedSpravy> odpoved = std::nullopt) {
@@ -200,7 +192,7 @@ TEST_F(ShoppingListWindowTest, SavesTheListAsThePlanIsSaved) {
     } pripady[] = {{"nakup", "nakup.txt"}, {"nakup2.txt", "nakup2.txt"}, {"nakup3.TXT", "nakup3.TXT.txt"}};
     for (const auto& p : pripady) {
         Uloz(QString::fromUtf8(p.vybrana));
-        EXPECT_EQ(Obsah(QString::fromUtf8(p.zapisana)), bajty) << p.vybrana;
+        EXPECT_EQ(Obsah(Cesta(QString::fromUtf8(p.zapisana))), bajty) << p.vybrana;
     }
     ASSERT_EQ(dialogy.Zobrazene().size(), std::size(pripady));
     const auto& d = std::get<TSkriptovaneDialogy::TZobrazenySubor>(dialogy.Zobrazene()[0]);
@@ -218,7 +210,7 @@ TEST_F(ShoppingListWindowTest, ReplacesAnExistingFileOnlyOnYes) {
     ZobrazZoznamPalaciniek();
     Zapis(Cesta(QStringLiteral("nakup.txt")), "starý");
     Uloz(QStringLiteral("nakup"), TOdpovedSpravy::Nie);
-    EXPECT_EQ(Obsah(QStringLiteral("nakup.txt")), QByteArray("starý"));
+    EXPECT_EQ(Obsah(Cesta(QStringLiteral("nakup.txt"))), QByteArray("starý"));
     ASSERT_EQ(dialogy.Spravy().size(), 1u);
     const auto otazka = dialogy.Spravy()[0];
     EXPECT_EQ(otazka.nadpis, QStringLiteral("Zelvora"));
@@ -227,7 +219,7 @@ TEST_F(ShoppingListWindowTest, ReplacesAnExistingFileOnlyOnYes) {
     EXPECT_EQ(otazka.tlacidla, TTlacidlaSpravy::AnoNie);
 
     Uloz(QStringLiteral("nakup.txt"), TOdpovedSpravy::Ano);
-    EXPECT_EQ(Obsah(QStringLiteral("nakup.txt")).toStdString(), NakupnyZoznam(Db(), Utf8(planPalaciniek)));
+    EXPECT_EQ(Obsah(Cesta(QStringLiteral("nakup.txt"))).toStdString(), NakupnyZoznam(Db(), Utf8(planPalaciniek)));
 }
 
 TEST_F(ShoppingListWindowTest, FailedSaveTellsWhereAndWhyInThePlansWords) {
