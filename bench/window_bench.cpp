@@ -49,7 +49,12 @@ public:
         std::fprintf(stderr, "unexpected message: %s\n", text.toUtf8().constData());
         std::abort();
     }
-    QString ZadajText(QWidget*, const QString&, const QString&, const QString&) override { std::abort(); }
+    int Volba(QWidget*, const QString&, const QString&, TIkonaSpravy, const QStringList&, int, int) override {
+        std::abort();
+    }
+    std::optional<QString> ZadajText(QWidget*, const QString&, const QString&, const QString&) override {
+        std::abort();
+    }
     std::optional<QString> VyberSubor(QWidget*, TDruhSuborovehoDialogu, const QString&, const QString&) override {
         std::abort();
     }

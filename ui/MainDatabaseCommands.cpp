@@ -93,9 +93,12 @@ bool TMainForm::DatabazaUlozitAkoItemClick() {
 void TMainForm::DatabazaNovaItemClick() {
     if (!otazkaPredZatvorenim())
         return;
-    const QString nazov = dialogy_.ZadajText(this, QStringLiteral("Názov databázy"),
-                                             QStringLiteral("Zadajte prosím názov pre novú databázu:"), QString());
-    if (PocetZnakov(Utf8(nazov)) < 3) {
+    const std::optional<QString> nazov = dialogy_.ZadajText(
+        this, QStringLiteral("Názov databázy"), QStringLiteral("Zadajte prosím názov pre novú databázu:"), QString());
+    // Cancel ends the command without a word: nobody typed a short name.
+    if (!nazov)
+        return;
+    if (PocetZnakov(Utf8(*nazov)) < 3) {
         dialogy_.Sprava(this, nadpis, QStringLiteral("Názov databázy musí mať minimálne 3 znaky!"),
                         TIkonaSpravy::Varovanie, TTlacidlaSpravy::Ok);
         return;
@@ -107,10 +110,10 @@ void TMainForm::DatabazaNovaItemClick() {
     KategoriePotravinComboBox->Vycisti();
     Databaza_ = std::make_unique<TDatabaza>(NastaveniaForm->VypisxCheckBox->isChecked(),
                                             NastaveniaForm->VypisMnozstvoCheckBox->isChecked(),
-                                            NastaveniaForm->AutoPotravinyCheckBox->isChecked(), Utf8(nazov));
+                                            NastaveniaForm->AutoPotravinyCheckBox->isChecked(), Utf8(*nazov));
     uvolniPrepinace();
     SkryOkna();
-    SpristupniInterface(QStringLiteral("neuložené"), nazov,
+    SpristupniInterface(QStringLiteral("neuložené"), *nazov,
                         QStringLiteral("veľkosť: ") + ZUtf8(VelkostDatabazy(*Databaza_)),
                         QStringLiteral("jedlá: 0, potraviny: 0"));
 }

@@ -7,12 +7,12 @@
 #include "core/database.h"
 #include "core/folding.h"
 #include "core/text_length.h"
-#include "mealplan/JedListokUnit.h"
-#include "mealplan/NakupnyZoznamUnit.h"
 #include "storage/database_size.h"
 #include "storage/settings_file.h"
 #include "ui/HladatUnit.h"
+#include "ui/JedListokUnit.h"
 #include "ui/JedloUnit.h"
+#include "ui/NakupnyZoznamUnit.h"
 #include "ui/NastaveniaUnit.h"
 #include "ui/OprogrameUnit.h"
 #include "ui/PotravinaUnit.h"
@@ -362,9 +362,11 @@ void TMainForm::StatusBarMouseUp(int x) {
     if (!Databaza_)
         return;
     if (x > 120 && x < 220) {
-        const QString text =
-            dialogy_.ZadajText(this, QStringLiteral("Názov databázy"),
-                               QStringLiteral("Zadajte prosím názov pre novú databázu:"), ZUtf8(Databaza_->Nazov));
+        const QString predvoleny = ZUtf8(Databaza_->Nazov);
+        const QString text = dialogy_
+                                 .ZadajText(this, QStringLiteral("Názov databázy"),
+                                            QStringLiteral("Zadajte prosím názov pre novú databázu:"), predvoleny)
+                                 .value_or(predvoleny);
         const std::string nazov = Utf8(text);
         if (PocetZnakov(nazov) >= 3) {
             // A new name is a change like any other, or it would be lost at

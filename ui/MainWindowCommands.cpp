@@ -2,8 +2,8 @@
 // search, the meal plan, the settings and the about window.
 
 #include "core/database.h"
-#include "mealplan/JedListokUnit.h"
 #include "ui/HladatUnit.h"
+#include "ui/JedListokUnit.h"
 #include "ui/JedloUnit.h"
 #include "ui/MainUnit.h"
 #include "ui/NastaveniaUnit.h"

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTreeView>
 
+#include <vector>
+
 namespace {
 
 QMessageBox::Icon qtIkona(TIkonaSpravy ikona) {
@@ -37,26 +39,40 @@ void rozsirPodlaNadpisu(QMessageBox& box, const QString& nadpis) {
                          1, mriezka->columnCount());
 }
 
+// A message box of the program's look: plain text (the texts carry file
+// names the user chose, never read as markup) and wide enough for its caption.
+void pripravBox(QMessageBox& box, const QString& nadpis) {
+    box.setObjectName("SpravaBox");
+    rozsirPodlaNadpisu(box, nadpis);
+    box.setTextFormat(Qt::PlainText);
+}
+
 } // namespace
 
 TOdpovedSpravy TQtDialogy::Sprava(QWidget* rodic, const QString& nadpis, const QString& text, TIkonaSpravy ikona,
                                   TTlacidlaSpravy tlacidla) {
     QMessageBox box(qtIkona(ikona), nadpis, text, QMessageBox::NoButton, rodic);
-    box.setObjectName("SpravaBox");
-    rozsirPodlaNadpisu(box, nadpis);
-    // The texts carry file names the user chose: never read them as markup.
-    box.setTextFormat(Qt::PlainText);
+    pripravBox(box, nadpis);
     // Qt's Slovak translation leaves the standard buttons in English, so they
     // get their texts here.
-    if (tlacidla == TTlacidlaSpravy::AnoNie) {
+    if (tlacidla == TTlacidlaSpravy::AnoNie || tlacidla == TTlacidlaSpravy::AnoNieZrusit) {
         QPushButton* ano = box.addButton(QMessageBox::Yes);
         ano->setText(QStringLiteral("Áno"));
         QPushButton* nie = box.addButton(QMessageBox::No);
         nie->setText(QStringLiteral("Nie"));
+        QPushButton* zrusit = nullptr;
+        if (tlacidla == TTlacidlaSpravy::AnoNieZrusit) {
+            zrusit = box.addButton(QMessageBox::Cancel);
+            zrusit->setText(QStringLiteral("Zrušiť"));
+        }
         box.setDefaultButton(ano);
-        box.setEscapeButton(nie);
+        box.setEscapeButton(zrusit ? zrusit : nie);
         box.exec();
-        return box.clickedButton() == ano ? TOdpovedSpravy::Ano : TOdpovedSpravy::Nie;
+        if (box.clickedButton() == ano)
+            return TOdpovedSpravy::Ano;
+        if (box.clickedButton() == nie)
+            return TOdpovedSpravy::Nie;
+        return zrusit ? TOdpovedSpravy::Zrusit : TOdpovedSpravy::Nie;
     }
     QPushButton* ok = box.addButton(QMessageBox::Ok);
     ok->setText(QStringLiteral("OK"));
@@ -66,8 +82,30 @@ TOdpovedSpravy TQtDialogy::Sprava(QWidget* rodic, const QString& nadpis, const Q
     return TOdpovedSpravy::Ok;
 }
 
-QString TQtDialogy::ZadajText(QWidget* rodic, const QString& nadpis, const QString& vyzva,
-                              const QString& predvolenyText) {
+int TQtDialogy::Volba(QWidget* rodic, const QString& nadpis, const QString& text, TIkonaSpravy ikona,
+                      const QStringList& tlacidla, int predvolene, int priZruseni) {
+    QMessageBox box(qtIkona(ikona), nadpis, text, QMessageBox::NoButton, rodic);
+    pripravBox(box, nadpis);
+    std::vector<QPushButton*> tlacidlaBoxu;
+    for (qsizetype i = 0; i < tlacidla.size(); ++i) {
+        // The roles only order the buttons as the platform does; the answer
+        // is the button itself.
+        const auto rola = i == priZruseni ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
+        tlacidlaBoxu.push_back(box.addButton(tlacidla[i], rola));
+    }
+    if (predvolene >= 0 && predvolene < static_cast<int>(tlacidlaBoxu.size()))
+        box.setDefaultButton(tlacidlaBoxu[static_cast<size_t>(predvolene)]);
+    if (priZruseni >= 0 && priZruseni < static_cast<int>(tlacidlaBoxu.size()))
+        box.setEscapeButton(tlacidlaBoxu[static_cast<size_t>(priZruseni)]);
+    box.exec();
+    for (size_t i = 0; i < tlacidlaBoxu.size(); ++i)
+        if (box.clickedButton() == tlacidlaBoxu[i])
+            return static_cast<int>(i);
+    return priZruseni;
+}
+
+std::optional<QString> TQtDialogy::ZadajText(QWidget* rodic, const QString& nadpis, const QString& vyzva,
+                                             const QString& predvolenyText) {
     QInputDialog dialog(rodic);
     dialog.setObjectName("VstupBox");
     dialog.setWindowTitle(nadpis);
@@ -76,7 +114,7 @@ QString TQtDialogy::ZadajText(QWidget* rodic, const QString& nadpis, const QStri
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("Zrušiť"));
     if (dialog.exec() != QDialog::Accepted)
-        return predvolenyText;
+        return std::nullopt;
     return dialog.textValue();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -13,9 +14,11 @@ class QWidget;
 
 enum class TIkonaSpravy { Informacia, Varovanie, Chyba };
 
-enum class TTlacidlaSpravy { Ok, AnoNie };
+// AnoNieZrusit: Áno is the default; Escape and the box's close button give
+// Zrusit, so a stray key never answers a question that discards work.
+enum class TTlacidlaSpravy { Ok, AnoNie, AnoNieZrusit };
 
-enum class TOdpovedSpravy { Ok, Ano, Nie };
+enum class TOdpovedSpravy { Ok, Ano, Nie, Zrusit };
 
 enum class TDruhSuborovehoDialogu { Otvorit, Ulozit };
 
@@ -28,9 +31,16 @@ public:
     virtual TOdpovedSpravy Sprava(QWidget* rodic, const QString& nadpis, const QString& text, TIkonaSpravy ikona,
                                   TTlacidlaSpravy tlacidla) = 0;
 
-    // The typed text after OK; the preset text after Cancel or closing.
-    virtual QString ZadajText(QWidget* rodic, const QString& nadpis, const QString& vyzva,
-                              const QString& predvolenyText) = 0;
+    // A question with buttons of its own (captions with their access
+    // letters): the index of the button pressed; Escape and the box's close
+    // button give `priZruseni`.
+    virtual int Volba(QWidget* rodic, const QString& nadpis, const QString& text, TIkonaSpravy ikona,
+                      const QStringList& tlacidla, int predvolene, int priZruseni) = 0;
+
+    // The typed text after OK; nothing after Cancel or closing (callers that
+    // keep a preset text use it then).
+    virtual std::optional<QString> ZadajText(QWidget* rodic, const QString& nadpis, const QString& vyzva,
+                                             const QString& predvolenyText) = 0;
 
     // The chosen path exactly as typed or picked (no suffix is added), or
     // nothing when the user cancelled. The open dialog also returns a name
@@ -44,8 +54,10 @@ class TQtDialogy final : public TDialogy {
 public:
     TOdpovedSpravy Sprava(QWidget* rodic, const QString& nadpis, const QString& text, TIkonaSpravy ikona,
                           TTlacidlaSpravy tlacidla) override;
-    QString ZadajText(QWidget* rodic, const QString& nadpis, const QString& vyzva,
-                      const QString& predvolenyText) override;
+    int Volba(QWidget* rodic, const QString& nadpis, const QString& text, TIkonaSpravy ikona,
+              const QStringList& tlacidla, int predvolene, int priZruseni) override;
+    std::optional<QString> ZadajText(QWidget* rodic, const QString& nadpis, const QString& vyzva,
+                                     const QString& predvolenyText) override;
     std::optional<QString> VyberSubor(QWidget* rodic, TDruhSuborovehoDialogu druh, const QString& priecinok,
                                       const QString& filter) override;
 };

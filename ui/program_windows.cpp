@@ -1,7 +1,7 @@
 #include "ui/program_windows.h"
 
-#include "mealplan/JedListokUnit.h"
 #include "ui/HladatUnit.h"
+#include "ui/JedListokUnit.h"
 #include "ui/JedloUnit.h"
 #include "ui/MainUnit.h"
 #include "ui/NastaveniaUnit.h"

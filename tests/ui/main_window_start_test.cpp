@@ -134,26 +134,32 @@ TEST_P(NewDatabaseName, ShorterThanThreeCharactersWarnsAndKeepsTheOpenDatabase) 
     Spusti();
     OtvorUkazku();
     TMainForm& h = Hlavne();
-    const TDatabaza* predtym = h.Databaza();
     const std::vector<QString> panely = Panely();
     if (GetParam().text)
         dialogy.OdpovedzText(*GetParam().text);
     else
         dialogy.ZrusVstup();
-    if (!GetParam().prijaty)
+    // A cancelled name box ends the command without a word.
+    const bool varovanie = !GetParam().prijaty && GetParam().text;
+    if (varovanie)
         dialogy.OdpovedzSpravu(TOdpovedSpravy::Ok);
     Vykonaj("DatabazaNovaItem");
     if (GetParam().prijaty) {
         ASSERT_NE(h.Databaza(), nullptr);
-        EXPECT_NE(h.Databaza(), predtym);
         EXPECT_EQ(h.Databaza()->Nazov, Utf8(*GetParam().text));
+        EXPECT_EQ(h.Databaza()->PocetPotravin(), 0);
+        EXPECT_EQ(Panely()[0], QStringLiteral(" neuložené"));
         EXPECT_EQ(Panely()[1], QLatin1Char(' ') + *GetParam().text);
         EXPECT_EQ(Zoznam("PotravinyListBox")->PocetPoloziek(), 0);
         EXPECT_TRUE(dialogy.Spravy().empty());
         return;
     }
-    EXPECT_EQ(dialogy.Spravy(), (std::vector{Varovanie(KratkyNazov)}));
-    EXPECT_EQ(h.Databaza(), predtym);
+    if (varovanie)
+        EXPECT_EQ(dialogy.Spravy(), (std::vector{Varovanie(KratkyNazov)}));
+    else
+        EXPECT_TRUE(dialogy.Spravy().empty());
+    ASSERT_NE(h.Databaza(), nullptr);
+    EXPECT_EQ(h.Databaza()->NazovSuboru, "domov.dat");
     EXPECT_EQ(Panely(), panely);
     EXPECT_EQ(Polozky(Zoznam("PotravinyListBox")), UkazkaPotraviny);
 }

@@ -1,6 +1,6 @@
 #include "records_fixture.h"
 
-#include "mealplan/JedListokUnit.h"
+#include "ui/JedListokUnit.h"
 #include "ui/MainUnit.h"
 #include "ui/program_paths.h"
 

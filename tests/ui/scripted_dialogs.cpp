@@ -15,7 +15,10 @@ bool operator==(const TSkriptovaneDialogy::TZobrazenaSprava& a, const TSkriptova
 void PrintTo(const TSkriptovaneDialogy::TZobrazenaSprava& sprava, std::ostream* os) {
     static const char* const ikony[] = {"information", "warning", "error"};
     *os << "{\"" << sprava.nadpis.toStdString() << "\", \"" << sprava.text.toStdString() << "\", "
-        << ikony[static_cast<int>(sprava.ikona)] << ", " << (sprava.tlacidla == TTlacidlaSpravy::Ok ? "OK" : "Yes/No")
+        << ikony[static_cast<int>(sprava.ikona)] << ", "
+        << (sprava.tlacidla == TTlacidlaSpravy::Ok       ? "OK"
+            : sprava.tlacidla == TTlacidlaSpravy::AnoNie ? "Yes/No"
+                                                         : "Yes/No/Cancel")
         << "}";
 }
 
@@ -37,6 +40,14 @@ TSkriptovaneDialogy::TZobrazenaSprava Chyba(const QString& text) {
 
 void TSkriptovaneDialogy::OdpovedzSpravu(TOdpovedSpravy odpoved) {
     odpovede_.emplace_back(odpoved);
+}
+
+void TSkriptovaneDialogy::OdpovedzVolbou(int tlacidlo) {
+    odpovede_.emplace_back(TOdpovedVolbou{tlacidlo});
+}
+
+void TSkriptovaneDialogy::ZrusVolbu() {
+    odpovede_.emplace_back(TOdpovedVolbou{std::nullopt});
 }
 
 void TSkriptovaneDialogy::OdpovedzText(const QString& text) {
@@ -63,6 +74,14 @@ std::vector<TSkriptovaneDialogy::TZobrazenaSprava> TSkriptovaneDialogy::Spravy()
     return spravy;
 }
 
+std::vector<TSkriptovaneDialogy::TZobrazenaVolba> TSkriptovaneDialogy::Volby() const {
+    std::vector<TZobrazenaVolba> volby;
+    for (const TZobrazene& z : zobrazene_)
+        if (const auto* v = std::get_if<TZobrazenaVolba>(&z))
+            volby.push_back(*v);
+    return volby;
+}
+
 void TSkriptovaneDialogy::SkontrolujAVycisti() {
     EXPECT_TRUE(odpovede_.empty()) << odpovede_.size() << " queued answer(s) were never asked for";
     odpovede_.clear();
@@ -81,20 +100,40 @@ TOdpovedSpravy TSkriptovaneDialogy::Sprava(QWidget*, const QString& nadpis, cons
     if (tlacidla == TTlacidlaSpravy::Ok)
         EXPECT_EQ(odpoved, TOdpovedSpravy::Ok) << "a box with only OK was answered otherwise: " << text.toStdString();
     else
-        EXPECT_NE(odpoved, TOdpovedSpravy::Ok) << "a Yes/No question was answered OK: " << text.toStdString();
+        EXPECT_NE(odpoved, TOdpovedSpravy::Ok) << "a question was answered OK: " << text.toStdString();
+    if (tlacidla == TTlacidlaSpravy::AnoNie && odpoved == TOdpovedSpravy::Zrusit) {
+        // A box without Zrušiť: Escape and its close button answer No.
+        return TOdpovedSpravy::Nie;
+    }
     return odpoved;
 }
 
-QString TSkriptovaneDialogy::ZadajText(QWidget*, const QString& nadpis, const QString& vyzva,
-                                       const QString& predvolenyText) {
+int TSkriptovaneDialogy::Volba(QWidget*, const QString& nadpis, const QString& text, TIkonaSpravy ikona,
+                               const QStringList& tlacidla, int predvolene, int priZruseni) {
+    zobrazene_.emplace_back(TZobrazenaVolba{nadpis, text, ikona, tlacidla, predvolene, priZruseni});
+    if (odpovede_.empty() || !std::holds_alternative<TOdpovedVolbou>(odpovede_.front())) {
+        ADD_FAILURE() << "unexpected question \"" << nadpis.toStdString() << "\": " << text.toStdString();
+        return priZruseni;
+    }
+    const TOdpovedVolbou odpoved = std::get<TOdpovedVolbou>(odpovede_.front());
+    odpovede_.pop_front();
+    if (!odpoved.tlacidlo)
+        return priZruseni;
+    EXPECT_GE(*odpoved.tlacidlo, 0);
+    EXPECT_LT(*odpoved.tlacidlo, tlacidla.size()) << "no such button in: " << text.toStdString();
+    return *odpoved.tlacidlo;
+}
+
+std::optional<QString> TSkriptovaneDialogy::ZadajText(QWidget*, const QString& nadpis, const QString& vyzva,
+                                                      const QString& predvolenyText) {
     zobrazene_.emplace_back(TZobrazenyVstup{nadpis, vyzva, predvolenyText});
     if (odpovede_.empty() || !std::holds_alternative<TTextovaOdpoved>(odpovede_.front())) {
         ADD_FAILURE() << "unexpected input box \"" << nadpis.toStdString() << "\"";
-        return predvolenyText;
+        return std::nullopt;
     }
     const TTextovaOdpoved odpoved = std::get<TTextovaOdpoved>(odpovede_.front());
     odpovede_.pop_front();
-    return odpoved.text.value_or(predvolenyText);
+    return odpoved.text;
 }
 
 std::optional<QString> TSkriptovaneDialogy::VyberSubor(QWidget*, TDruhSuborovehoDialogu druh, const QString& priecinok,

@@ -3,6 +3,7 @@
 #include "ui/dialogs.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <deque>
 #include <optional>
@@ -21,6 +22,14 @@ public:
         TIkonaSpravy ikona;
         TTlacidlaSpravy tlacidla;
     };
+    struct TZobrazenaVolba {
+        QString nadpis;
+        QString text;
+        TIkonaSpravy ikona;
+        QStringList tlacidla;
+        int predvolene;
+        int priZruseni;
+    };
     struct TZobrazenyVstup {
         QString nadpis;
         QString vyzva;
@@ -31,10 +40,14 @@ public:
         QString priecinok;
         QString filter;
     };
-    using TZobrazene = std::variant<TZobrazenaSprava, TZobrazenyVstup, TZobrazenySubor>;
+    using TZobrazene = std::variant<TZobrazenaSprava, TZobrazenaVolba, TZobrazenyVstup, TZobrazenySubor>;
 
     // The answers, in the order the dialogs come.
     void OdpovedzSpravu(TOdpovedSpravy odpoved);
+    // The index of the button pressed in a question with buttons of its own;
+    // ZrusVolbu answers as Escape does.
+    void OdpovedzVolbou(int tlacidlo);
+    void ZrusVolbu();
     // The text the input box returns; Cancel returns the preset text.
     void OdpovedzText(const QString& text);
     void ZrusVstup();
@@ -44,14 +57,18 @@ public:
     const std::vector<TZobrazene>& Zobrazene() const { return zobrazene_; }
     // The message boxes shown so far, in order.
     std::vector<TZobrazenaSprava> Spravy() const;
+    // The questions with buttons of their own shown so far, in order.
+    std::vector<TZobrazenaVolba> Volby() const;
     bool ZostaliOdpovede() const { return !odpovede_.empty(); }
     // Forgets what was shown; fails the test when answers are left over.
     void SkontrolujAVycisti();
 
     TOdpovedSpravy Sprava(QWidget* rodic, const QString& nadpis, const QString& text, TIkonaSpravy ikona,
                           TTlacidlaSpravy tlacidla) override;
-    QString ZadajText(QWidget* rodic, const QString& nadpis, const QString& vyzva,
-                      const QString& predvolenyText) override;
+    int Volba(QWidget* rodic, const QString& nadpis, const QString& text, TIkonaSpravy ikona,
+              const QStringList& tlacidla, int predvolene, int priZruseni) override;
+    std::optional<QString> ZadajText(QWidget* rodic, const QString& nadpis, const QString& vyzva,
+                                     const QString& predvolenyText) override;
     std::optional<QString> VyberSubor(QWidget* rodic, TDruhSuborovehoDialogu druh, const QString& priecinok,
                                       const QString& filter) override;
 
@@ -62,7 +79,10 @@ private:
     struct TSuborovaOdpoved {
         std::optional<QString> cesta;
     };
-    using TOdpoved = std::variant<TOdpovedSpravy, TTextovaOdpoved, TSuborovaOdpoved>;
+    struct TOdpovedVolbou {
+        std::optional<int> tlacidlo;
+    };
+    using TOdpoved = std::variant<TOdpovedSpravy, TTextovaOdpoved, TSuborovaOdpoved, TOdpovedVolbou>;
 
     std::deque<TOdpoved> odpovede_;
     std::vector<TZobrazene> zobrazene_;

@@ -1,10 +1,10 @@
 #include "records_fixture.h"
 
-#include "mealplan/JedListokUnit.h"
-#include "mealplan/NakupnyZoznamUnit.h"
 #include "ui/HladatUnit.h"
+#include "ui/JedListokUnit.h"
 #include "ui/JedloUnit.h"
 #include "ui/MainUnit.h"
+#include "ui/NakupnyZoznamUnit.h"
 #include "ui/PotravinaUnit.h"
 
 #include <QAbstractButton>

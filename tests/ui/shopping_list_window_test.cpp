@@ -4,10 +4,10 @@
 #include "records_fixture.h"
 
 #include "core/database.h"
-#include "mealplan/JedListokUnit.h"
-#include "mealplan/NakupnyZoznamUnit.h"
 #include "mealplan/shopping_list.h"
+#include "ui/JedListokUnit.h"
 #include "ui/MainUnit.h"
+#include "ui/NakupnyZoznamUnit.h"
 #include "ui/combo_box.h"
 #include "ui/program_paths.h"
 

@@ -1,10 +1,10 @@
-#include "mealplan/JedListokUnit.h"
+#include "ui/JedListokUnit.h"
 
-#include "mealplan/NakupnyZoznamUnit.h"
 #include "mealplan/generator.h"
 #include "mealplan/plan_text.h"
 #include "mealplan/shopping_list.h"
 #include "ui/MainUnit.h"
+#include "ui/NakupnyZoznamUnit.h"
 #include "ui/appearance.h"
 #include "ui/combo_box.h"
 #include "ui/dialogs.h"

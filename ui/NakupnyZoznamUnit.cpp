@@ -1,4 +1,4 @@
-#include "mealplan/NakupnyZoznamUnit.h"
+#include "ui/NakupnyZoznamUnit.h"
 
 #include "ui/MainUnit.h"
 #include "ui/appearance.h"
