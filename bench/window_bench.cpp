@@ -7,6 +7,7 @@
 // that show. The summary prints the three ratios.
 
 #include "generated_database.h"
+#include "no_dialogs.h"
 #include "vector_list.h"
 
 #include "core/database.h"
@@ -14,7 +15,6 @@
 #include "storage/database_file.h"
 #include "ui/MainUnit.h"
 #include "ui/appearance.h"
-#include "ui/dialogs.h"
 #include "ui/program_windows.h"
 #include "ui/record_kind.h"
 
@@ -41,24 +41,6 @@ extern char** environ;
 namespace {
 
 constexpr int64_t Velkost = 100'000;
-
-// Any dialog means the benchmark went wrong: no question may come up.
-class TZiadneDialogy final : public TDialogy {
-public:
-    TOdpovedSpravy Sprava(QWidget*, const QString&, const QString& text, TIkonaSpravy, TTlacidlaSpravy) override {
-        std::fprintf(stderr, "unexpected message: %s\n", text.toUtf8().constData());
-        std::abort();
-    }
-    int Volba(QWidget*, const QString&, const QString&, TIkonaSpravy, const QStringList&, int, int) override {
-        std::abort();
-    }
-    std::optional<QString> ZadajText(QWidget*, const QString&, const QString&, const QString&) override {
-        std::abort();
-    }
-    std::optional<QString> VyberSubor(QWidget*, TDruhSuborovehoDialogu, const QString&, const QString&) override {
-        std::abort();
-    }
-};
 
 const std::string& subor() {
     return GenerovanySubor({2024, Velkost, Velkost});

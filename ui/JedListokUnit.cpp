@@ -164,7 +164,7 @@ void TJedListokForm::GenerovatButtonClick() {
 }
 
 void TJedListokForm::UlozitButtonClick() {
-    UlozTextDoSuboru(hlavne_, *this, *Memo1);
+    UlozTextDoSuboru(hlavne_, *this, *Memo1, QStringLiteral("Nastala chyba pri ukladaní jedálneho lístka do súboru!"));
 }
 
 void TJedListokForm::NakupnyZoznamButtonClick() {

@@ -8,6 +8,7 @@
 #include "ui/combo_box.h"
 #include "ui/dialogs.h"
 #include "ui/editor_parts.h"
+#include "ui/long_run_wrap.h"
 #include "ui/picture_preview.h"
 #include "ui/window_frame.h"
 
@@ -53,6 +54,7 @@ TJedloForm::TJedloForm(TMainForm& hlavne) : QWidget(&hlavne), hlavne_(hlavne) {
     PotravinyMemo = ovladac(new QPlainTextEdit(this), "PotravinyMemo", 16, 112, 254, 90);
     // Tab leaves the text for the next control, as in every other field.
     PotravinyMemo->setTabChangesFocus(true);
+    ZalamujDlheUsekyKdekolvek(*PotravinyMemo);
     OkButton = Tlacidlo(this, "OkButton", QStringLiteral("Ok"), 16, 216, 99, 25);
     ObrazokImage = ovladac(new TNahladObrazku(this), "ObrazokImage", 280, 16, 186, 186);
     ZobrazitObrazokButton =

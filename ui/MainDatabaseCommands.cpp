@@ -29,24 +29,35 @@ QString TMainForm::priecinokDialogov() const {
     return PociatocnyPriecinokDialogov(Databaza_.get());
 }
 
+// Áno saves, Nie lets the changes go; Zrušiť (Escape, the box's close
+// button) stops the command that asked with nothing saved and nothing lost.
+bool TMainForm::otazkaOUlozeni(const QString& otazka) {
+    switch (dialogy_.Sprava(this, nadpis, otazka, TIkonaSpravy::Informacia, TTlacidlaSpravy::AnoNieZrusit)) {
+    case TOdpovedSpravy::Ano:
+        return DatabazaUlozitItemClick();
+    case TOdpovedSpravy::Nie:
+        return true;
+    case TOdpovedSpravy::Ok:
+    case TOdpovedSpravy::Zrusit:
+        break;
+    }
+    return false;
+}
+
 bool TMainForm::otazkaPredZatvorenim() {
     if (!Databaza_ || Databaza_->Ulozena)
         return true;
-    if (dialogy_.Sprava(this, nadpis, QStringLiteral("Databáza bola zmenená, chcete ju pred zatvorením uložiť?"),
-                        TIkonaSpravy::Informacia, TTlacidlaSpravy::AnoNie) != TOdpovedSpravy::Ano)
-        return true;
-    return DatabazaUlozitItemClick();
+    return otazkaOUlozeni(QStringLiteral("Databáza bola zmenená, chcete ju pred zatvorením uložiť?"));
 }
 
 bool TMainForm::FormCloseOtazka() {
     if (!Databaza_ || Databaza_->Ulozena)
         return true;
-    if (NastaveniaForm && NastaveniaForm->AutoUkladanieCheckBox->isChecked())
+    // The automatic save needs a file to save to; a database that never had
+    // one would get a save dialog out of the blue, with no way to say No.
+    if (NastaveniaForm && NastaveniaForm->AutoUkladanieCheckBox->isChecked() && !Databaza_->NazovSuboru.empty())
         return DatabazaUlozitItemClick();
-    if (dialogy_.Sprava(this, nadpis, QStringLiteral("Databáza bola zmenená, chcete ju uložiť?"),
-                        TIkonaSpravy::Informacia, TTlacidlaSpravy::AnoNie) != TOdpovedSpravy::Ano)
-        return true;
-    return DatabazaUlozitItemClick();
+    return otazkaOUlozeni(QStringLiteral("Databáza bola zmenená, chcete ju uložiť?"));
 }
 
 bool TMainForm::ulozDo(const std::string& cesta) {

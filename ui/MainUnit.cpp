@@ -33,6 +33,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 
@@ -414,39 +415,14 @@ void TMainForm::NacitajNastavenia() {
     QRect ram(QPoint(0, 0), size());
     if (const QScreen* obrazovka = QGuiApplication::primaryScreen())
         ram.moveCenter(obrazovka->availableGeometry().center());
-    if (najdene.PozX)
-        ram.moveLeft(*najdene.PozX);
-    if (najdene.PozY)
-        ram.moveTop(*najdene.PozY);
-    move(ram.topLeft());
-    presunNaObrazovku();
-}
-
-void TMainForm::presunNaObrazovku() {
-    const QRect ram(pos(), frameGeometry().size().expandedTo(size()));
-    const QList<QScreen*> obrazovky = QGuiApplication::screens();
-    if (obrazovky.isEmpty())
-        return;
-    const QScreen* najblizsia = nullptr;
-    qint64 najmensiaVzdialenost = 0;
-    for (const QScreen* obrazovka : obrazovky) {
-        const QRect plocha = obrazovka->availableGeometry();
-        if (plocha.intersects(ram))
-            return;
-        const QPoint rozdiel = plocha.center() - ram.center();
-        const qint64 vzdialenost = qint64(rozdiel.x()) * rozdiel.x() + qint64(rozdiel.y()) * rozdiel.y();
-        if (!najblizsia || vzdialenost < najmensiaVzdialenost) {
-            najblizsia = obrazovka;
-            najmensiaVzdialenost = vzdialenost;
-        }
-    }
-    // A position left by a screen that is gone would open the window where
-    // nobody can see it.
-    const QRect plocha = najblizsia->availableGeometry();
-    QPoint novy = ram.topLeft();
-    novy.setX(std::clamp(novy.x(), plocha.left(), std::max(plocha.left(), plocha.right() - ram.width() + 1)));
-    novy.setY(std::clamp(novy.y(), plocha.top(), std::max(plocha.top(), plocha.bottom() - ram.height() + 1)));
-    move(novy);
+    const qint64 x = najdene.PozX ? qint64(*najdene.PozX) : ram.left();
+    const qint64 y = najdene.PozY ? qint64(*najdene.PozY) : ram.top();
+    // A position left by a screen that is gone, or no screen's position at
+    // all, would open the window where nobody can see it. The frame's size
+    // counts where the platform knows it before the window is shown.
+    create();
+    const QMargins okraje = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    move(PolohaNaPlochach(x, y, size().grownBy(okraje), PlochyObrazoviek()));
 }
 
 void TMainForm::UlozNastavenia() {

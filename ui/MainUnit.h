@@ -160,14 +160,16 @@ private:
     // The settings file.
     void NacitajNastavenia();
     void UlozNastavenia();
-    void presunNaObrazovku();
 
     // The step that runs first when the window closes; false keeps the
-    // program running because a wanted save did not happen.
+    // program running: the user cancelled the question, or a wanted save did
+    // not happen.
     bool FormCloseOtazka();
     // Whether the open database may be replaced or closed: asks about unsaved
-    // changes and saves on Yes; false when that save failed or was cancelled.
+    // changes and saves on Yes; false when the user cancelled the question or
+    // that save failed or was cancelled.
     bool otazkaPredZatvorenim();
+    bool otazkaOUlozeni(const QString& otazka);
     bool ulozDo(const std::string& cesta);
     void otvorSuborPoDialogu(const std::string& cesta);
     QString priecinokDialogov() const;

@@ -50,7 +50,8 @@ void TNakupnyZoznamForm::Zobraz(const std::string& zoznam) {
 }
 
 void TNakupnyZoznamForm::UlozitButtonClick() {
-    UlozTextDoSuboru(hlavne_, *this, *ZoznamMemo);
+    UlozTextDoSuboru(hlavne_, *this, *ZoznamMemo,
+                     QStringLiteral("Nastala chyba pri ukladaní nákupného zoznamu do súboru!"));
 }
 
 void TNakupnyZoznamForm::resizeEvent(QResizeEvent* udalost) {

@@ -34,7 +34,7 @@ QString TextPola(const QPlainTextEdit& pole) {
     return text;
 }
 
-void UlozTextDoSuboru(TMainForm& hlavne, QWidget& okno, const QPlainTextEdit& pole) {
+void UlozTextDoSuboru(TMainForm& hlavne, QWidget& okno, const QPlainTextEdit& pole, const QString& chybaUkladania) {
     const QString nadpis = QStringLiteral("Zelvora");
     TDialogy& dialogy = hlavne.Dialogy();
     const std::optional<QString> vybrana =
@@ -50,7 +50,6 @@ void UlozTextDoSuboru(TMainForm& hlavne, QWidget& okno, const QPlainTextEdit& po
     std::string dovod;
     if (!ZapisSuborBezpecne(cesta, JedalnyListokDoSuboru(Utf8(TextPola(pole))), &dovod))
         dialogy.Sprava(&okno, nadpis,
-                       QStringLiteral("Nastala chyba pri ukladaní jedálneho lístka do súboru!\n\nSúbor: %1\nDôvod: %2")
-                           .arg(ZUtf8(cesta), ZUtf8(dovod)),
+                       chybaUkladania + QStringLiteral("\n\nSúbor: %1\nDôvod: %2").arg(ZUtf8(cesta), ZUtf8(dovod)),
                        TIkonaSpravy::Chyba, TTlacidlaSpravy::Ok);
 }

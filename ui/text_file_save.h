@@ -11,8 +11,9 @@ class TMainForm;
 // without it, a question before an existing file is replaced, and the box's
 // text written through the safe writer in UTF-8 without a byte-order mark,
 // each line break as CR LF and nothing added at the end. A write that fails
-// is reported in a box over `okno`; the text stays in the box either way.
-void UlozTextDoSuboru(TMainForm& hlavne, QWidget& okno, const QPlainTextEdit& pole);
+// is reported in a box over `okno`, `chybaUkladania` followed by the file and
+// the reason; the text stays in the box either way.
+void UlozTextDoSuboru(TMainForm& hlavne, QWidget& okno, const QPlainTextEdit& pole, const QString& chybaUkladania);
 
 // The text exactly as the box holds it, lines separated by LF.
 QString TextPola(const QPlainTextEdit& pole);

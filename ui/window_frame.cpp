@@ -2,10 +2,12 @@
 
 #include <QEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -61,6 +63,51 @@ void VycentrujNad(QWidget& okno, const QWidget& nad) {
         novy.moveTop(std::max(plocha.top(), std::min(novy.top(), plocha.bottom() - novy.height() + 1)));
     }
     okno.move(novy.topLeft());
+}
+
+QPoint PolohaNaPlochach(qint64 x, qint64 y, const QSize& ram, const QList<QRect>& plochy) {
+    const qint64 sirka = std::max(ram.width(), 1);
+    const qint64 vyska = std::max(ram.height(), 1);
+    // QRect keeps its right edge as an int: a corner near the end of the
+    // range would wrap around, so the edges are reckoned here.
+    const auto prekryva = [&](const QRect& p) {
+        return x < qint64(p.left()) + p.width() && qint64(p.left()) < x + sirka && y < qint64(p.top()) + p.height() &&
+               qint64(p.top()) < y + vyska;
+    };
+    const QRect* najblizsia = nullptr;
+    double najmensia = 0;
+    for (const QRect& plocha : plochy) {
+        if (prekryva(plocha))
+            return QPoint(int(x), int(y));
+        // Twice the distance of the centres; doubles, as the squares of
+        // 64-bit differences do not fit in 64 bits.
+        const double dx = double(2 * x + sirka) - double(2 * qint64(plocha.left()) + plocha.width());
+        const double dy = double(2 * y + vyska) - double(2 * qint64(plocha.top()) + plocha.height());
+        const double vzdialenost = dx * dx + dy * dy;
+        if (!najblizsia || vzdialenost < najmensia) {
+            najblizsia = &plocha;
+            najmensia = vzdialenost;
+        }
+    }
+    if (!najblizsia) {
+        // No screen to go by: only the range is kept.
+        constexpr qint64 najmenej = std::numeric_limits<int>::min();
+        constexpr qint64 najviac = std::numeric_limits<int>::max();
+        return QPoint(int(std::clamp(x, najmenej, najviac - sirka)), int(std::clamp(y, najmenej, najviac - vyska)));
+    }
+    const QRect& p = *najblizsia;
+    const qint64 vlavo = p.left();
+    const qint64 hore = p.top();
+    const qint64 novyX = std::clamp(x, vlavo, std::max(vlavo, vlavo + p.width() - sirka));
+    const qint64 novyY = std::clamp(y, hore, std::max(hore, hore + p.height() - vyska));
+    return QPoint(int(novyX), int(novyY));
+}
+
+QList<QRect> PlochyObrazoviek() {
+    QList<QRect> plochy;
+    for (const QScreen* obrazovka : QGuiApplication::screens())
+        plochy.push_back(obrazovka->availableGeometry());
+    return plochy;
 }
 
 void ZobrazOkno(QWidget& okno, const QWidget& nad) {

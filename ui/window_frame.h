@@ -1,5 +1,11 @@
 #pragma once
 
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QtGlobal>
+
 class QWidget;
 
 // A window the user cannot resize, with a close and a minimise button only,
@@ -12,6 +18,15 @@ void NastavOknoBezMaximalizacie(QWidget& okno);
 // Places the window's frame centred over another window's frame, kept on the
 // screen that holds most of the other window.
 void VycentrujNad(QWidget& okno, const QWidget& nad);
+
+// The top-left corner at which a frame of size `ram`, asked to stand at
+// (x, y), is seen: kept where part of the frame lies on one of the `plochy`
+// (the screens' available areas), otherwise moved onto the nearest of them,
+// as far in as it fits. Any 32-bit corner is safe: the sums are 64-bit.
+QPoint PolohaNaPlochach(qint64 x, qint64 y, const QSize& ram, const QList<QRect>& plochy);
+
+// The available areas of every screen.
+QList<QRect> PlochyObrazoviek();
 
 // Shows a window and brings it to the front; a window that was hidden comes
 // up centred over `nad`, a minimised one is restored where it was.

@@ -56,18 +56,30 @@ const char* polozka(TPrikaz prikaz) {
     return "";
 }
 
+const char* nazov(TOdpovedSpravy odpoved) {
+    switch (odpoved) {
+    case TOdpovedSpravy::Ano:
+        return "Yes";
+    case TOdpovedSpravy::Nie:
+        return "No";
+    case TOdpovedSpravy::Zrusit:
+        return "Cancel";
+    case TOdpovedSpravy::Ok:
+        break;
+    }
+    return "";
+}
+
 class QuestionBeforeReplacing : public ProgramTest,
                                 public testing::WithParamInterface<std::tuple<TPrikaz, TOdpovedSpravy>> {};
 
-INSTANTIATE_TEST_SUITE_P(Commands, QuestionBeforeReplacing,
-                         testing::Combine(testing::Values(TPrikaz::Nova, TPrikaz::Otvorit, TPrikaz::Zatvorit),
-                                          testing::Values(TOdpovedSpravy::Ano, TOdpovedSpravy::Nie)),
-                         [](const auto& info) {
-                             return std::string(nazov(std::get<0>(info.param))) +
-                                    (std::get<1>(info.param) == TOdpovedSpravy::Ano ? "Yes" : "No");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Commands, QuestionBeforeReplacing,
+    testing::Combine(testing::Values(TPrikaz::Nova, TPrikaz::Otvorit, TPrikaz::Zatvorit),
+                     testing::Values(TOdpovedSpravy::Ano, TOdpovedSpravy::Nie, TOdpovedSpravy::Zrusit)),
+    [](const auto& info) { return std::string(nazov(std::get<0>(info.param))) + nazov(std::get<1>(info.param)); });
 
-TEST_P(QuestionBeforeReplacing, SavesOnYesAndGoesOnEitherWay) {
+TEST_P(QuestionBeforeReplacing, SavesOnYesGoesOnOnNoAndStopsOnCancel) {
     const auto [prikaz, odpoved] = GetParam();
     const QString iny = Cesta(QStringLiteral("iny.dat"));
     UlozUkazkovuDatabazu(Utf8(iny));
@@ -75,11 +87,16 @@ TEST_P(QuestionBeforeReplacing, SavesOnYesAndGoesOnEitherWay) {
     OtvorUkazku();
     const QByteArray stary = Obsah(Cesta(QStringLiteral("domov.dat")));
     ZmenDatabazu();
+    const std::vector<QString> panely = Panely();
+    const std::vector<std::string> potraviny = Polozky(Zoznam("PotravinyListBox"));
     dialogy.OdpovedzSpravu(odpoved);
-    zaradDalsieOdpovede(dialogy, prikaz, iny);
+    // Escape stops the command before its own dialogs: nothing is queued for
+    // them then, so any of them would fail the test.
+    if (odpoved != TOdpovedSpravy::Zrusit)
+        zaradDalsieOdpovede(dialogy, prikaz, iny);
     Vykonaj(polozka(prikaz));
 
-    EXPECT_EQ(dialogy.Spravy(), (std::vector{Otazka(OtazkaPredZatvorenim)}));
+    EXPECT_EQ(dialogy.Spravy(), (std::vector{OtazkaSoZrusenim(OtazkaPredZatvorenim)}));
     if (odpoved == TOdpovedSpravy::Ano) {
         const auto ulozena = PrecitajDatabazu(Cesta(QStringLiteral("domov.dat")));
         ASSERT_NE(ulozena, nullptr);
@@ -88,6 +105,19 @@ TEST_P(QuestionBeforeReplacing, SavesOnYesAndGoesOnEitherWay) {
         EXPECT_EQ(Obsah(Cesta(QStringLiteral("domov.dat"))), stary);
     }
     const TDatabaza* db = Hlavne().Databaza();
+    if (odpoved == TOdpovedSpravy::Zrusit) {
+        // Nothing saved and nothing lost: the changed database is still the
+        // one open, as the user left it.
+        ASSERT_NE(db, nullptr);
+        EXPECT_EQ(db->NazovSuboru, "domov.dat");
+        EXPECT_FALSE(db->Ulozena);
+        EXPECT_EQ(db->PocetPotravin(), 5);
+        EXPECT_EQ(Panely(), panely);
+        EXPECT_EQ(Panely()[0], QStringLiteral(" domov.dat*"));
+        EXPECT_EQ(Polozky(Zoznam("PotravinyListBox")), potraviny);
+        OcakavajPristupnost(true);
+        return;
+    }
     switch (prikaz) {
     case TPrikaz::Nova:
         ASSERT_NE(db, nullptr);
@@ -122,7 +152,6 @@ TEST_P(WantedSaveThatDoesNotHappen, StopsTheCommandAndKeepsTheDatabase) {
     const auto [prikaz, zlyha] = GetParam();
     Spusti();
     NovaDatabaza(QStringLiteral("abc"));
-    const TDatabaza* db = Hlavne().Databaza();
     dialogy.OdpovedzSpravu(TOdpovedSpravy::Ano);
     if (zlyha) {
         dialogy.VyberSubor(QStringLiteral("/nonexistent/x.dat"));
@@ -133,15 +162,17 @@ TEST_P(WantedSaveThatDoesNotHappen, StopsTheCommandAndKeepsTheDatabase) {
     // Nothing is queued for the command's own dialogs: it must not get there.
     Vykonaj(polozka(prikaz));
 
-    std::vector expected{Otazka(OtazkaPredZatvorenim)};
+    std::vector expected{OtazkaSoZrusenim(OtazkaPredZatvorenim)};
     if (zlyha)
         expected.push_back(Chyba(
             ChybaUkladania(QStringLiteral("/nonexistent/x.dat"), QStringLiteral("súbor alebo priečinok neexistuje"))));
     EXPECT_EQ(dialogy.Spravy(), expected);
-    EXPECT_EQ(Hlavne().Databaza(), db);
+    const TDatabaza* db = Hlavne().Databaza();
+    ASSERT_NE(db, nullptr);
     EXPECT_EQ(db->Nazov, "abc");
     EXPECT_FALSE(db->Ulozena);
     EXPECT_EQ(Panely()[0], QStringLiteral(" neuložené"));
+    EXPECT_EQ(Panely()[1], QStringLiteral(" abc"));
     OcakavajPristupnost(true);
 }
 
@@ -171,7 +202,8 @@ struct TKoniec {
     // The database was read from "f/domov.dat"; otherwise it is new.
     bool sSuborom;
     bool autoUkladanie;
-    // The answer to "…chcete ju uložiť?"; none: no question may come.
+    // The answer to "…chcete ju uložiť?" (Zrusit as Escape); none: no
+    // question may come.
     std::optional<TOdpovedSpravy> odpoved;
     // The save-as dialog: none when it may not come, an empty text to cancel
     // it, else the chosen path (relative ones in the temporary folder).
@@ -193,6 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TKoniec{"FileAskedYes", true, false, TOdpovedSpravy::Ano, std::nullopt, false, nullptr, true},
         TKoniec{"FileAskedNo", true, false, TOdpovedSpravy::Nie, std::nullopt, false, nullptr, true},
+        TKoniec{"FileAskedCancel", true, false, TOdpovedSpravy::Zrusit, std::nullopt, false, nullptr, false},
         TKoniec{"FileSavedAutomatically", true, true, std::nullopt, std::nullopt, false, nullptr, true},
         TKoniec{"FileAutomaticSaveFails", true, true, std::nullopt, std::nullopt, true, neexistuje, false},
         TKoniec{"FileAskedYesSaveFails", true, false, TOdpovedSpravy::Ano, std::nullopt, true, neexistuje, false},
@@ -201,8 +234,12 @@ INSTANTIATE_TEST_SUITE_P(
         TKoniec{"NewAskedYesSaveFails", false, false, TOdpovedSpravy::Ano, "/nonexistent/x.dat", false, neexistuje,
                 false},
         TKoniec{"NewAskedNo", false, false, TOdpovedSpravy::Nie, std::nullopt, false, nullptr, true},
-        TKoniec{"NewSavedAutomaticallyFileChosen", false, true, std::nullopt, "nova", false, nullptr, true},
-        TKoniec{"NewSavedAutomaticallyDialogCancelled", false, true, std::nullopt, "", false, nullptr, false}),
+        TKoniec{"NewAskedCancel", false, false, TOdpovedSpravy::Zrusit, std::nullopt, false, nullptr, false},
+        // The automatic save has no file to go to: the question comes first.
+        TKoniec{"NewAutomaticAskedYesFileChosen", false, true, TOdpovedSpravy::Ano, "nova", false, nullptr, true},
+        TKoniec{"NewAutomaticAskedYesDialogCancelled", false, true, TOdpovedSpravy::Ano, "", false, nullptr, false},
+        TKoniec{"NewAutomaticAskedNo", false, true, TOdpovedSpravy::Nie, std::nullopt, false, nullptr, true},
+        TKoniec{"NewAutomaticAskedCancel", false, true, TOdpovedSpravy::Zrusit, std::nullopt, false, nullptr, false}),
     [](const testing::TestParamInfo<TKoniec>& info) { return std::string(info.param.popis); });
 
 TEST_P(EndWithChanges, SavesAsAskedAndStaysOpenWhenTheSaveDoesNotHappen) {
@@ -223,12 +260,12 @@ TEST_P(EndWithChanges, SavesAsAskedAndStaysOpenWhenTheSaveDoesNotHappen) {
     if (p.priecinokZmizne) {
         ASSERT_TRUE(QDir().rename(f, f + QStringLiteral("-presunuty")));
     }
-    const TDatabaza* db = Hlavne().Databaza();
+    const std::vector<QString> panely = Panely();
 
     std::vector<TSkriptovaneDialogy::TZobrazenaSprava> ocakavane;
     if (p.odpoved) {
         dialogy.OdpovedzSpravu(*p.odpoved);
-        ocakavane.push_back(Otazka(OtazkaPriKonci));
+        ocakavane.push_back(OtazkaSoZrusenim(OtazkaPriKonci));
     }
     QString zvolena;
     if (p.dialog) {
@@ -251,13 +288,20 @@ TEST_P(EndWithChanges, SavesAsAskedAndStaysOpenWhenTheSaveDoesNotHappen) {
     // The settings are written only when the program really ends.
     EXPECT_EQ(QFileInfo::exists(SuborNastaveni()), p.zatvorene);
     if (!p.zatvorene) {
-        EXPECT_EQ(Hlavne().Databaza(), db);
+        // The database stays open as the user left it, changes and all.
+        const TDatabaza* db = Hlavne().Databaza();
+        ASSERT_NE(db, nullptr);
         EXPECT_FALSE(db->Ulozena);
+        EXPECT_EQ(Panely(), panely);
+        EXPECT_EQ(db->PocetPotravin(), p.sSuborom ? 5 : 0);
         OcakavajPristupnost(true);
+        if (p.sSuborom && !p.priecinokZmizne) {
+            EXPECT_EQ(Obsah(subor), stary);
+        }
         return;
     }
     EXPECT_EQ(Hlavne().Databaza(), nullptr);
-    const bool ulozena = p.autoUkladanie || p.odpoved == TOdpovedSpravy::Ano;
+    const bool ulozena = p.odpoved ? *p.odpoved == TOdpovedSpravy::Ano : p.autoUkladanie;
     if (p.sSuborom) {
         if (ulozena) {
             const auto nova = PrecitajDatabazu(subor);
@@ -270,6 +314,9 @@ TEST_P(EndWithChanges, SavesAsAskedAndStaysOpenWhenTheSaveDoesNotHappen) {
         const auto nova = PrecitajDatabazu(zvolena + QStringLiteral(".dat"));
         ASSERT_NE(nova, nullptr);
         EXPECT_EQ(nova->Nazov, "abc");
+    } else {
+        EXPECT_EQ(QDir(priecinok.path()).entryList({QStringLiteral("*.dat")}, QDir::Files), QStringList())
+            << "a database that was not to be saved was written";
     }
 }
 
@@ -288,7 +335,7 @@ TEST_F(CloseTest, EveryWayOfClosingAsksTheSameQuestion) {
     dialogy.OdpovedzSpravu(TOdpovedSpravy::Nie);
     QTest::keyClick(&h, Qt::Key_K, Qt::ControlModifier);
     EXPECT_FALSE(h.isVisible());
-    EXPECT_EQ(dialogy.Spravy(), (std::vector{Otazka(OtazkaPriKonci), Otazka(OtazkaPriKonci)}));
+    EXPECT_EQ(dialogy.Spravy(), (std::vector{OtazkaSoZrusenim(OtazkaPriKonci), OtazkaSoZrusenim(OtazkaPriKonci)}));
 }
 
 TEST_F(CloseTest, EndWithoutChangesAsksNothingAndWritesTheSettings) {

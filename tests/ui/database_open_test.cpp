@@ -61,24 +61,29 @@ TEST_F(OpenTest, NameWithoutDatReadsTheDatFile) {
 TEST_F(OpenTest, CancelledDialogChangesNothing) {
     Spusti();
     OtvorUkazku();
-    const TDatabaza* predtym = Hlavne().Databaza();
+    const std::vector<QString> panely = Panely();
     dialogy.ZrusVyberSuboru();
     Vykonaj("DatabazaOtvoritItem");
-    EXPECT_EQ(Hlavne().Databaza(), predtym);
-    EXPECT_EQ(Panely()[0], QStringLiteral(" domov.dat"));
     EXPECT_TRUE(dialogy.Spravy().empty());
+    // The same database as the user sees it: its file, its panels and lists.
+    ASSERT_NE(Hlavne().Databaza(), nullptr);
+    EXPECT_EQ(Hlavne().Databaza()->NazovSuboru, "domov.dat");
+    EXPECT_EQ(Panely(), panely);
+    EXPECT_EQ(Polozky(Zoznam("PotravinyListBox")), UkazkaPotraviny);
+    EXPECT_EQ(Polozky(Zoznam("JedlaListBox")), UkazkaJedla);
 }
 
 TEST_F(OpenTest, MissingFileIsReportedAndTheOpenDatabaseStays) {
     Spusti();
     OtvorUkazku();
-    const TDatabaza* predtym = Hlavne().Databaza();
     const std::vector<QString> panely = Panely();
     // "chyba" is completed to "chyba.dat", which is not there either.
     Otvor(Cesta(QStringLiteral("chyba")), TOdpovedSpravy::Ok);
     EXPECT_EQ(dialogy.Spravy(), (std::vector{Chyba(NeexistujuciSubor)}));
-    EXPECT_EQ(Hlavne().Databaza(), predtym);
+    ASSERT_NE(Hlavne().Databaza(), nullptr);
+    EXPECT_EQ(Hlavne().Databaza()->NazovSuboru, "domov.dat");
     EXPECT_EQ(Panely(), panely);
+    EXPECT_EQ(Polozky(Zoznam("PotravinyListBox")), UkazkaPotraviny);
     EXPECT_EQ(Polozky(Zoznam("JedlaListBox")), UkazkaJedla);
 }
 
@@ -140,17 +145,18 @@ TEST_P(UnreadableFile, IsReportedWithPathAndReasonAndChangesNothing) {
     Spusti();
     if (GetParam().sDatabazou)
         OtvorUkazku();
-    const TDatabaza* predtym = Hlavne().Databaza();
     const std::vector<QString> panely = Panely();
     Otvor(cesta, TOdpovedSpravy::Ok);
     EXPECT_EQ(dialogy.Spravy(), (std::vector{Chyba(ChybaCitania(cesta, QString::fromUtf8(GetParam().dovod)))}));
-    EXPECT_EQ(Hlavne().Databaza(), predtym);
     EXPECT_EQ(Panely(), panely);
     OcakavajPristupnost(GetParam().sDatabazou);
-    if (GetParam().sDatabazou) {
-        EXPECT_EQ(Polozky(Zoznam("PotravinyListBox")), UkazkaPotraviny);
-        EXPECT_EQ(Hlavne().Databaza()->NazovSuboru, "domov.dat");
+    if (!GetParam().sDatabazou) {
+        EXPECT_EQ(Hlavne().Databaza(), nullptr);
+        return;
     }
+    ASSERT_NE(Hlavne().Databaza(), nullptr);
+    EXPECT_EQ(Hlavne().Databaza()->NazovSuboru, "domov.dat");
+    EXPECT_EQ(Polozky(Zoznam("PotravinyListBox")), UkazkaPotraviny);
 }
 
 } // namespace

@@ -26,6 +26,10 @@ TSkriptovaneDialogy::TZobrazenaSprava Otazka(const QString& text) {
     return {QStringLiteral("Zelvora"), text, TIkonaSpravy::Informacia, TTlacidlaSpravy::AnoNie};
 }
 
+TSkriptovaneDialogy::TZobrazenaSprava OtazkaSoZrusenim(const QString& text) {
+    return {QStringLiteral("Zelvora"), text, TIkonaSpravy::Informacia, TTlacidlaSpravy::AnoNieZrusit};
+}
+
 TSkriptovaneDialogy::TZobrazenaSprava Oznam(const QString& text) {
     return {QStringLiteral("Zelvora"), text, TIkonaSpravy::Informacia, TTlacidlaSpravy::Ok};
 }

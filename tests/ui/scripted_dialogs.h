@@ -96,6 +96,8 @@ void PrintTo(const TSkriptovaneDialogy::TZobrazenaSprava& sprava, std::ostream* 
 // The main window's message boxes as the user sees them: caption "Zelvora",
 // and the icon and buttons that go with the kind of message.
 TSkriptovaneDialogy::TZobrazenaSprava Otazka(const QString& text);
+// A question whose Zrušiť stops the command that asked.
+TSkriptovaneDialogy::TZobrazenaSprava OtazkaSoZrusenim(const QString& text);
 TSkriptovaneDialogy::TZobrazenaSprava Oznam(const QString& text);
 TSkriptovaneDialogy::TZobrazenaSprava Varovanie(const QString& text);
 TSkriptovaneDialogy::TZobrazenaSprava Chyba(const QString& text);

@@ -173,4 +173,43 @@ TEST_F(SettingsTest, APositionPartlyOffTheScreenIsKeptAndOneOffEveryScreenIsBrou
     EXPECT_EQ(Hlavne().pos().y(), plocha.top());
 }
 
+// Positions at the ends of the 32-bit range: the window comes to the nearest
+// edge of the screen, and the end writes where it really stood.
+struct TKrajnaPoloha {
+    const char* popis;
+    const char* x;
+    const char* y;
+    // Whether the window comes to the right and bottom edges, else to the
+    // left and top ones.
+    bool vpravo, dole;
+    friend void PrintTo(const TKrajnaPoloha& p, std::ostream* os) { *os << p.popis; }
+};
+
+class ExtremePosition : public ProgramTest, public testing::WithParamInterface<TKrajnaPoloha> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, ExtremePosition,
+    testing::Values(TKrajnaPoloha{"LargestBoth", "2147483647", "2147483647", true, true},
+                    TKrajnaPoloha{"SmallestBoth", "-2147483648", "-2147483648", false, false},
+                    TKrajnaPoloha{"LargestLeftSmallestTop", "2147483647", "-2147483648", true, false},
+                    TKrajnaPoloha{"SmallestLeftLargestTop", "-2147483648", "2147483647", false, true}),
+    [](const testing::TestParamInfo<TKrajnaPoloha>& info) { return std::string(info.param.popis); });
+
+TEST_P(ExtremePosition, BringsTheWindowToTheNearestEdgesAndWritesItsPlaceBack) {
+    const TKrajnaPoloha& p = GetParam();
+    Zapis(SuborNastaveni(), QByteArray("poz_x = ") + p.x + ";\r\npoz_y = " + p.y + ";\r\n");
+    Spusti();
+    const QRect plocha = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect ram = Hlavne().frameGeometry();
+    EXPECT_TRUE(plocha.contains(ram)) << ram.x() << ", " << ram.y();
+    EXPECT_EQ(ram.left(), p.vpravo ? plocha.right() - ram.width() + 1 : plocha.left());
+    EXPECT_EQ(ram.top(), p.dole ? plocha.bottom() - ram.height() + 1 : plocha.top());
+
+    const QPoint kde = Hlavne().pos();
+    Vykonaj("DatabazaKoniecItem");
+    const QByteArray zapisane = Obsah(SuborNastaveni());
+    EXPECT_TRUE(zapisane.endsWith(QStringLiteral("poz_x = %1;\r\npoz_y = %2;\r\n").arg(kde.x()).arg(kde.y()).toUtf8()))
+        << zapisane.toStdString();
+}
+
 } // namespace

@@ -222,7 +222,7 @@ TEST_F(ShoppingListWindowTest, ReplacesAnExistingFileOnlyOnYes) {
     EXPECT_EQ(Obsah(Cesta(QStringLiteral("nakup.txt"))).toStdString(), NakupnyZoznam(Db(), Utf8(planPalaciniek)));
 }
 
-TEST_F(ShoppingListWindowTest, FailedSaveTellsWhereAndWhyInThePlansWords) {
+TEST_F(ShoppingListWindowTest, FailedSaveTellsWhereAndWhyInTheListsOwnWords) {
     ZobrazZoznamPalaciniek();
     Uloz(QStringLiteral("chyba/nakup"), TOdpovedSpravy::Ok);
     ASSERT_EQ(dialogy.Spravy().size(), 1u);
@@ -230,7 +230,7 @@ TEST_F(ShoppingListWindowTest, FailedSaveTellsWhereAndWhyInThePlansWords) {
     EXPECT_EQ(s.nadpis, QStringLiteral("Zelvora"));
     EXPECT_EQ(s.ikona, TIkonaSpravy::Chyba);
     EXPECT_EQ(s.tlacidla, TTlacidlaSpravy::Ok);
-    const QString zaciatok = QStringLiteral("Nastala chyba pri ukladaní jedálneho lístka do súboru!\n\nSúbor: ") +
+    const QString zaciatok = QStringLiteral("Nastala chyba pri ukladaní nákupného zoznamu do súboru!\n\nSúbor: ") +
                              Cesta(QStringLiteral("chyba/nakup.txt")) + QStringLiteral("\nDôvod: ");
     EXPECT_TRUE(s.text.startsWith(zaciatok)) << s.text.toStdString();
     EXPECT_GT(s.text.size(), zaciatok.size()) << "no reason given";

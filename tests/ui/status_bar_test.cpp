@@ -132,7 +132,7 @@ TEST_F(StatusBarTest, RenameIsAChangeThatTheSizeAndTheExitQuestionSee) {
 
     dialogy.OdpovedzSpravu(TOdpovedSpravy::Ano);
     Vykonaj("DatabazaKoniecItem");
-    EXPECT_EQ(dialogy.Spravy(), (std::vector{Otazka(OtazkaPriKonci)}));
+    EXPECT_EQ(dialogy.Spravy(), (std::vector{OtazkaSoZrusenim(OtazkaPriKonci)}));
     const auto ulozena = PrecitajDatabazu(Cesta(QStringLiteral("domov.dat")));
     ASSERT_NE(ulozena, nullptr);
     EXPECT_EQ(ulozena->Nazov, "Domov na chalupe");
