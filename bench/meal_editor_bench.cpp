@@ -103,9 +103,10 @@ TMainForm& hlavne() {
     return p->okna->MainForm();
 }
 
+// Closed as the user closes it: the box keeps its text until the next opening
+// fills it.
 void zavri(TJedloForm& editor) {
     editor.hide();
-    editor.PotravinyMemo->clear();
     QApplication::processEvents();
 }
 

@@ -8,7 +8,6 @@
 #include "ui/combo_box.h"
 #include "ui/dialogs.h"
 #include "ui/editor_parts.h"
-#include "ui/long_run_wrap.h"
 #include "ui/picture_preview.h"
 #include "ui/window_frame.h"
 
@@ -51,10 +50,10 @@ TJedloForm::TJedloForm(TMainForm& hlavne) : QWidget(&hlavne), hlavne_(hlavne) {
     ObrazokLabel = TucnyPopis(this, "ObrazokLabel", QStringLiteral("Cesta k obrázku:"), 16, 72);
     ObrazokEdit = ovladac(new QLineEdit(this), "ObrazokEdit", 120, 65, 150, 21);
     PotravinyLabel = TucnyPopis(this, "PotravinyLabel", QStringLiteral("Potrebné potraviny:"), 16, 96);
-    PotravinyMemo = ovladac(new QPlainTextEdit(this), "PotravinyMemo", 16, 112, 254, 90);
+    // A pasted line of any length must not hold the window.
+    PotravinyMemo = ovladac(new TTextovyBox(this), "PotravinyMemo", 16, 112, 254, 90);
     // Tab leaves the text for the next control, as in every other field.
     PotravinyMemo->setTabChangesFocus(true);
-    ZalamujDlheUsekyKdekolvek(*PotravinyMemo);
     OkButton = Tlacidlo(this, "OkButton", QStringLiteral("Ok"), 16, 216, 99, 25);
     ObrazokImage = ovladac(new TNahladObrazku(this), "ObrazokImage", 280, 16, 186, 186);
     ZobrazitObrazokButton =
@@ -101,7 +100,7 @@ void TJedloForm::FormShow() {
     upravovane_ = j.SkladanyNazov();
     NazovEdit->setText(ZUtf8(j.Nazov));
     KategoriaComboBox->VyberText(j.Kategoria);
-    PotravinyMemo->setPlainText(ZUtf8(j.PotravinyAkoText()));
+    PotravinyMemo->NastavText(ZUtf8(j.PotravinyAkoText()));
     ObrazokEdit->setText(ZUtf8(j.Obrazok));
     const bool sObrazkom = !ObrazokEdit->text().isEmpty();
     NastavSirkuEditora(*this, sObrazkom ? PlnaSirka : UzkaSirka);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/text_box.h"
+
 #include <QWidget>
 
 #include <cstdint>
@@ -7,7 +9,6 @@
 
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class TKategorieBox;
 class TMainForm;
@@ -39,7 +40,7 @@ public:
     QLabel* ObrazokLabel = nullptr;
     QLineEdit* ObrazokEdit = nullptr;
     QLabel* PotravinyLabel = nullptr;
-    QPlainTextEdit* PotravinyMemo = nullptr;
+    TTextovyBox* PotravinyMemo = nullptr;
     QPushButton* OkButton = nullptr;
     TNahladObrazku* ObrazokImage = nullptr;
     QPushButton* ZobrazitObrazokButton = nullptr;
