@@ -27,7 +27,7 @@ public:
     virtual ~TDialogy() = default;
 
     // A question's answer is Ano only when the user pressed Yes: closing the
-    // box counts as No.
+    // box counts as No, or as Zrusit where the box offers Zrušiť.
     virtual TOdpovedSpravy Sprava(QWidget* rodic, const QString& nadpis, const QString& text, TIkonaSpravy ikona,
                                   TTlacidlaSpravy tlacidla) = 0;
 
