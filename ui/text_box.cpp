@@ -6,11 +6,19 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include <algorithm>
+
 namespace {
 
-// Kept in each paragraph's user state, which nothing else in the box uses.
-constexpr int bezDlhehoUseku = 0;
+// Kept in each paragraph's user state, which nothing else in the box uses:
+// whether it holds a long run, and whether it is long enough to keep its
+// glyphs.
 constexpr int sDlhymUsekom = 1;
+constexpr int dlhyOdsek = 2;
+
+int stav(const QTextBlock& odsek) {
+    return std::max(odsek.userState(), 0);
+}
 
 // A text this long fills many more lines than the box shows, whatever its
 // letters: its scroll bar is shown from the start rather than when the text
@@ -76,12 +84,16 @@ void TTextovyBox::zmena(int pozicia, int, int pridane) {
     bool dlhy = false;
     const QTextBlock koniec = dokument.findBlock(pozicia + pridane).next();
     for (QTextBlock odsek = dokument.findBlock(pozicia); odsek.isValid() && odsek != koniec; odsek = odsek.next()) {
-        const bool tento = maDlhyUsek(odsek.text());
-        odsek.setUserState(tento ? sDlhymUsekom : bezDlhehoUseku);
+        // Most paragraphs are short: their text is not even copied.
+        const bool dlhyText = odsek.length() > NajdlhsiUsek;
+        const bool tento = dlhyText && maDlhyUsek(odsek.text());
+        const int novy = (tento ? sDlhymUsekom : 0) | (dlhyText ? dlhyOdsek : 0);
         // Qt drops a paragraph's shaped glyphs after laying it out and shapes
         // it all again to place the cursor or paint a single line: a long
         // paragraph keeps them while it is unchanged.
-        odsek.layout()->setCacheEnabled(odsek.length() > NajdlhsiUsek);
+        if ((novy ^ stav(odsek)) & dlhyOdsek)
+            odsek.layout()->setCacheEnabled(dlhyText);
+        odsek.setUserState(novy);
         dlhy = dlhy || tento;
     }
     if (nastavuje_)
@@ -90,7 +102,7 @@ void TTextovyBox::zmena(int pozicia, int, int pridane) {
     // while the box breaks anywhere.
     if (!dlhy && wordWrapMode() == QTextOption::WrapAnywhere)
         for (QTextBlock odsek = dokument.begin(); odsek.isValid() && !dlhy; odsek = odsek.next())
-            dlhy = odsek.userState() == sDlhymUsekom;
+            dlhy = stav(odsek) & sDlhymUsekom;
     const QTextOption::WrapMode zalamovanie =
         dlhy ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
     if (wordWrapMode() != zalamovanie)
