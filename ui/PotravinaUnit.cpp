@@ -17,6 +17,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+#include <optional>
+#include <string>
+
 namespace {
 
 template <typename T> T* ovladac(T* o, const char* meno, int x, int y, int sirka, int vyska) {
@@ -129,12 +133,28 @@ void TPotravinaForm::OkButtonClick() {
         return;
     const std::string nazov = Utf8(NazovEdit->text());
     const std::string kategoria = KategoriaComboBox->VybranyText();
-    const std::string mnozstvo = Utf8(MnozstvoEdit->text());
+    std::string mnozstvo = Utf8(MnozstvoEdit->text());
     const std::string obrazok = Utf8(ObrazokEdit->text());
-    const int jednotka = JednotkaMnComboBox->currentIndex();
+    int jednotka = JednotkaMnComboBox->currentIndex();
+    // A decimal quantity is taken in the largest unit of its family in which
+    // it is whole (0,5 l as 5 dl); the fields show it so only once the input
+    // passes, so a refused input stays as typed.
+    const std::optional<TCeleMnozstvo> cele =
+        jednotka >= 0 && !NacitajMnozstvo(mnozstvo)
+            ? PrevedDesatinneMnozstvo(mnozstvo, JednotkyMnozstva[static_cast<size_t>(jednotka)])
+            : std::nullopt;
+    if (cele) {
+        mnozstvo = std::to_string(cele->Mnozstvo);
+        jednotka = static_cast<int>(std::find(JednotkyMnozstva.begin(), JednotkyMnozstva.end(), cele->Jednotka) -
+                                    JednotkyMnozstva.begin());
+    }
     if (!SuUdajePotravinySpravne(nazov, kategoria, mnozstvo, jednotka >= 0, obrazok)) {
         ChybaVstupu(hlavne_.Dialogy(), this, chybnyVstup);
         return;
+    }
+    if (cele) {
+        MnozstvoEdit->setText(ZUtf8(mnozstvo));
+        JednotkaMnComboBox->setCurrentIndex(jednotka);
     }
     const int32_t hodnota = *NacitajMnozstvo(mnozstvo);
     const std::string jednotkaMn(JednotkyMnozstva[static_cast<size_t>(jednotka)]);
