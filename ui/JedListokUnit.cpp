@@ -23,15 +23,17 @@ namespace {
 
 const QString nadpis = QStringLiteral("Zelvora");
 
-// The window as drawn: 522 x 454 with a group box 116 high. On resize the
-// group box keeps its height and its distance from the bottom, the text takes
-// the rest. The shopping-list button sits beside "Uložiť", in the free room
-// right of the day count, so that the window keeps its size and nothing drawn
-// moves.
+// The window as drawn: 522 x 454 with a group box 116 high, both grown by one
+// row of check boxes (24, the pitch of the rows above it) for the choice of no
+// repeats, so that nothing drawn moves and the group keeps its margin below
+// the last row. On resize the group box keeps its height and its distance from
+// the bottom, the text takes the rest. The shopping-list button sits beside
+// "Uložiť", in the free room right of the day count.
+constexpr int riadok = 24;
 constexpr int sirkaOkna = 522;
-constexpr int vyskaOkna = 454;
+constexpr int vyskaOkna = 454 + riadok;
 constexpr int okraj = 8;
-constexpr int vyskaSkupiny = 116;
+constexpr int vyskaSkupiny = 116 + riadok;
 constexpr int medzeraTlacidiel = 6;
 
 template <typename T> T* ovladac(T* o, const char* meno, const QString& tip = {}) {
@@ -80,6 +82,10 @@ TJedListokForm::TJedListokForm(TMainForm& hlavne) : QWidget(&hlavne), hlavne_(hl
     ObedyCheckBox = sTextom<QCheckBox>(vnutro, "ObedyCheckBox", QStringLiteral("Obedy"), 149, 40, hlavneJedla);
     ObedyCheckBox->setChecked(true);
     VecereCheckBox = sTextom<QCheckBox>(vnutro, "VecereCheckBox", QStringLiteral("Večere"), 149, 64, hlavneJedla);
+    BezOpakovaniaCheckBox = sTextom<QCheckBox>(
+        vnutro, "BezOpakovaniaCheckBox", QStringLiteral("Bez opakovania jedál"), 22, 64 + riadok,
+        QStringLiteral("Keď je zaškrtnuté, jedlo sa v jedálnom lístku zopakuje až vtedy, keď sa minú ostatné jedlá "
+                       "pre to isté jedlo dňa."));
     PocetDniLabel = sTextom<QLabel>(vnutro, "PocetDniLabel", QStringLiteral("Počet dní:"), 246, 16);
     Dni5RadioButton = sTextom<QRadioButton>(vnutro, "Dni5RadioButton", QStringLiteral("5 dní"), 254, 40);
     Dni5RadioButton->setChecked(true);
@@ -103,7 +109,8 @@ TJedListokForm::TJedListokForm(TMainForm& hlavne) : QWidget(&hlavne), hlavne_(hl
     setTabOrder(RanajkyCheckBox, PolievkyCheckBox);
     setTabOrder(PolievkyCheckBox, ObedyCheckBox);
     setTabOrder(ObedyCheckBox, VecereCheckBox);
-    setTabOrder(VecereCheckBox, Dni5RadioButton);
+    setTabOrder(VecereCheckBox, BezOpakovaniaCheckBox);
+    setTabOrder(BezOpakovaniaCheckBox, Dni5RadioButton);
     setTabOrder(Dni5RadioButton, GenerovatButton);
     setTabOrder(GenerovatButton, UlozitButton);
     setTabOrder(UlozitButton, NakupnyZoznamButton);
@@ -118,7 +125,7 @@ TJedListokForm::TJedListokForm(TMainForm& hlavne) : QWidget(&hlavne), hlavne_(hl
             [this] { NakupnyZoznamButton->setEnabled(!Memo1->document()->isEmpty()); });
 
     // Small enough to move aside, large enough that no control covers another.
-    setMinimumSize(440, 220);
+    setMinimumSize(440, 220 + riadok);
     resize(sirkaOkna, vyskaOkna);
     rozmiestni();
 }
@@ -159,7 +166,8 @@ void TJedListokForm::GenerovatButtonClick() {
     }
     const int32_t dni = Dni5RadioButton->isChecked() ? 5 : 7;
     const std::string listok = GenerujJedalnyListok(*db, RanajkyCheckBox->isChecked(), PolievkyCheckBox->isChecked(),
-                                                    ObedyCheckBox->isChecked(), VecereCheckBox->isChecked(), dni);
+                                                    ObedyCheckBox->isChecked(), VecereCheckBox->isChecked(), dni,
+                                                    BezOpakovaniaCheckBox->isChecked());
     Memo1->setPlainText(ZUtf8(JedalnyListokNaUpravu(listok)));
 }
 
