@@ -48,10 +48,11 @@ private:
     std::optional<QIcon> ikona_;
 };
 
-// Fusion, except that the menu bar's overflow button gets its picture only
-// when it is shown: the picture is the first image file a program reads, and
-// reading it loads every image-format plugin of the system, a good part of
-// the start, for a button that a menu bar as short as ours never shows.
+// Fusion, with two changes. The menu bar's overflow button gets its picture
+// only when it is shown: the picture is the first image file a program reads,
+// and reading it loads every image-format plugin of the system, a good part of
+// the start, for a button that a menu bar as short as ours never shows. And a
+// lone Alt reaches the menu bar.
 class TStylProgramu final : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -60,6 +61,17 @@ public:
         if (obrazok == SP_ToolBarHorizontalExtensionButton || obrazok == SP_ToolBarVerticalExtensionButton)
             return QIcon(new TIkonaStyluNaPoziadanie(baseStyle(), obrazok));
         return QProxyStyle::standardIcon(obrazok, volba, prvok);
+    }
+
+    // A lone Alt press and release puts the focus on the menu bar with its
+    // first menu highlighted, as on the desktop the program was first made
+    // for: the menus' captions have no access letter, and without this the
+    // commands that have no shortcut could not be reached from the keyboard.
+    int styleHint(StyleHint hint, const QStyleOption* volba, const QWidget* prvok,
+                  QStyleHintReturn* navrat) const override {
+        if (hint == SH_MenuBar_AltKeyNavigation)
+            return 1;
+        return QProxyStyle::styleHint(hint, volba, prvok, navrat);
     }
 };
 
