@@ -12,7 +12,7 @@ const std::string pouzitie = "Použitie: zelvora [voľby] [databáza]\n"
                              "  --version    vypíše verziu programu a skončí\n"
                              "  --           čo nasleduje, je názov súboru, aj keď sa začína „-“\n"
                              "\n"
-                             "Program prijme aj voľby knižnice Qt, napríklad -style alebo -platform.\n";
+                             "Program prijme aj voľby knižnice Qt, napríklad -platform xcb.\n";
 
 std::string vUvodzovkach(const std::string& text) {
     return "„" + text + "“";

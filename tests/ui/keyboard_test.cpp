@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -62,6 +63,18 @@ protected:
     }
 
     QMenuBar& Ponuka() const { return *Hlavne().menuBar(); }
+
+    // The share of a menu's place on the bar painted in the highlight colour.
+    double Zvyraznenie(QMenu* menu) const {
+        const QImage obraz = Ponuka().grab().toImage();
+        const QRect miesto = Ponuka().actionGeometry(menu->menuAction());
+        const QRgb farba = Ponuka().palette().color(QPalette::Highlight).rgb();
+        int zvyraznene = 0;
+        for (int y = miesto.top(); y <= miesto.bottom(); ++y)
+            for (int x = miesto.left(); x <= miesto.right(); ++x)
+                zvyraznene += obraz.pixel(x, y) == farba;
+        return double(zvyraznene) / (miesto.width() * miesto.height());
+    }
 
     // The controls Tab visits, from the first one round to it again.
     static std::vector<QWidget*> CestaTabulatorom(QWidget& okno, QWidget& prvy) {
@@ -115,12 +128,16 @@ TEST_F(KeyboardTest, LoneAltAndF10PutTheFocusOnTheFirstMenuAndEscapeGivesItBack)
         vstup();
         EXPECT_EQ(QApplication::focusWidget(), &Ponuka());
         EXPECT_EQ(Ponuka().activeAction(), h.DatabazaItem->menuAction());
-        // Nothing opens until asked for.
+        // Nothing opens until asked for, and the user sees where the arrows are.
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_GT(Zvyraznenie(h.DatabazaItem), 0.5);
         Stlac(h, Qt::Key_Right);
         EXPECT_EQ(Ponuka().activeAction(), h.ZaznamyItem->menuAction());
+        EXPECT_EQ(Zvyraznenie(h.DatabazaItem), 0.0);
+        EXPECT_GT(Zvyraznenie(h.ZaznamyItem), 0.5);
         Stlac(h, Qt::Key_Escape);
         EXPECT_EQ(Ponuka().activeAction(), nullptr);
+        EXPECT_EQ(Zvyraznenie(h.ZaznamyItem), 0.0);
         EXPECT_EQ(QApplication::focusWidget(), h.PotravinyListBox);
     }
     // The same key again leaves the menu bar.
