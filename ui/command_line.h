@@ -33,6 +33,7 @@ TPrikazovyRiadok RozoberPrikazovyRiadok(const std::vector<std::string>& argument
 // ending with a line break; empty for `Spusti`.
 std::string TextPreTerminal(const TPrikazovyRiadok& riadok, const std::string& verzia);
 
-// Whether the text goes to the error output, and the program's exit status:
-// 0 for help and the version, 2 for a wrong use.
+// Whether the arguments are a wrong use: the text then goes to the error
+// output and the program ends with status 2; help and the version go to the
+// standard output with status 0.
 bool JeChybaPouzitia(const TPrikazovyRiadok& riadok);
