@@ -10,6 +10,7 @@
 #include "ui/dialogs.h"
 #include "ui/text_file_save.h"
 #include "ui/window_frame.h"
+#include "ui/window_keys.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -74,7 +75,7 @@ TJedListokForm::TJedListokForm(TMainForm& hlavne) : QWidget(&hlavne), hlavne_(hl
     const QString lenRanajky = QStringLiteral("Iba jedlá z kategórie raňajky.");
     const QString lenPolievky = QStringLiteral("Iba jedlá z kategórie polievky.");
     const QString hlavneJedla =
-        QStringLiteral("Jedlá zo všetkých kategórií okrem raňajky, polievky, dezery, šaláty, múčniky a koláče.");
+        QStringLiteral("Jedlá zo všetkých kategórií okrem raňajky, polievky, dezerty, šaláty, múčniky a koláče.");
     RanajkyCheckBox = sTextom<QCheckBox>(vnutro, "RanajkyCheckBox", QStringLiteral("Raňajky"), 22, 40, lenRanajky);
     PolievkyCheckBox =
         sTextom<QCheckBox>(vnutro, "PolievkyCheckBox", QStringLiteral("Polievky na obed"), 22, 64, lenPolievky);
@@ -114,6 +115,8 @@ TJedListokForm::TJedListokForm(TMainForm& hlavne) : QWidget(&hlavne), hlavne_(hl
     setTabOrder(Dni5RadioButton, GenerovatButton);
     setTabOrder(GenerovatButton, UlozitButton);
     setTabOrder(UlozitButton, NakupnyZoznamButton);
+    // Escape closes it from the plan's text too, which has no use for the key.
+    NastavKlavesyOkna(*this);
 
     connect(GenerovatButton, &QPushButton::clicked, this, &TJedListokForm::GenerovatButtonClick);
     connect(UlozitButton, &QPushButton::clicked, this, &TJedListokForm::UlozitButtonClick);

@@ -11,6 +11,7 @@
 #include "ui/editor_parts.h"
 #include "ui/picture_preview.h"
 #include "ui/window_frame.h"
+#include "ui/window_keys.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -65,6 +66,12 @@ TJedloForm::TJedloForm(TMainForm& hlavne) : QWidget(&hlavne), hlavne_(hlavne) {
     setTabOrder(ObrazokEdit, PotravinyMemo);
     setTabOrder(PotravinyMemo, OkButton);
     setTabOrder(OkButton, ZobrazitObrazokButton);
+    NazovLabel->setBuddy(NazovEdit);
+    KategoriaLabel->setBuddy(KategoriaComboBox);
+    ObrazokLabel->setBuddy(ObrazokEdit);
+    PotravinyLabel->setBuddy(PotravinyMemo);
+    // Enter in the ingredients is a new line; everywhere else it is "Ok".
+    NastavKlavesyOkna(*this, OkButton);
 
     connect(OkButton, &QPushButton::clicked, this, &TJedloForm::OkButtonClick);
     connect(ZobrazitObrazokButton, &QPushButton::clicked, this, &TJedloForm::ZobrazitObrazokButtonClick);

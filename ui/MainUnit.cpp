@@ -23,6 +23,7 @@
 #include "ui/main_sides.h"
 #include "ui/status_bar.h"
 #include "ui/window_frame.h"
+#include "ui/window_keys.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -90,6 +91,7 @@ TMainForm::TMainForm(TDialogy& dialogy, QString suborNastaveni, QWidget* rodic)
     NastavOknoBezMaximalizacie(*this);
     vytvorOvladacie();
     vytvorMenu();
+    PonukaKlavesomF10(*this);
     prepojUdalosti();
     nastavPoradieTabulatora();
     stranaJedal_ = std::make_unique<TStrana>(TStrana::Jedal(*this));
@@ -119,12 +121,12 @@ void TMainForm::vytvorOvladacie() {
     OdstranitJedloButton = tlacidlo(plocha, "OdstranitJedloButton", QStringLiteral("Odstrániť"), 208, 440, 75, 25);
     ZobrazPotravinyToggleBox =
         prepinac(plocha, "ZobrazPotravinyToggleBox", QStringLiteral(">"),
-                 QStringLiteral("Po aktivovaní tohto tlačítka sa budú v zozname potravín zobrazovať iba tie "
+                 QStringLiteral("Po aktivovaní tohto tlačidla sa budú v zozname potravín zobrazovať iba tie "
                                 "potraviny, ktoré treba na prípravu jedla vybratého zo zoznamu jedál."),
                  292, 224, 28, 25);
     ZobrazJedlaToggleBox =
         prepinac(plocha, "ZobrazJedlaToggleBox", QStringLiteral("<"),
-                 QStringLiteral("Po aktivovaní tohto tlačítka sa budú v zozname jedál zobrazovať iba tie jedlá, "
+                 QStringLiteral("Po aktivovaní tohto tlačidla sa budú v zozname jedál zobrazovať iba tie jedlá, "
                                 "na prípravu ktorých treba potravinu vybratú zo zoznamu potravín."),
                  292, 256, 28, 25);
     Label1 = popis(plocha, "Label1", QStringLiteral("Zoznam potravín"), 328, 16, 109, 17);
@@ -141,6 +143,13 @@ void TMainForm::vytvorOvladacie() {
     OdstranitPotravinuButton =
         tlacidlo(plocha, "OdstranitPotravinuButton", QStringLiteral("Odstrániť"), 488, 440, 75, 25);
     StatusBar = vytvor<TStavovyRiadok>(plocha, "StatusBar", 0, 499, sirkaOkna, 23);
+
+    // Each list and category box is named by the label over it, for those
+    // who hear the window read rather than see it.
+    EvJedalLabel->setBuddy(JedlaListBox);
+    JedKatLabel->setBuddy(KategorieJedalComboBox);
+    Label1->setBuddy(PotravinyListBox);
+    Label2->setBuddy(KategoriePotravinComboBox);
 }
 
 void TMainForm::vytvorMenu() {

@@ -11,6 +11,7 @@
 #include "ui/editor_parts.h"
 #include "ui/picture_preview.h"
 #include "ui/window_frame.h"
+#include "ui/window_keys.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -64,6 +65,11 @@ TPotravinaForm::TPotravinaForm(TMainForm& hlavne) : QWidget(&hlavne), hlavne_(hl
     setTabOrder(JednotkaMnComboBox, ObrazokEdit);
     setTabOrder(ObrazokEdit, OkButton);
     setTabOrder(OkButton, ZobrazitObrazokButton);
+    NazovLabel->setBuddy(NazovEdit);
+    KategoriaLabel->setBuddy(KategoriaComboBox);
+    MnozstvoLabel->setBuddy(MnozstvoEdit);
+    ObrazokLabel->setBuddy(ObrazokEdit);
+    NastavKlavesyOkna(*this, OkButton);
 
     connect(OkButton, &QPushButton::clicked, this, &TPotravinaForm::OkButtonClick);
     connect(ZobrazitObrazokButton, &QPushButton::clicked, this, &TPotravinaForm::ZobrazitObrazokButtonClick);

@@ -53,6 +53,12 @@ TEST_F(MealPlanWindowTest, InitialChoicesGiveFiveDaysOfSoupAndLunch) {
     EXPECT_FALSE(Okno().VecereCheckBox->isChecked());
     EXPECT_FALSE(Okno().BezOpakovaniaCheckBox->isChecked());
     EXPECT_TRUE(Okno().Dni5RadioButton->isChecked());
+    EXPECT_EQ(Okno().RanajkyCheckBox->toolTip(), QStringLiteral("Iba jedlá z kategórie raňajky."));
+    EXPECT_EQ(Okno().PolievkyCheckBox->toolTip(), QStringLiteral("Iba jedlá z kategórie polievky."));
+    const QString hlavneJedla =
+        QStringLiteral("Jedlá zo všetkých kategórií okrem raňajky, polievky, dezerty, šaláty, múčniky a koláče.");
+    EXPECT_EQ(Okno().ObedyCheckBox->toolTip(), hlavneJedla);
+    EXPECT_EQ(Okno().VecereCheckBox->toolTip(), hlavneJedla);
 
     Okno().GenerovatButton->click();
     QString ocakavany;
