@@ -9,10 +9,12 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -75,6 +77,9 @@ QMargins okrajeRamu(const QWidget& okno) {
                 return *ich;
     return {};
 }
+
+// Long enough for a window manager to draw a new frame.
+constexpr std::chrono::milliseconds oneskorenieRamu{300};
 
 QSize velkostOkrajov(const QMargins& m) {
     return QSize(m.left() + m.right(), m.top() + m.bottom());
@@ -160,7 +165,6 @@ private:
             Prisposob(okno_.screen()->availableGeometry(), okno_.frameGeometry().topLeft());
     }
 
-private:
     void prisposobPevne(const QRect& plocha, QPoint roh) {
         const int hrubka = okno_.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &okno_);
         const TMiestoOkna m = UmiestniNaPlochu(plocha, *obsah_, *okraje_ + chrom_, hrubka, roh);
@@ -180,6 +184,13 @@ private:
         if (pevnyRam_ && !okno_.isVisible())
             okno_.setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, !m.Posuvniky);
         okno_.move(m.Ram.topLeft());
+        // A window manager may frame a window the user can resize otherwise
+        // (with a grip along its bottom edge), and tells of the new frame
+        // only after a while, with no event for the window: it is looked at
+        // again then.
+        if (okno_.isVisible() && m.Posuvniky != posuvny_)
+            QTimer::singleShot(oneskorenieRamu, this, &TPrisposobenieOkna::skontrolujRam);
+        posuvny_ = m.Posuvniky;
     }
 
     void prisposobMenitelne(const QRect& plocha, QPoint roh) {
@@ -198,6 +209,9 @@ private:
         posuvnik_ = new QScrollArea;
         posuvnik_->setObjectName(okno_.objectName() + QStringLiteral("Posuvnik"));
         posuvnik_->setFrameShape(QFrame::NoFrame);
+        // Tab goes from control to control as before, and the area scrolls
+        // to the one that takes the focus.
+        posuvnik_->setFocusPolicy(Qt::NoFocus);
         auto* rozlozenie = new QVBoxLayout;
         rozlozenie->setContentsMargins(0, 0, 0, 0);
         rozlozenie->setSpacing(0);
@@ -253,6 +267,8 @@ private:
     // The frame's margins the last fit took; none before the first.
     std::optional<QMargins> okraje_;
     bool prisposobuje_ = false;
+    // Whether the last fit gave scroll bars.
+    bool posuvny_ = false;
 };
 
 } // namespace

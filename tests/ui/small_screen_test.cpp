@@ -72,9 +72,14 @@ TEST_F(SmallScreenTest, MainWindowScrollsItsClientAreaBetweenMenuAndStatusBar) {
     EXPECT_EQ(plocha->size(), QSize(608, 499));
     EXPECT_EQ(Miesto(*Zoznam("JedlaListBox"), *plocha), QRect(48, 88, 235, 344));
     EXPECT_EQ(Miesto(*Tlacidlo("OdstranitPotravinuButton"), *plocha), QRect(488, 440, 75, 25));
-    posuvnik->ensureWidgetVisible(Tlacidlo("OdstranitPotravinuButton"));
+    // Tab reaches the control in the far corner, and the area scrolls to it.
+    Tlacidlo("UpravitPotravinuButton")->setFocus();
+    QTest::keyClick(Tlacidlo("UpravitPotravinuButton"), Qt::Key_Tab);
+    EXPECT_EQ(h.focusWidget(), Tlacidlo("OdstranitPotravinuButton"));
     EXPECT_GT(posuvnik->horizontalScrollBar()->value(), 0);
     EXPECT_GT(posuvnik->verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(posuvnik->viewport()->rect().contains(
+        QRect(Tlacidlo("OdstranitPotravinuButton")->mapTo(posuvnik->viewport(), QPoint(0, 0)), QSize(75, 25))));
 
     // The menu bar on top and the status bar at the bottom never scroll away.
     const QRect klient = h.rect();
