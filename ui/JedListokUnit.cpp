@@ -28,14 +28,16 @@ const QString nadpis = QStringLiteral("Zelvora");
 // row of check boxes (24, the pitch of the rows above it) for the choice of no
 // repeats, so that nothing drawn moves and the group keeps its margin below
 // the last row. On resize the group box keeps its height and its distance from
-// the bottom, the text takes the rest. The shopping-list button sits beside
-// "Uložiť", in the free room right of the day count.
+// the bottom, the text takes the rest. The shopping-list button sits under
+// "Uložiť" in the column of buttons: beside it, it would cover the day count
+// once the window is narrower than drawn.
 constexpr int riadok = 24;
 constexpr int sirkaOkna = 522;
 constexpr int vyskaOkna = 454 + riadok;
 constexpr int okraj = 8;
 constexpr int vyskaSkupiny = 116 + riadok;
-constexpr int medzeraTlacidiel = 6;
+// From one button of the column to the next, as from "Generovať" to "Uložiť".
+constexpr int radTlacidiel = 31;
 
 template <typename T> T* ovladac(T* o, const char* meno, const QString& tip = {}) {
     o->setObjectName(QString::fromLatin1(meno));
@@ -98,10 +100,12 @@ TJedListokForm::TJedListokForm(TMainForm& hlavne) : QWidget(&hlavne), hlavne_(hl
     GenerovatButton->setGeometry(408, 25, SirkaAspon(*GenerovatButton, 80), 25);
     UlozitButton = ovladac(new QPushButton(QStringLiteral("Uložiť"), vnutro), "UlozitButton");
     UlozitButton->setGeometry(408, 56, SirkaAspon(*UlozitButton, 80), 25);
-    // Ends a little before "Uložiť", however wide its caption.
+    // Ends where "Uložiť" ends, however wide its caption; the row keeps room
+    // on its left for one more button.
     NakupnyZoznamButton = ovladac(new QPushButton(QStringLiteral("Nákupný zoznam"), vnutro), "NakupnyZoznamButton");
     const int sirkaNakupu = SirkaAspon(*NakupnyZoznamButton, 80);
-    NakupnyZoznamButton->setGeometry(408 - medzeraTlacidiel - sirkaNakupu, 56, sirkaNakupu, 25);
+    NakupnyZoznamButton->setGeometry(UlozitButton->geometry().right() + 1 - sirkaNakupu, 56 + radTlacidiel, sirkaNakupu,
+                                     25);
     ukotveneVpravo_ = {{GenerovatButton, sirkaOkna - 408},
                        {UlozitButton, sirkaOkna - 408},
                        {NakupnyZoznamButton, sirkaOkna - NakupnyZoznamButton->x()}};

@@ -98,6 +98,7 @@ TMainForm::TMainForm(TDialogy& dialogy, QString suborNastaveni, QWidget* rodic)
     stranaPotravin_ = std::make_unique<TStrana>(TStrana::Potravin(*this));
     // The client area is fixed; the menu bar comes on top of it.
     setFixedSize(sirkaOkna, vyskaOkna + menuBar()->sizeHint().height());
+    NastavPevneHlavneOkno(*this, *StatusBar);
 }
 
 TMainForm::~TMainForm() = default;
@@ -419,43 +420,18 @@ void TMainForm::NacitajNastavenia() {
                 box->setChecked(*hodnota);
     }
     // Centred on the desktop unless the file gives a position; each edge the
-    // file gives replaces the centred one.
+    // file gives replaces the centred one. Either way the whole window ends
+    // up on a screen, which a position left by a larger or a lost screen
+    // would not give.
     QRect ram(QPoint(0, 0), size());
     if (const QScreen* obrazovka = QGuiApplication::primaryScreen())
         ram.moveCenter(obrazovka->availableGeometry().center());
+    QPoint roh = ram.topLeft();
     if (najdene.PozX)
-        ram.moveLeft(*najdene.PozX);
+        roh.setX(*najdene.PozX);
     if (najdene.PozY)
-        ram.moveTop(*najdene.PozY);
-    move(ram.topLeft());
-    presunNaObrazovku();
-}
-
-void TMainForm::presunNaObrazovku() {
-    const QRect ram(pos(), frameGeometry().size().expandedTo(size()));
-    const QList<QScreen*> obrazovky = QGuiApplication::screens();
-    if (obrazovky.isEmpty())
-        return;
-    const QScreen* najblizsia = nullptr;
-    qint64 najmensiaVzdialenost = 0;
-    for (const QScreen* obrazovka : obrazovky) {
-        const QRect plocha = obrazovka->availableGeometry();
-        if (plocha.intersects(ram))
-            return;
-        const QPoint rozdiel = plocha.center() - ram.center();
-        const qint64 vzdialenost = qint64(rozdiel.x()) * rozdiel.x() + qint64(rozdiel.y()) * rozdiel.y();
-        if (!najblizsia || vzdialenost < najmensiaVzdialenost) {
-            najblizsia = obrazovka;
-            najmensiaVzdialenost = vzdialenost;
-        }
-    }
-    // A position left by a screen that is gone would open the window where
-    // nobody can see it.
-    const QRect plocha = najblizsia->availableGeometry();
-    QPoint novy = ram.topLeft();
-    novy.setX(std::clamp(novy.x(), plocha.left(), std::max(plocha.left(), plocha.right() - ram.width() + 1)));
-    novy.setY(std::clamp(novy.y(), plocha.top(), std::max(plocha.top(), plocha.bottom() - ram.height() + 1)));
-    move(novy);
+        roh.setY(*najdene.PozY);
+    UmiestniNaObrazovke(*this, roh);
 }
 
 void TMainForm::UlozNastavenia() {

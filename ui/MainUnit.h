@@ -160,7 +160,6 @@ private:
     // The settings file.
     void NacitajNastavenia();
     void UlozNastavenia();
-    void presunNaObrazovku();
 
     // The step that runs first when the window closes; false keeps the
     // program running because a wanted save did not happen.

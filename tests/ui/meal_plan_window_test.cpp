@@ -245,12 +245,13 @@ TEST_F(MealPlanWindowTest, ResizingKeepsTheAnchors) {
     EXPECT_EQ(o.UlozitButton->geometry(), QRect(408, 56, 80, 25));
     // Under the slots, in the row that follows theirs.
     EXPECT_EQ(o.BezOpakovaniaCheckBox->pos(), QPoint(22, 88));
+    // Under "Uložiť", ending where it ends, in the row below the day count.
     const QRect nakup = o.NakupnyZoznamButton->geometry();
-    EXPECT_EQ(nakup.top(), 56);
+    EXPECT_EQ(nakup.top(), 87);
     EXPECT_EQ(nakup.height(), 25);
-    EXPECT_LT(nakup.right(), o.UlozitButton->geometry().left()) << "beside Uložiť, not over it";
+    EXPECT_EQ(nakup.right(), o.UlozitButton->geometry().right());
     const QRect dni = o.Dni5RadioButton->geometry().united(o.Dni7RadioButton->geometry());
-    EXPECT_GT(nakup.left(), dni.right()) << "right of the day count";
+    EXPECT_GT(nakup.top(), dni.bottom()) << "below the day count";
 
     o.resize(622, 578);
     EXPECT_EQ(o.Memo1->geometry(), QRect(8, 8, 607, 414));
