@@ -161,6 +161,14 @@ void BM_JedalnyListok(benchmark::State& state) {
         benchmark::DoNotOptimize(GenerujJedalnyListok(d, true, true, true, true, 7, nahoda));
 }
 
+// The same week without repeats: each draw also sets its meal aside.
+void BM_JedalnyListokBezOpakovania(benchmark::State& state) {
+    const TDatabaza& d = *kuchyna(state.range(0)).databaza;
+    TRovnomernaNahoda nahoda(7);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(GenerujJedalnyListok(d, true, true, true, true, 7, true, nahoda));
+}
+
 void velkosti(benchmark::internal::Benchmark* b) {
     for (int64_t n : VelkostiMerania)
         b->Arg(n);
@@ -180,6 +188,7 @@ BENCHMARK(BM_JedlaPodla1Potraviny)->Apply(velkosti);
 BENCHMARK(BM_JedlaPodla20Potravin)->Apply(velkosti);
 BENCHMARK(BM_HladanieBezVysledku)->Apply(velkosti);
 BENCHMARK(BM_JedalnyListok)->Apply(velkosti);
+BENCHMARK(BM_JedalnyListokBezOpakovania)->Apply(velkosti);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

@@ -1,13 +1,16 @@
 // The ingredient parser alone, on every ingredient text of a generated
 // database of 10,000 meals: as the meal editor hands them over, and in the
 // canonical form the file stores. The reference is the first, five-pass
-// parser that the program's parser must match byte for byte.
+// parser that the program's parser must match byte for byte. The meal
+// editor's reading of what the user typed, piece by piece, on the same texts
+// and on one pasted megabyte.
 
 #include "generated_database.h"
 #include "ingredients_reference.h"
 
 #include "core/database.h"
 #include "core/ingredients.h"
+#include "core/input_rules.h"
 
 #include <benchmark/benchmark.h>
 
@@ -52,8 +55,32 @@ void BM_Parser(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(t.size()));
 }
 
+void BM_NapisanePotraviny(benchmark::State& state) {
+    const auto& t = texty(false);
+    for (auto _ : state)
+        for (const std::string& text : t)
+            benchmark::DoNotOptimize(PrecitajNapisanePotraviny(text));
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(t.size()));
+}
+
+// A megabyte pasted into the box: the typed texts one per line, with every
+// tenth line a decimal quantity that stays unread.
+void BM_NapisanePotravinyMegabajt(benchmark::State& state) {
+    std::string text;
+    for (size_t i = 0; text.size() < (1u << 20); ++i) {
+        const std::string& jedlo = texty(false)[i % texty(false).size()];
+        text += i % 10 == 9 ? "Vajcia 0,5 ks" : jedlo;
+        text += '\n';
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PrecitajNapisanePotraviny(text));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+}
+
 } // namespace
 
 // Argument 0: the texts as typed; 1: as the file stores them.
 BENCHMARK(BM_ParserReferencny)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Parser)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NapisanePotraviny)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NapisanePotravinyMegabajt)->Unit(benchmark::kMillisecond);

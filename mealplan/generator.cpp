@@ -16,29 +16,74 @@ const std::vector<std::string> VylucneKategorie = {"Raňajky", "Polievky", "Deze
 
 constexpr std::string_view NovyRiadok = "\r\n";
 
+// The candidates that feed one or more slots, in chain order.
+class Zasobnik {
+public:
+    Zasobnik(std::vector<const TJedlo*> kandidati, bool bezOpakovania)
+        : kandidati_(std::move(kandidati)), bezOpakovania_(bezOpakovania) {}
+
+    bool Prazdny() const { return kandidati_.empty(); }
+
+    // Must not be called on an empty pool.
+    const TJedlo* Vyber(TNahoda& nahoda) {
+        if (!bezOpakovania_)
+            return kandidati_[tah(nahoda, kandidati_.size())];
+        // Started over only when a draw finds nothing left, so the meal last
+        // used may come up again first in the next round.
+        if (nepouzite_.empty())
+            nepouzite_ = kandidati_;
+        // Erasing keeps the rest in chain order. A plan has at most a few
+        // dozen slots, so the linear erase costs no more than gathering the
+        // candidates did.
+        const auto poloha = nepouzite_.begin() + static_cast<std::ptrdiff_t>(tah(nahoda, nepouzite_.size()));
+        const TJedlo* jedlo = *poloha;
+        nepouzite_.erase(poloha);
+        return jedlo;
+    }
+
+private:
+    static size_t tah(TNahoda& nahoda, size_t n) { return static_cast<size_t>(nahoda.Cislo(static_cast<int32_t>(n))); }
+
+    const std::vector<const TJedlo*> kandidati_;
+    std::vector<const TJedlo*> nepouzite_;
+    const bool bezOpakovania_;
+};
+
 struct Chod {
     bool ziadany;
     std::string_view popis;
-    const std::vector<const TJedlo*>* kandidati;
+    Zasobnik* zasobnik;
 };
 
 } // namespace
 
 std::string GenerujJedalnyListok(const TDatabaza& databaza, bool ranajky, bool polievka, bool obed, bool vecera,
-                                 int32_t dni) {
+                                 int32_t dni, bool bezOpakovania) {
     TRovnomernaNahoda nahoda;
-    return GenerujJedalnyListok(databaza, ranajky, polievka, obed, vecera, dni, nahoda);
+    return GenerujJedalnyListok(databaza, ranajky, polievka, obed, vecera, dni, bezOpakovania, nahoda);
+}
+
+std::string GenerujJedalnyListok(const TDatabaza& databaza, bool ranajky, bool polievka, bool obed, bool vecera,
+                                 int32_t dni) {
+    return GenerujJedalnyListok(databaza, ranajky, polievka, obed, vecera, dni, false);
 }
 
 std::string GenerujJedalnyListok(const TDatabaza& databaza, bool ranajky, bool polievka, bool obed, bool vecera,
                                  int32_t dni, TNahoda& nahoda) {
+    return GenerujJedalnyListok(databaza, ranajky, polievka, obed, vecera, dni, false, nahoda);
+}
+
+std::string GenerujJedalnyListok(const TDatabaza& databaza, bool ranajky, bool polievka, bool obed, bool vecera,
+                                 int32_t dni, bool bezOpakovania, TNahoda& nahoda) {
     // The candidates cannot change during a call, so they are gathered once
     // instead of once per slot and day; candidate r is still the r-th in chain
     // order, as a walk of the chain would number it.
-    const std::vector<const TJedlo*> ziadne;
-    const auto ranajkove = ranajky ? JedlaVKategorii(databaza, KategoriaRanajok) : ziadne;
-    const auto polievkove = polievka ? JedlaVKategorii(databaza, KategoriaPolievok) : ziadne;
-    const auto hlavne = obed || vecera ? JedlaMimoKategorii(databaza, VylucneKategorie) : ziadne;
+    Zasobnik ranajkove(ranajky ? JedlaVKategorii(databaza, KategoriaRanajok) : std::vector<const TJedlo*>{},
+                       bezOpakovania);
+    Zasobnik polievkove(polievka ? JedlaVKategorii(databaza, KategoriaPolievok) : std::vector<const TJedlo*>{},
+                        bezOpakovania);
+    Zasobnik hlavne(obed || vecera ? JedlaMimoKategorii(databaza, VylucneKategorie) : std::vector<const TJedlo*>{},
+                    bezOpakovania);
     const std::array<Chod, 4> chody = {{
         {ranajky, PopisyChodov[0], &ranajkove},
         {polievka, PopisyChodov[1], &polievkove},
@@ -54,12 +99,10 @@ std::string GenerujJedalnyListok(const TDatabaza& databaza, bool ranajky, bool p
         text += "---------";
         text += NovyRiadok;
         for (const Chod& chod : chody) {
-            const auto& kandidati = *chod.kandidati;
-            if (!chod.ziadany || kandidati.empty())
+            if (!chod.ziadany || chod.zasobnik->Prazdny())
                 continue;
-            const TJedlo* jedlo = kandidati[static_cast<size_t>(nahoda.Cislo(static_cast<int32_t>(kandidati.size())))];
             text += chod.popis;
-            text += jedlo->Nazov;
+            text += chod.zasobnik->Vyber(nahoda)->Nazov;
             text += NovyRiadok;
         }
         text += NovyRiadok;

@@ -10,13 +10,25 @@ class TDatabaza;
 // A meal plan for `dni` days: per day the heading "d. deň", a line of nine
 // hyphens, one line per wanted slot that has a candidate (breakfast, soup for
 // lunch, lunch, dinner, in that order) and an empty line; lines end in CR LF.
-// Each slot of each day is an independent draw among its candidates, so meals
-// repeat. Breakfast and soup take the meals of the categories "Raňajky" and
+// Breakfast and soup take the meals of the categories "Raňajky" and
 // "Polievky"; lunch and dinner take every meal outside the six categories
 // "Raňajky", "Polievky", "Dezerty", "Šaláty", "Múčniky" and "Koláče", with or
 // without a category. Hidden meals are candidates too.
+//
+// Without `bezOpakovania` each slot of each day is an independent draw among
+// its candidates, so meals repeat. With it, breakfast, soup, and lunch with
+// dinner are three pools: a slot draws among the candidates of its pool not
+// yet used in this plan (in chain order, ascending folded name), and only once
+// all of them are used does the pool start over with all of them. Lunch and
+// dinner share one pool because they share their candidates.
 
 // Draws from a uniform generator seeded from the clock at each call.
+std::string GenerujJedalnyListok(const TDatabaza& databaza, bool ranajky, bool polievka, bool obed, bool vecera,
+                                 int32_t dni, bool bezOpakovania);
+std::string GenerujJedalnyListok(const TDatabaza& databaza, bool ranajky, bool polievka, bool obed, bool vecera,
+                                 int32_t dni, bool bezOpakovania, TNahoda& nahoda);
+
+// The same as with `bezOpakovania` false: every slot an independent draw.
 std::string GenerujJedalnyListok(const TDatabaza& databaza, bool ranajky, bool polievka, bool obed, bool vecera,
                                  int32_t dni);
 std::string GenerujJedalnyListok(const TDatabaza& databaza, bool ranajky, bool polievka, bool obed, bool vecera,

@@ -1,8 +1,11 @@
 #include "storage/file_contents.h"
 
+#include "storage/file_system.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <new>
+#include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,10 +13,16 @@ namespace {
 
 constexpr std::size_t VelkostKusu = 1 << 16;
 
-int precitajOtvoreny(int subor, std::string& obsah) {
-    struct stat st {};
-    if (::fstat(subor, &st) == 0 && S_ISREG(st.st_mode))
-        obsah.reserve(static_cast<std::size_t>(st.st_size) + VelkostKusu);
+// Only a regular file has an end that comes at once: a device can give bytes
+// for ever (/dev/zero) and a pipe none until its writer sends them.
+int overDruh(const struct stat& st) {
+    if (S_ISREG(st.st_mode))
+        return 0;
+    return S_ISDIR(st.st_mode) ? EISDIR : ChybaNieJeObycajnySubor;
+}
+
+int precitajOtvoreny(int subor, std::size_t velkost, std::string& obsah) {
+    obsah.reserve(velkost + VelkostKusu);
     for (;;) {
         const std::size_t doteraz = obsah.size();
         obsah.resize(doteraz + VelkostKusu);
@@ -34,17 +43,29 @@ int precitajOtvoreny(int subor, std::string& obsah) {
 
 int PrecitajSubor(const std::string& cesta, std::string& obsah) {
     obsah.clear();
-    // Non-blocking, so that a pipe picked by mistake cannot hang the program;
-    // it makes no difference to a regular file.
+    // Looked at before it is opened, because opening some devices already
+    // does something (a tape rewinds).
+    struct stat st {};
+    if (::stat(cesta.c_str(), &st) != 0)
+        return errno;
+    if (const int chyba = overDruh(st))
+        return chyba;
+    // Non-blocking, so that a pipe put in the file's place meanwhile cannot
+    // hang the program; it makes no difference to a regular file.
     const int subor = ::open(cesta.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (subor < 0)
         return errno;
-    int chyba;
-    try {
-        chyba = precitajOtvoreny(subor, obsah);
-    } catch (const std::bad_alloc&) {
-        // A file larger than memory is a file we cannot read, not a crash.
-        chyba = ENOMEM;
+    // What counts is what was opened, not what the name meant a moment ago.
+    int chyba = ::fstat(subor, &st) == 0 ? overDruh(st) : errno;
+    if (!chyba) {
+        try {
+            chyba = precitajOtvoreny(subor, static_cast<std::size_t>(st.st_size), obsah);
+        } catch (const std::bad_alloc&) {
+            // A file larger than memory is a file we cannot read, not a crash.
+            chyba = ENOMEM;
+        } catch (const std::length_error&) {
+            chyba = ENOMEM;
+        }
     }
     ::close(subor);
     if (chyba) {

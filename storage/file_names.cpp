@@ -7,3 +7,9 @@ std::string DoplnPriponu(const std::string& cesta, std::string_view pripona) {
         return cesta;
     return cesta + std::string(pripona);
 }
+
+std::string CestaNapisanehoNazvu(const std::string& priecinok, const std::string& napisany) {
+    if (napisany.starts_with('/') || priecinok.empty())
+        return napisany;
+    return priecinok.ends_with('/') ? priecinok + napisany : priecinok + '/' + napisany;
+}

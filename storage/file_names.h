@@ -9,3 +9,8 @@
 // "domov.dat", "domov.dat.bak" stays, and a folder named "my.data" does not
 // count: "my.data/recepty" becomes "my.data/recepty.dat".
 std::string DoplnPriponu(const std::string& cesta, std::string_view pripona);
+
+// The path of a name typed into a file dialog, taken as the user typed it: a
+// name beginning with "/" is a whole path, any other lies in the dialog's
+// folder `priecinok`. Quotes, blanks and the like are part of the name.
+std::string CestaNapisanehoNazvu(const std::string& priecinok, const std::string& napisany);

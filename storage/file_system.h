@@ -3,10 +3,16 @@
 #include <cstddef>
 #include <string>
 
+// The program's own reasons for refusing a file, beside the system's errno
+// values. They are negative, so they never meet an errno value.
+inline constexpr int ChybaNieJeObycajnySubor = -1;
+inline constexpr int ChybaSuborLenNaCitanie = -2;
+inline constexpr int ChybaSymbolickyOdkaz = -3;
+
 // The few system calls that replacing a file takes, behind an interface so
 // that a test can make any one of them fail, or let a write stop midway, and
 // check that the file being replaced survives. Every operation returns 0 or
-// an errno value.
+// an errno value (or one of the program's own reasons above).
 class TSuborovySystem {
 public:
     virtual ~TSuborovySystem() = default;
@@ -14,6 +20,18 @@ public:
     // The file a save to this path must replace: a symbolic link is followed,
     // so that saving keeps the link and updates the file it points at.
     virtual std::string Ciel(const std::string& cesta) = 0;
+    // ChybaSuborLenNaCitanie when a file is there that the user could not
+    // open for writing. Replacing a file only needs the folder to be
+    // writable, so without this a protected file would be replaced all the
+    // same. No file is no error.
+    virtual int OverZapis(const std::string& cesta) = 0;
+    // Creates a file without a name in `priecinok` ("" for the working
+    // directory); it vanishes when closed unless Pomenuj gives it a name
+    // first. EOPNOTSUPP, EISDIR or EINVAL where the system cannot do that.
+    virtual int VytvorBezmenny(const std::string& priecinok, int& subor) = 0;
+    // Gives a file made by VytvorBezmenny the name `cesta`, which must not
+    // exist yet (EEXIST when it does).
+    virtual int Pomenuj(int subor, const std::string& cesta) = 0;
     // Creates a file that must not exist yet (EEXIST when it does).
     virtual int VytvorNovy(const std::string& cesta, int& subor) = 0;
     // Gives a new file the permissions of the file it will replace, if any.
@@ -32,5 +50,6 @@ public:
 // The operating system's own calls.
 TSuborovySystem& SystemovySuborovySystem();
 
-// The system's text for an errno value.
+// The reason for an errno value or one of the program's own reasons, as a
+// Slovak phrase that follows "Dôvod: " in a message; never a bare number.
 std::string PopisChyby(int chyba);

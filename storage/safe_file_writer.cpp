@@ -1,9 +1,10 @@
 #include "storage/safe_file_writer.h"
 
+#include "storage/temporary_files.h"
+
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <random>
+#include <optional>
 
 namespace {
 
@@ -15,14 +16,6 @@ constexpr int PocetPokusovOMeno = 16;
 std::string priecinokSuboru(const std::string& cesta) {
     const auto lomka = cesta.rfind('/');
     return lomka == std::string::npos ? std::string() : cesta.substr(0, lomka + 1);
-}
-
-std::string nahodnyNazov(const std::string& priecinok) {
-    static std::mt19937_64 generator{std::random_device{}()};
-    char pripona[17];
-    std::snprintf(pripona, sizeof pripona, "%016llx", static_cast<unsigned long long>(generator()));
-    // Hidden, and with an ending no user picks, so it never meets their files.
-    return priecinok + ".zelvora-" + pripona + ".tmp";
 }
 
 int zapisVsetko(TSuborovySystem& system, int subor, std::string_view obsah) {
@@ -39,19 +32,92 @@ int zapisVsetko(TSuborovySystem& system, int subor, std::string_view obsah) {
     return 0;
 }
 
-// Writes the new file completely and closes it; 0 or an errno value.
+// Writes the whole content into an open new file and makes sure it is on the
+// disk; 0 or an errno value. The file stays open.
 int naplnSubor(TSuborovySystem& system, int subor, const std::string& ciel, std::string_view obsah) {
     system.PrevezmiPrava(subor, ciel);
-    int chyba = zapisVsetko(system, subor, obsah);
-    if (!chyba)
-        chyba = system.Synchronizuj(subor);
+    const int chyba = zapisVsetko(system, subor, obsah);
+    return chyba ? chyba : system.Synchronizuj(subor);
+}
+
+// The closed, complete file `docasny` takes the place of `ciel`; it is
+// removed when that fails.
+int nahrad(TSuborovySystem& system, const std::string& docasny, const std::string& ciel) {
+    const int chyba = system.Premenuj(docasny, ciel);
+    if (chyba)
+        system.Odstran(docasny);
+    return chyba;
+}
+
+// The content is written into a file without a name, which vanishes with its
+// descriptor if anything fails or the program is killed. Only when it is
+// complete does it get a temporary name, at once renamed over the target.
+// Nothing when the system cannot make or name such a file: the caller then
+// writes a named temporary file instead.
+std::optional<int> zapisBezMena(TSuborovySystem& system, const std::string& priecinok, const std::string& ciel,
+                                std::string_view obsah) {
+    int subor = -1;
+    int chyba = system.VytvorBezmenny(priecinok, subor);
+    // Older kernels and some file systems (network ones among them) have no
+    // such files.
+    if (chyba == EOPNOTSUPP || chyba == EISDIR || chyba == EINVAL)
+        return std::nullopt;
+    if (chyba)
+        return chyba;
+    chyba = naplnSubor(system, subor, ciel, obsah);
+    if (chyba) {
+        system.Zatvor(subor);
+        return chyba;
+    }
+    std::string docasny;
+    chyba = EEXIST;
+    for (int pokus = 0; pokus < PocetPokusovOMeno && chyba == EEXIST; ++pokus) {
+        docasny = NazovDocasnehoSuboru(priecinok);
+        chyba = system.Pomenuj(subor, docasny);
+    }
+    if (chyba) {
+        // Without /proc, and without the right to name a descriptor directly,
+        // the file cannot get a name; the content is written again the other
+        // way.
+        system.Zatvor(subor);
+        return std::nullopt;
+    }
+    chyba = system.Zatvor(subor);
+    if (chyba) {
+        system.Odstran(docasny);
+        return chyba;
+    }
+    return nahrad(system, docasny, ciel);
+}
+
+// The content is written into a new hidden file with a name of its own, which
+// then takes the target's name; 0 or an errno value.
+int zapisCezMeno(TSuborovySystem& system, const std::string& priecinok, const std::string& ciel,
+                 std::string_view obsah) {
+    std::string docasny;
+    int subor = -1;
+    int chyba = EEXIST;
+    for (int pokus = 0; pokus < PocetPokusovOMeno && chyba == EEXIST; ++pokus) {
+        docasny = NazovDocasnehoSuboru(priecinok);
+        chyba = system.VytvorNovy(docasny, subor);
+    }
+    if (chyba)
+        return chyba;
+    chyba = naplnSubor(system, subor, ciel, obsah);
     const int chybaZatvorenia = system.Zatvor(subor);
-    return chyba ? chyba : chybaZatvorenia;
+    if (!chyba)
+        chyba = chybaZatvorenia;
+    if (chyba) {
+        system.Odstran(docasny);
+        return chyba;
+    }
+    return nahrad(system, docasny, ciel);
 }
 
 } // namespace
 
-bool ZapisSuborBezpecne(const std::string& cesta, std::string_view obsah, std::string* dovod, TSuborovySystem& system) {
+bool ZapisSuborBezpecne(const std::string& cesta, std::string_view obsah, std::string* dovod, TSuborovySystem& system,
+                        TOdkazNaSubor odkaz) {
     if (cesta.empty()) {
         // Without this the new file would be made in the working directory
         // only for the rename to refuse the empty name.
@@ -59,23 +125,17 @@ bool ZapisSuborBezpecne(const std::string& cesta, std::string_view obsah, std::s
             *dovod = PopisChyby(ENOENT);
         return false;
     }
-    const std::string ciel = system.Ciel(cesta);
+    const std::string ciel = odkaz == TOdkazNaSubor::Nasledovat ? system.Ciel(cesta) : cesta;
     // The same folder, because a rename cannot cross file systems.
     const std::string priecinok = priecinokSuboru(ciel);
 
-    std::string docasny;
-    int subor = -1;
-    int chyba = EEXIST;
-    for (int pokus = 0; pokus < PocetPokusovOMeno && chyba == EEXIST; ++pokus) {
-        docasny = nahodnyNazov(priecinok);
-        chyba = system.VytvorNovy(docasny, subor);
-    }
+    int chyba = system.OverZapis(ciel);
     if (!chyba) {
-        chyba = naplnSubor(system, subor, ciel, obsah);
-        if (!chyba)
-            chyba = system.Premenuj(docasny, ciel);
-        if (chyba)
-            system.Odstran(docasny);
+        // Before the new file is written, so that the room they took is free
+        // for it.
+        OdstranStareDocasneSubory(priecinok);
+        const std::optional<int> bezMena = zapisBezMena(system, priecinok, ciel, obsah);
+        chyba = bezMena ? *bezMena : zapisCezMeno(system, priecinok, ciel, obsah);
     }
     if (chyba) {
         if (dovod)

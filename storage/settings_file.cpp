@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <sys/stat.h>
 
 bool PrecitajSuborNastaveni(const std::string& cesta, TNajdeneNastavenia& najdene, std::string* dovod) {
     najdene = {};
@@ -25,5 +26,15 @@ bool PrecitajSuborNastaveni(const std::string& cesta, TNajdeneNastavenia& najden
 
 bool ZapisSuborNastaveni(const std::string& cesta, const TNastavenia& nastavenia, std::string* dovod,
                          TSuborovySystem& system) {
-    return ZapisSuborBezpecne(cesta, TextNastaveni(nastavenia), dovod, system);
+    // A link in the settings file's place may point anywhere, for instance
+    // at a file someone planted in a shared folder the program was started
+    // from: it is read, but neither it nor its target is ever written.
+    struct stat st {};
+    if (::lstat(cesta.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        if (dovod)
+            *dovod = PopisChyby(ChybaSymbolickyOdkaz);
+        return false;
+    }
+    // A link made after that look is replaced itself, never written through.
+    return ZapisSuborBezpecne(cesta, TextNastaveni(nastavenia), dovod, system, TOdkazNaSubor::Nahradit);
 }

@@ -16,7 +16,8 @@ inline constexpr const char* SuborNastaveni = "nastavenia.cfg";
 bool PrecitajSuborNastaveni(const std::string& cesta, TNajdeneNastavenia& najdene, std::string* dovod = nullptr);
 
 // Writes the six settings to `cesta`, replacing the file in one step, so a
-// failed write keeps the previous settings. False with the system's reason
-// in `dovod` when it could not be written.
+// failed write keeps the previous settings. A symbolic link at `cesta` is
+// left alone, and so is what it points at. False with the reason in `dovod`
+// when the file was not written.
 bool ZapisSuborNastaveni(const std::string& cesta, const TNastavenia& nastavenia, std::string* dovod = nullptr,
                          TSuborovySystem& system = SystemovySuborovySystem());

@@ -7,6 +7,7 @@
 #include "ui/dialogs.h"
 #include "ui/list_box.h"
 #include "ui/window_frame.h"
+#include "ui/window_keys.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -42,6 +43,8 @@ THladatForm::THladatForm(TMainForm& hlavne) : QWidget(&hlavne), hlavne_(hlavne) 
     HladatButton->setFont(Pismo());
     HladatButton->setGeometry(70, 56, 75, 25);
     setTabOrder(NazovEdit, HladatButton);
+    NazovLabel->setBuddy(NazovEdit);
+    NastavKlavesyOkna(*this);
 
     connect(HladatButton, &QPushButton::clicked, this, &THladatForm::HladatButtonClick);
 }
@@ -54,6 +57,12 @@ void THladatForm::Otvor(uint8_t typ) {
 
 void THladatForm::FormShow() {
     NazovEdit->setFocus();
+    // The text stays from the last search, selected: typing replaces it, and
+    // Enter searches again for the same text. Selected again when the focus
+    // arrives, as a text box that is not focused when its window becomes
+    // active drops its selection.
+    NazovEdit->selectAll();
+    oznacitText_ = true;
     if (TypHladania == 0) {
         setWindowTitle(QStringLiteral("Hľadať jedlo"));
         HladatGroupBox->setTitle(QStringLiteral(" Hľadať jedlo "));
@@ -88,6 +97,10 @@ void THladatForm::NazovEditKeyDown(int kluc) {
 }
 
 bool THladatForm::eventFilter(QObject* objekt, QEvent* udalost) {
+    if (objekt == NazovEdit && udalost->type() == QEvent::FocusIn && oznacitText_) {
+        oznacitText_ = false;
+        NazovEdit->selectAll();
+    }
     if (objekt == NazovEdit && udalost->type() == QEvent::KeyPress) {
         const int kluc = static_cast<QKeyEvent*>(udalost)->key();
         NazovEditKeyDown(kluc);

@@ -38,4 +38,6 @@ protected:
 
 private:
     TMainForm& hlavne_;
+    // The text is to be selected when the focus comes to it after an opening.
+    bool oznacitText_ = false;
 };

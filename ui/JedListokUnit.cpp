@@ -10,6 +10,7 @@
 #include "ui/dialogs.h"
 #include "ui/text_file_save.h"
 #include "ui/window_frame.h"
+#include "ui/window_keys.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -23,16 +24,20 @@ namespace {
 
 const QString nadpis = QStringLiteral("Zelvora");
 
-// The window as drawn: 522 x 454 with a group box 116 high. On resize the
-// group box keeps its height and its distance from the bottom, the text takes
-// the rest. The shopping-list button sits beside "Uložiť", in the free room
-// right of the day count, so that the window keeps its size and nothing drawn
-// moves.
+// The window as drawn: 522 x 454 with a group box 116 high, both grown by one
+// row of check boxes (24, the pitch of the rows above it) for the choice of no
+// repeats, so that nothing drawn moves and the group keeps its margin below
+// the last row. On resize the group box keeps its height and its distance from
+// the bottom, the text takes the rest. The shopping-list button sits under
+// "Uložiť" in the column of buttons: beside it, it would cover the day count
+// once the window is narrower than drawn.
+constexpr int riadok = 24;
 constexpr int sirkaOkna = 522;
-constexpr int vyskaOkna = 454;
+constexpr int vyskaOkna = 454 + riadok;
 constexpr int okraj = 8;
-constexpr int vyskaSkupiny = 116;
-constexpr int medzeraTlacidiel = 6;
+constexpr int vyskaSkupiny = 116 + riadok;
+// From one button of the column to the next, as from "Generovať" to "Uložiť".
+constexpr int radTlacidiel = 31;
 
 template <typename T> T* ovladac(T* o, const char* meno, const QString& tip = {}) {
     o->setObjectName(QString::fromLatin1(meno));
@@ -72,7 +77,7 @@ TJedListokForm::TJedListokForm(TMainForm& hlavne) : QWidget(&hlavne), hlavne_(hl
     const QString lenRanajky = QStringLiteral("Iba jedlá z kategórie raňajky.");
     const QString lenPolievky = QStringLiteral("Iba jedlá z kategórie polievky.");
     const QString hlavneJedla =
-        QStringLiteral("Jedlá zo všetkých kategórií okrem raňajky, polievky, dezery, šaláty, múčniky a koláče.");
+        QStringLiteral("Jedlá zo všetkých kategórií okrem raňajky, polievky, dezerty, šaláty, múčniky a koláče.");
     RanajkyCheckBox = sTextom<QCheckBox>(vnutro, "RanajkyCheckBox", QStringLiteral("Raňajky"), 22, 40, lenRanajky);
     PolievkyCheckBox =
         sTextom<QCheckBox>(vnutro, "PolievkyCheckBox", QStringLiteral("Polievky na obed"), 22, 64, lenPolievky);
@@ -80,6 +85,10 @@ TJedListokForm::TJedListokForm(TMainForm& hlavne) : QWidget(&hlavne), hlavne_(hl
     ObedyCheckBox = sTextom<QCheckBox>(vnutro, "ObedyCheckBox", QStringLiteral("Obedy"), 149, 40, hlavneJedla);
     ObedyCheckBox->setChecked(true);
     VecereCheckBox = sTextom<QCheckBox>(vnutro, "VecereCheckBox", QStringLiteral("Večere"), 149, 64, hlavneJedla);
+    BezOpakovaniaCheckBox = sTextom<QCheckBox>(
+        vnutro, "BezOpakovaniaCheckBox", QStringLiteral("Bez opakovania jedál"), 22, 64 + riadok,
+        QStringLiteral("Keď je zaškrtnuté, jedlo sa v jedálnom lístku zopakuje až vtedy, keď sa minú ostatné jedlá "
+                       "pre to isté jedlo dňa."));
     PocetDniLabel = sTextom<QLabel>(vnutro, "PocetDniLabel", QStringLiteral("Počet dní:"), 246, 16);
     Dni5RadioButton = sTextom<QRadioButton>(vnutro, "Dni5RadioButton", QStringLiteral("5 dní"), 254, 40);
     Dni5RadioButton->setChecked(true);
@@ -91,10 +100,12 @@ TJedListokForm::TJedListokForm(TMainForm& hlavne) : QWidget(&hlavne), hlavne_(hl
     GenerovatButton->setGeometry(408, 25, SirkaAspon(*GenerovatButton, 80), 25);
     UlozitButton = ovladac(new QPushButton(QStringLiteral("Uložiť"), vnutro), "UlozitButton");
     UlozitButton->setGeometry(408, 56, SirkaAspon(*UlozitButton, 80), 25);
-    // Ends a little before "Uložiť", however wide its caption.
+    // Ends where "Uložiť" ends, however wide its caption; the row keeps room
+    // on its left for one more button.
     NakupnyZoznamButton = ovladac(new QPushButton(QStringLiteral("Nákupný zoznam"), vnutro), "NakupnyZoznamButton");
     const int sirkaNakupu = SirkaAspon(*NakupnyZoznamButton, 80);
-    NakupnyZoznamButton->setGeometry(408 - medzeraTlacidiel - sirkaNakupu, 56, sirkaNakupu, 25);
+    NakupnyZoznamButton->setGeometry(UlozitButton->geometry().right() + 1 - sirkaNakupu, 56 + radTlacidiel, sirkaNakupu,
+                                     25);
     ukotveneVpravo_ = {{GenerovatButton, sirkaOkna - 408},
                        {UlozitButton, sirkaOkna - 408},
                        {NakupnyZoznamButton, sirkaOkna - NakupnyZoznamButton->x()}};
@@ -103,10 +114,13 @@ TJedListokForm::TJedListokForm(TMainForm& hlavne) : QWidget(&hlavne), hlavne_(hl
     setTabOrder(RanajkyCheckBox, PolievkyCheckBox);
     setTabOrder(PolievkyCheckBox, ObedyCheckBox);
     setTabOrder(ObedyCheckBox, VecereCheckBox);
-    setTabOrder(VecereCheckBox, Dni5RadioButton);
+    setTabOrder(VecereCheckBox, BezOpakovaniaCheckBox);
+    setTabOrder(BezOpakovaniaCheckBox, Dni5RadioButton);
     setTabOrder(Dni5RadioButton, GenerovatButton);
     setTabOrder(GenerovatButton, UlozitButton);
     setTabOrder(UlozitButton, NakupnyZoznamButton);
+    // Escape closes it from the plan's text too, which has no use for the key.
+    NastavKlavesyOkna(*this);
 
     connect(GenerovatButton, &QPushButton::clicked, this, &TJedListokForm::GenerovatButtonClick);
     connect(UlozitButton, &QPushButton::clicked, this, &TJedListokForm::UlozitButtonClick);
@@ -118,7 +132,7 @@ TJedListokForm::TJedListokForm(TMainForm& hlavne) : QWidget(&hlavne), hlavne_(hl
             [this] { NakupnyZoznamButton->setEnabled(!Memo1->document()->isEmpty()); });
 
     // Small enough to move aside, large enough that no control covers another.
-    setMinimumSize(440, 220);
+    setMinimumSize(440, 220 + riadok);
     resize(sirkaOkna, vyskaOkna);
     rozmiestni();
 }
@@ -159,7 +173,8 @@ void TJedListokForm::GenerovatButtonClick() {
     }
     const int32_t dni = Dni5RadioButton->isChecked() ? 5 : 7;
     const std::string listok = GenerujJedalnyListok(*db, RanajkyCheckBox->isChecked(), PolievkyCheckBox->isChecked(),
-                                                    ObedyCheckBox->isChecked(), VecereCheckBox->isChecked(), dni);
+                                                    ObedyCheckBox->isChecked(), VecereCheckBox->isChecked(), dni,
+                                                    BezOpakovaniaCheckBox->isChecked());
     Memo1->setPlainText(ZUtf8(JedalnyListokNaUpravu(listok)));
 }
 

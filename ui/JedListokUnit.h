@@ -37,6 +37,9 @@ public:
     QCheckBox* PolievkyCheckBox = nullptr;
     QCheckBox* ObedyCheckBox = nullptr;
     QCheckBox* VecereCheckBox = nullptr;
+    // Ticked, a meal comes up again only once the other meals of its slot
+    // have had their turn.
+    QCheckBox* BezOpakovaniaCheckBox = nullptr;
     QLabel* PocetDniLabel = nullptr;
     QRadioButton* Dni5RadioButton = nullptr;
     QRadioButton* Dni7RadioButton = nullptr;

@@ -1,6 +1,7 @@
 #include "ui/JedloUnit.h"
 
 #include "core/database.h"
+#include "core/folding.h"
 #include "core/input_rules.h"
 #include "core/list_views.h"
 #include "ui/MainUnit.h"
@@ -10,6 +11,7 @@
 #include "ui/editor_parts.h"
 #include "ui/picture_preview.h"
 #include "ui/window_frame.h"
+#include "ui/window_keys.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +35,7 @@ const QString upravaOdmietnuta =
     QStringLiteral("Pokúšate sa uložiť jedlo, na ktorého prípravu netreba žiadne suroviny alebo ste potraviny "
                    "potrebné na prípravu tohto jedla nezapísali správne!");
 const QString jedloZmizlo = QStringLiteral("Upravované jedlo už v databáze nie je.");
+const QString nazovObsadeny = QStringLiteral("Jedlo s takýmto názvom sa už v databáze nachádza!");
 
 } // namespace
 
@@ -64,6 +67,12 @@ TJedloForm::TJedloForm(TMainForm& hlavne) : QWidget(&hlavne), hlavne_(hlavne) {
     setTabOrder(ObrazokEdit, PotravinyMemo);
     setTabOrder(PotravinyMemo, OkButton);
     setTabOrder(OkButton, ZobrazitObrazokButton);
+    NazovLabel->setBuddy(NazovEdit);
+    KategoriaLabel->setBuddy(KategoriaComboBox);
+    ObrazokLabel->setBuddy(ObrazokEdit);
+    PotravinyLabel->setBuddy(PotravinyMemo);
+    // Enter in the ingredients is a new line; everywhere else it is "Ok".
+    NastavKlavesyOkna(*this, OkButton);
 
     connect(OkButton, &QPushButton::clicked, this, &TJedloForm::OkButtonClick);
     connect(ZobrazitObrazokButton, &QPushButton::clicked, this, &TJedloForm::ZobrazitObrazokButtonClick);
@@ -128,25 +137,57 @@ void TJedloForm::OkButtonClick() {
         return;
     }
     const std::string zvolenaKategoria = hlavne_.VybranaKategoria(TDruhZaznamu::Jedla);
+    const bool pridat = IndexJedla == -1;
 
-    if (IndexJedla == -1) {
-        if (!db->PridajJedlo(nazov, kategoria, potraviny, obrazok, true)) {
-            ChybaVstupu(hlavne_.Dialogy(), this, pridanieOdmietnute);
-            return;
-        }
-    } else {
-        // The list may have been refiltered, reordered or cut since the editor
-        // opened: the meal is found by its name, not by its old position.
-        TJedlo* j = db->NajdiJedlo(upravovane_);
-        if (!j) {
+    // The list may have been refiltered, reordered or cut since the editor
+    // opened: the meal is found by its name, not by its old position.
+    TJedlo* upravovane = nullptr;
+    if (!pridat) {
+        upravovane = db->NajdiJedlo(upravovane_);
+        if (!upravovane) {
             ChybaVstupu(hlavne_.Dialogy(), this, jedloZmizlo);
             return;
         }
-        if (!db->UpravJedlo(*j, nazov, kategoria, potraviny, obrazok)) {
-            ChybaVstupu(hlavne_.Dialogy(), this, upravaOdmietnuta);
+    }
+    // The name before the ingredients: no question about them for a meal
+    // that cannot be saved under its name anyway.
+    const TJedlo* rovnakyNazov = db->NajdiJedlo(BezDiakritiky(nazov));
+    if (rovnakyNazov && rovnakyNazov != upravovane) {
+        ChybaVstupu(hlavne_.Dialogy(), this, pridat ? pridanieOdmietnute : nazovObsadeny);
+        return;
+    }
+    const std::optional<std::string> text = PripravenePotraviny(potraviny, upravovane);
+    if (!text)
+        return;
+
+    if (pridat) {
+        if (!db->PridajJedlo(nazov, kategoria, *text, obrazok, true)) {
+            ChybaVstupu(hlavne_.Dialogy(), this, pridanieOdmietnute);
             return;
         }
+    } else if (!db->UpravJedlo(*upravovane, nazov, kategoria, *text, obrazok)) {
+        ChybaVstupu(hlavne_.Dialogy(), this, upravaOdmietnuta);
+        return;
     }
     hlavne_.ObnovPoUlozeni(TDruhZaznamu::Jedla, zvolenaKategoria);
     hide();
+}
+
+std::optional<std::string> TJedloForm::PripravenePotraviny(const std::string& napisane, const TJedlo* upravovane) {
+    // Ingredients left as the editor showed them are the meal's own, already
+    // read: they stay, whatever the pieces of their text look like.
+    if (upravovane && napisane == upravovane->PotravinyAkoText())
+        return napisane;
+    const TNapisanePotraviny potraviny = PrecitajNapisanePotraviny(napisane);
+    if (potraviny.Precitane.empty()) {
+        ChybaVstupu(hlavne_.Dialogy(), this, upravovane ? upravaOdmietnuta : pridanieOdmietnute);
+        return std::nullopt;
+    }
+    if (!potraviny.Neprecitane.empty()) {
+        const QString nadpis = upravovane ? QStringLiteral("Upraviť jedlo") : QStringLiteral("Pridať jedlo");
+        if (hlavne_.Dialogy().Sprava(this, nadpis, ZUtf8(OtazkaNaNeprecitanePotraviny(potraviny)),
+                                     TIkonaSpravy::Varovanie, TTlacidlaSpravy::AnoNie) != TOdpovedSpravy::Ano)
+            return std::nullopt;
+    }
+    return potraviny.Precitane;
 }

@@ -5,11 +5,13 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class TJedlo;
 class TKategorieBox;
 class TMainForm;
 class TNahladObrazku;
@@ -49,6 +51,11 @@ public:
     static constexpr int UzkaSirka = 280;
 
 private:
+    // The ingredient text to save: what the user typed, read piece by piece,
+    // after asking whether to save it without the pieces that could not be
+    // read. Nothing when it is not to be saved (the user has been told).
+    std::optional<std::string> PripravenePotraviny(const std::string& napisane, const TJedlo* upravovane);
+
     TMainForm& hlavne_;
     // The folded name of the meal being edited, which identifies it however
     // the main window's lists have changed since the editor was opened.

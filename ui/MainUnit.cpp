@@ -23,6 +23,7 @@
 #include "ui/main_sides.h"
 #include "ui/status_bar.h"
 #include "ui/window_frame.h"
+#include "ui/window_keys.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -91,12 +92,14 @@ TMainForm::TMainForm(TDialogy& dialogy, QString suborNastaveni, QWidget* rodic)
     NastavOknoBezMaximalizacie(*this);
     vytvorOvladacie();
     vytvorMenu();
+    PonukaKlavesomF10(*this);
     prepojUdalosti();
     nastavPoradieTabulatora();
     stranaJedal_ = std::make_unique<TStrana>(TStrana::Jedal(*this));
     stranaPotravin_ = std::make_unique<TStrana>(TStrana::Potravin(*this));
     // The client area is fixed; the menu bar comes on top of it.
     setFixedSize(sirkaOkna, vyskaOkna + menuBar()->sizeHint().height());
+    NastavPevneHlavneOkno(*this, *StatusBar);
 }
 
 TMainForm::~TMainForm() = default;
@@ -120,12 +123,12 @@ void TMainForm::vytvorOvladacie() {
     OdstranitJedloButton = tlacidlo(plocha, "OdstranitJedloButton", QStringLiteral("Odstrániť"), 208, 440, 75, 25);
     ZobrazPotravinyToggleBox =
         prepinac(plocha, "ZobrazPotravinyToggleBox", QStringLiteral(">"),
-                 QStringLiteral("Po aktivovaní tohto tlačítka sa budú v zozname potravín zobrazovať iba tie "
+                 QStringLiteral("Po aktivovaní tohto tlačidla sa budú v zozname potravín zobrazovať iba tie "
                                 "potraviny, ktoré treba na prípravu jedla vybratého zo zoznamu jedál."),
                  292, 224, 28, 25);
     ZobrazJedlaToggleBox =
         prepinac(plocha, "ZobrazJedlaToggleBox", QStringLiteral("<"),
-                 QStringLiteral("Po aktivovaní tohto tlačítka sa budú v zozname jedál zobrazovať iba tie jedlá, "
+                 QStringLiteral("Po aktivovaní tohto tlačidla sa budú v zozname jedál zobrazovať iba tie jedlá, "
                                 "na prípravu ktorých treba potravinu vybratú zo zoznamu potravín."),
                  292, 256, 28, 25);
     Label1 = popis(plocha, "Label1", QStringLiteral("Zoznam potravín"), 328, 16, 109, 17);
@@ -142,6 +145,13 @@ void TMainForm::vytvorOvladacie() {
     OdstranitPotravinuButton =
         tlacidlo(plocha, "OdstranitPotravinuButton", QStringLiteral("Odstrániť"), 488, 440, 75, 25);
     StatusBar = vytvor<TStavovyRiadok>(plocha, "StatusBar", 0, 499, sirkaOkna, 23);
+
+    // Each list and category box is named by the label over it, for those
+    // who hear the window read rather than see it.
+    EvJedalLabel->setBuddy(JedlaListBox);
+    JedKatLabel->setBuddy(KategorieJedalComboBox);
+    Label1->setBuddy(PotravinyListBox);
+    Label2->setBuddy(KategoriePotravinComboBox);
 }
 
 void TMainForm::vytvorMenu() {
@@ -411,18 +421,18 @@ void TMainForm::NacitajNastavenia() {
                 box->setChecked(*hodnota);
     }
     // Centred on the desktop unless the file gives a position; each edge the
-    // file gives replaces the centred one.
+    // file gives replaces the centred one. Either way the whole window ends
+    // up on a screen, which a position left by a larger or a lost screen
+    // would not give.
     QRect ram(QPoint(0, 0), size());
     if (const QScreen* obrazovka = QGuiApplication::primaryScreen())
         ram.moveCenter(obrazovka->availableGeometry().center());
-    const qint64 x = najdene.PozX ? qint64(*najdene.PozX) : ram.left();
-    const qint64 y = najdene.PozY ? qint64(*najdene.PozY) : ram.top();
-    // A position left by a screen that is gone, or no screen's position at
-    // all, would open the window where nobody can see it. The frame's size
-    // counts where the platform knows it before the window is shown.
-    create();
-    const QMargins okraje = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    move(PolohaNaPlochach(x, y, size().grownBy(okraje), PlochyObrazoviek()));
+    QPoint roh = ram.topLeft();
+    if (najdene.PozX)
+        roh.setX(*najdene.PozX);
+    if (najdene.PozY)
+        roh.setY(*najdene.PozY);
+    UmiestniNaObrazovke(*this, roh);
 }
 
 void TMainForm::UlozNastavenia() {

@@ -5,6 +5,7 @@
 #include "ui/combo_box.h"
 #include "ui/text_file_save.h"
 #include "ui/window_frame.h"
+#include "ui/window_keys.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -36,6 +37,7 @@ TNakupnyZoznamForm::TNakupnyZoznamForm(TMainForm& hlavne) : QWidget(&hlavne), hl
     UlozitButton->setObjectName(QStringLiteral("UlozitButton"));
     UlozitButton->setFont(Pismo());
     setTabOrder(ZoznamMemo, UlozitButton);
+    NastavKlavesyOkna(*this);
     connect(UlozitButton, &QPushButton::clicked, this, &TNakupnyZoznamForm::UlozitButtonClick);
 
     setMinimumSize(200, 150);

@@ -4,6 +4,7 @@
 #include "ui/MainUnit.h"
 #include "ui/appearance.h"
 #include "ui/window_frame.h"
+#include "ui/window_keys.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -45,7 +46,7 @@ TNastaveniaForm::TNastaveniaForm(TMainForm& hlavne) : QWidget(&hlavne), hlavne_(
     AutoPotravinyCheckBox =
         volba(vnutro, "AutoPotravinyCheckBox",
               QStringLiteral("Automaticky pridávať nové potraviny pri pridávaní/úprave jedál"),
-              QStringLiteral("Keď je zaškrtnuté, tak automatiky pri pridávaní/úprave jedál sa pridajú do databázy aj "
+              QStringLiteral("Keď je zaškrtnuté, tak automaticky pri pridávaní/úprave jedál sa pridajú do databázy aj "
                              "potraviny potrebné na prípravu týchto jedál, pokiaľ sa v databáze tieto potraviny "
                              "nenachádzajú."),
               14, 87, 323, true);
@@ -60,6 +61,7 @@ TNastaveniaForm::TNastaveniaForm(TMainForm& hlavne) : QWidget(&hlavne), hlavne_(
     setTabOrder(AutoUkladanieCheckBox, VypisxCheckBox);
     setTabOrder(VypisxCheckBox, VypisMnozstvoCheckBox);
     setTabOrder(VypisMnozstvoCheckBox, AutoPotravinyCheckBox);
+    NastavKlavesyOkna(*this);
 
     connect(VypisxCheckBox, &QCheckBox::toggled, this, &TNastaveniaForm::VypisxCheckBoxChange);
     connect(VypisMnozstvoCheckBox, &QCheckBox::toggled, this, &TNastaveniaForm::VypisMnozstvoCheckBoxChange);

@@ -3,6 +3,7 @@
 #include "ui/MainUnit.h"
 #include "ui/appearance.h"
 #include "ui/window_frame.h"
+#include "ui/window_keys.h"
 
 #include <QLabel>
 
@@ -36,6 +37,8 @@ TOprogrameForm::TOprogrameForm(TMainForm& hlavne) : QWidget(&hlavne), hlavne_(hl
     VerziaLabel = popis(this, "VerziaLabel", QStringLiteral("v1.0"), 201, 28);
     Label2 = popis(this, "Label2", QStringLiteral("Vytvoril tím Zelvora, 2026"), 16, 64);
     Label3 = popis(this, "Label3", QStringLiteral("Freeware"), 16, 88);
+    // Nothing in the window takes the focus: the window itself gets Escape.
+    NastavKlavesyOkna(*this);
 }
 
 void TOprogrameForm::showEvent(QShowEvent* udalost) {

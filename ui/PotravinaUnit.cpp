@@ -11,11 +11,16 @@
 #include "ui/editor_parts.h"
 #include "ui/picture_preview.h"
 #include "ui/window_frame.h"
+#include "ui/window_keys.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -60,6 +65,11 @@ TPotravinaForm::TPotravinaForm(TMainForm& hlavne) : QWidget(&hlavne), hlavne_(hl
     setTabOrder(JednotkaMnComboBox, ObrazokEdit);
     setTabOrder(ObrazokEdit, OkButton);
     setTabOrder(OkButton, ZobrazitObrazokButton);
+    NazovLabel->setBuddy(NazovEdit);
+    KategoriaLabel->setBuddy(KategoriaComboBox);
+    MnozstvoLabel->setBuddy(MnozstvoEdit);
+    ObrazokLabel->setBuddy(ObrazokEdit);
+    NastavKlavesyOkna(*this, OkButton);
 
     connect(OkButton, &QPushButton::clicked, this, &TPotravinaForm::OkButtonClick);
     connect(ZobrazitObrazokButton, &QPushButton::clicked, this, &TPotravinaForm::ZobrazitObrazokButtonClick);
@@ -129,12 +139,28 @@ void TPotravinaForm::OkButtonClick() {
         return;
     const std::string nazov = Utf8(NazovEdit->text());
     const std::string kategoria = KategoriaComboBox->VybranyText();
-    const std::string mnozstvo = Utf8(MnozstvoEdit->text());
+    std::string mnozstvo = Utf8(MnozstvoEdit->text());
     const std::string obrazok = Utf8(ObrazokEdit->text());
-    const int jednotka = JednotkaMnComboBox->currentIndex();
+    int jednotka = JednotkaMnComboBox->currentIndex();
+    // A decimal quantity is taken in the largest unit of its family in which
+    // it is whole (0,5 l as 5 dl); the fields show it so only once the input
+    // passes, so a refused input stays as typed.
+    const std::optional<TCeleMnozstvo> cele =
+        jednotka >= 0 && !NacitajMnozstvo(mnozstvo)
+            ? PrevedDesatinneMnozstvo(mnozstvo, JednotkyMnozstva[static_cast<size_t>(jednotka)])
+            : std::nullopt;
+    if (cele) {
+        mnozstvo = std::to_string(cele->Mnozstvo);
+        jednotka = static_cast<int>(std::find(JednotkyMnozstva.begin(), JednotkyMnozstva.end(), cele->Jednotka) -
+                                    JednotkyMnozstva.begin());
+    }
     if (!SuUdajePotravinySpravne(nazov, kategoria, mnozstvo, jednotka >= 0, obrazok)) {
         ChybaVstupu(hlavne_.Dialogy(), this, chybnyVstup);
         return;
+    }
+    if (cele) {
+        MnozstvoEdit->setText(ZUtf8(mnozstvo));
+        JednotkaMnComboBox->setCurrentIndex(jednotka);
     }
     const int32_t hodnota = *NacitajMnozstvo(mnozstvo);
     const std::string jednotkaMn(JednotkyMnozstva[static_cast<size_t>(jednotka)]);

@@ -1,12 +1,16 @@
 #include "ui/dialogs.h"
 
+#include "storage/file_names.h"
+#include "ui/combo_box.h"
 #include "ui/file_list_texts.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTreeView>
@@ -46,6 +50,39 @@ void pripravBox(QMessageBox& box, const QString& nadpis) {
     rozsirPodlaNadpisu(box, nadpis);
     box.setTextFormat(Qt::PlainText);
 }
+
+// Qt's dialog reads double quotes in a typed name as marks around several
+// names and keeps what stands between the first two, so `Mamin "najlepsi"
+// recept` would save "najlepsi". The program picks one file at a time, so a
+// name with quotes is taken whole, in the dialog's folder.
+class TDialogSuboru final : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    // The path of a name with quotes, once accepted.
+    const std::optional<QString>& NazovSUvodzovkami() const { return nazovSUvodzovkami_; }
+
+protected:
+    void accept() override {
+        auto* pole = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!pole || !pole->text().contains(QLatin1Char('"'))) {
+            QFileDialog::accept();
+            return;
+        }
+        const QString cesta = ZUtf8(CestaNapisanehoNazvu(Utf8(directory().absolutePath()), Utf8(pole->text())));
+        // As Qt does with a folder's name: it opens the folder.
+        if (QFileInfo(cesta).isDir()) {
+            setDirectory(cesta);
+            pole->clear();
+            return;
+        }
+        nazovSUvodzovkami_ = cesta;
+        QDialog::accept();
+    }
+
+private:
+    std::optional<QString> nazovSUvodzovkami_;
+};
 
 } // namespace
 
@@ -120,7 +157,7 @@ std::optional<QString> TQtDialogy::ZadajText(QWidget* rodic, const QString& nadp
 
 std::optional<QString> TQtDialogy::VyberSubor(QWidget* rodic, TDruhSuborovehoDialogu druh, const QString& priecinok,
                                               const QString& filter) {
-    QFileDialog dialog(rodic, QString(), priecinok, filter);
+    TDialogSuboru dialog(rodic, QString(), priecinok, filter);
     dialog.setObjectName(druh == TDruhSuborovehoDialogu::Otvorit ? "OpenDialog" : "SaveDialog");
     // Qt's own dialog on every desktop, so that it speaks Slovak everywhere
     // and never adds a suffix or asks about overwriting: the commands do both
@@ -153,6 +190,8 @@ std::optional<QString> TQtDialogy::VyberSubor(QWidget* rodic, TDruhSuborovehoDia
     }
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
+    if (dialog.NazovSUvodzovkami())
+        return dialog.NazovSUvodzovkami();
     const QStringList vybrane = dialog.selectedFiles();
     if (vybrane.isEmpty())
         return std::nullopt;

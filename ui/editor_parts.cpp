@@ -29,5 +29,5 @@ void ChybaVstupu(TDialogy& dialogy, QWidget* okno, const QString& text) {
 }
 
 void NastavSirkuEditora(QWidget& okno, int sirka) {
-    okno.setFixedSize(sirka, okno.height());
+    ZmenSirkuPevnehoOkna(okno, sirka);
 }

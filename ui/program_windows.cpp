@@ -8,12 +8,18 @@
 #include "ui/OprogrameUnit.h"
 #include "ui/PotravinaUnit.h"
 #include "ui/appearance.h"
+#include "ui/command_line.h"
 #include "ui/dialogs.h"
 #include "ui/program_paths.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QTimer>
+
+#include <cstdio>
+#include <string>
+#include <vector>
 
 TOknaProgramu::TOknaProgramu(TDialogy& dialogy, const QString& suborNastaveni)
     : main_(std::make_unique<TMainForm>(dialogy, suborNastaveni)) {
@@ -39,28 +45,46 @@ void TOknaProgramu::Zobraz() {
     main_->show();
 }
 
-bool OtvorSuborZPrikazovehoRiadka(TOknaProgramu& okna, const QStringList& argumenty) {
-    QStringList cesty;
-    bool volby = true;
-    for (qsizetype i = 1; i < argumenty.size(); ++i) {
-        const QString& argument = argumenty[i];
-        if (volby && argument == QLatin1String("--"))
-            volby = false;
-        else if (argument.isEmpty() || (volby && argument.size() > 1 && argument.startsWith(QLatin1Char('-'))))
-            continue;
-        else
-            cesty.append(argument);
-    }
-    if (cesty.size() != 1)
-        return false;
+void OtvorSuborZPrikazovehoRiadka(TOknaProgramu& okna, const QString& cesta) {
     // The full path, so that the database's folder is known to the status
     // bar and the file dialogs even when the name was relative.
-    okna.MainForm().OtvorSubor(QFileInfo(cesty.front()).absoluteFilePath());
-    return true;
+    okna.MainForm().OtvorSubor(QFileInfo(cesta).absoluteFilePath());
 }
 
+namespace {
+
+std::vector<std::string> argumentyProgramu(int argc, char* argv[]) {
+    return argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>();
+}
+
+// Help and the version on the standard output and status 0, a wrong use on
+// the error output and status 2, as command-line programs answer.
+int vypisDoTerminalu(const TPrikazovyRiadok& riadok) {
+    const bool chyba = JeChybaPouzitia(riadok);
+    const std::string text = TextPreTerminal(riadok, ZELVORA_VERSION);
+    std::FILE* vystup = chyba ? stderr : stdout;
+    std::fwrite(text.data(), 1, text.size(), vystup);
+    std::fflush(vystup);
+    return chyba ? 2 : 0;
+}
+
+} // namespace
+
 int SpustiProgram(int argc, char* argv[]) {
+    // Help and the version are answered before the toolkit starts, which it
+    // cannot do without a screen. None of its options takes such a word for
+    // its value, so they mean the same here as after it took its own.
+    if (const TPrikazovyRiadok riadok = RozoberPrikazovyRiadok(argumentyProgramu(argc, argv));
+        riadok.Poziadavka == TPoziadavka::Navod || riadok.Poziadavka == TPoziadavka::Verzia)
+        return vypisDoTerminalu(riadok);
+
     QApplication aplikacia(argc, argv);
+    // The toolkit has taken its own options out of the arguments: what is
+    // left is the program's.
+    const TPrikazovyRiadok riadok = RozoberPrikazovyRiadok(argumentyProgramu(argc, argv));
+    if (riadok.Poziadavka != TPoziadavka::Spusti)
+        return vypisDoTerminalu(riadok);
+
     QApplication::setApplicationName(QStringLiteral("Zelvora"));
     // Lets the desktop match the windows with the launcher entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZELVORA_APP_ID));
@@ -72,7 +96,9 @@ int SpustiProgram(int argc, char* argv[]) {
     okna.Zobraz();
     // From the event loop, so that a message about the file comes over a main
     // window that is already on screen.
-    QTimer::singleShot(0, &okna.MainForm(),
-                       [&okna] { OtvorSuborZPrikazovehoRiadka(okna, QCoreApplication::arguments()); });
+    if (!riadok.Databaza.empty()) {
+        const QString cesta = QFile::decodeName(QByteArray::fromStdString(riadok.Databaza));
+        QTimer::singleShot(0, &okna.MainForm(), [&okna, cesta] { OtvorSuborZPrikazovehoRiadka(okna, cesta); });
+    }
     return QApplication::exec();
 }

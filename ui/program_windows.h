@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 #include <memory>
 
@@ -37,13 +36,10 @@ private:
 
 // Opens the database named on the command line (`zelvora domov.dat`, as a
 // file manager starts the program for a double-clicked file) through the open
-// command's steps and messages. `argumenty` are the program's arguments with
-// the toolkit's own options already taken out, the program's name first.
-// Other options are ignored, and anything but exactly one path opens nothing;
-// "--" ends the options. True when a file was tried.
-bool OtvorSuborZPrikazovehoRiadka(TOknaProgramu& okna, const QStringList& argumenty);
+// command's steps and messages.
+void OtvorSuborZPrikazovehoRiadka(TOknaProgramu& okna, const QString& cesta);
 
-// The whole program: the application, its look, the windows and the event
-// loop. A database named on the command line is opened once the main window
-// is on screen.
+// The whole program: the arguments, the application, its look, the windows
+// and the event loop. Help, the version and a wrong use of the arguments are
+// answered on the terminal, and the program ends without a window.
 int SpustiProgram(int argc, char* argv[]);

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using test::Popis;
 
 namespace {} // namespace
@@ -35,11 +39,46 @@ TEST(StorageDatabaseFile, SaveWritesTheFormatAndOpenReadsItBack) {
     EXPECT_EQ(otvorena.KorenovyAdresarObrazkov, db.KorenovyAdresarObrazkov);
 }
 
-TEST(StorageDatabaseFile, FileThatCannotBeReadThrowsAndLeavesTheDatabaseUntouched) {
+// Only a regular file is read, at once: a device gives bytes for ever and a
+// pipe none until its writer sends them, and neither holds a database.
+TEST(StorageDatabaseFile, WhatIsNoRegularFileThrowsAtOnceAndLeavesTheDatabaseUntouched) {
     test::DocasnyPriecinok priecinok;
+    TDatabaza platna(true, true, true, "x");
+    test::NaplnMalu(platna);
+    const std::string bajtyDatabazy = VytvorObsahSuboru(platna).value();
+    ASSERT_TRUE(UlozDoSuboru(platna, priecinok / "platna.dat"));
+
     std::filesystem::create_directory(priecinok / "priecinok.dat");
-    for (const std::string& cesta : {priecinok / "chyba.dat", priecinok / "priecinok.dat"}) {
-        SCOPED_TRACE(cesta);
+    std::filesystem::create_symlink("/dev/zero", priecinok / "nuly.dat");
+    std::filesystem::create_symlink("/dev/urandom", priecinok / "nahodne.dat");
+    std::filesystem::create_symlink("priecinok.dat", priecinok / "odkaz_na_priecinok.dat");
+    for (const char* rura : {"rura.dat", "rura_s_pisatelom.dat", "rura_s_databazou.dat"})
+        ASSERT_EQ(::mkfifo((priecinok / rura).c_str(), 0600), 0);
+    // Writers that keep their pipes open, one having sent a whole database.
+    const int tichy = ::open((priecinok / "rura_s_pisatelom.dat").c_str(), O_RDWR | O_CLOEXEC);
+    const int posielajuci = ::open((priecinok / "rura_s_databazou.dat").c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(tichy, 0);
+    ASSERT_GE(posielajuci, 0);
+    ASSERT_EQ(::write(posielajuci, bajtyDatabazy.data(), bajtyDatabazy.size()),
+              static_cast<ssize_t>(bajtyDatabazy.size()));
+
+    const std::string nieJeSubor = "nie je to obyčajný súbor";
+    const struct {
+        const char* nazov;
+        std::string dovod;
+    } pripady[] = {
+        {"chyba.dat", "súbor alebo priečinok neexistuje"},
+        {"priecinok.dat", "na tomto mieste je priečinok, nie súbor"},
+        {"odkaz_na_priecinok.dat", "na tomto mieste je priečinok, nie súbor"},
+        {"nuly.dat", nieJeSubor},
+        {"nahodne.dat", nieJeSubor},
+        {"rura.dat", nieJeSubor},
+        {"rura_s_pisatelom.dat", nieJeSubor},
+        {"rura_s_databazou.dat", nieJeSubor},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazov);
+        const std::string cesta = priecinok / p.nazov;
         TDatabaza db(true, true, true, "x");
         test::NaplnMalu(db);
         test::NastavStaryStav(db);
@@ -49,11 +88,19 @@ TEST(StorageDatabaseFile, FileThatCannotBeReadThrowsAndLeavesTheDatabaseUntouche
             ADD_FAILURE() << "no exception";
         } catch (const TChybaOtvoreniaSuboru& e) {
             EXPECT_EQ(e.Cesta(), cesta);
-            EXPECT_FALSE(e.Dovod().empty());
+            EXPECT_EQ(e.Dovod(), p.dovod);
         }
         EXPECT_EQ(Popis(db), pred);
         test::OcakavajStaryStav(db);
     }
+    ::close(tichy);
+    ::close(posielajuci);
+
+    // A link to a regular file is read as the file.
+    std::filesystem::create_symlink("platna.dat", priecinok / "odkaz.dat");
+    TDatabaza db(true, true, true, "x");
+    ASSERT_TRUE(NacitajZoSuboru(db, priecinok / "odkaz.dat"));
+    EXPECT_EQ(Popis(db), Popis(platna));
 }
 
 TEST(StorageDatabaseFile, FileThatIsNoDatabaseGivesFalseAndKeepsTheFileTexts) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <vector>
@@ -18,11 +19,29 @@ class ChybnySystem : public TSuborovySystem {
 public:
     // Operation number (from 0) that fails; -1 for none.
     int ZlyhajNaOperacii = -1;
+    // Operation number at which the process ends at once, as when it is
+    // killed; -1 for none. Only for a child process.
+    int SkonciNaOperacii = -1;
+    // A file system without files that have no name.
+    bool BezBezmennych = false;
     std::size_t BajtovNaDisku = std::numeric_limits<std::size_t>::max();
     std::size_t NajviacNaZapis = std::numeric_limits<std::size_t>::max();
     std::vector<std::string> Operacie;
 
     std::string Ciel(const std::string& cesta) override { return skutocny_.Ciel(cesta); }
+
+    int OverZapis(const std::string& cesta) override {
+        return zlyha("OverZapis") ? EACCES : skutocny_.OverZapis(cesta);
+    }
+    int VytvorBezmenny(const std::string& priecinok, int& subor) override {
+        subor = -1;
+        if (zlyha("VytvorBezmenny"))
+            return EACCES;
+        return BezBezmennych ? EOPNOTSUPP : skutocny_.VytvorBezmenny(priecinok, subor);
+    }
+    int Pomenuj(int subor, const std::string& cesta) override {
+        return zlyha("Pomenuj") ? ENOENT : skutocny_.Pomenuj(subor, cesta);
+    }
 
     int VytvorNovy(const std::string& cesta, int& subor) override {
         return zlyha("VytvorNovy") ? EACCES : skutocny_.VytvorNovy(cesta, subor);
@@ -51,7 +70,7 @@ public:
         return zlyha("Premenuj") ? EXDEV : skutocny_.Premenuj(z, na);
     }
     int Odstran(const std::string& cesta) override {
-        Operacie.push_back("Odstran");
+        zlyha("Odstran");
         return skutocny_.Odstran(cesta);
     }
     int SynchronizujPriecinok(const std::string& priecinok) override {
@@ -60,6 +79,8 @@ public:
 
 private:
     bool zlyha(const char* operacia) {
+        if (static_cast<int>(Operacie.size()) == SkonciNaOperacii)
+            std::_Exit(0);
         Operacie.push_back(operacia);
         return static_cast<int>(Operacie.size()) - 1 == ZlyhajNaOperacii;
     }

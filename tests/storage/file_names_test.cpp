@@ -27,4 +27,21 @@ TEST(FileNames, CompletesTheSuffixOnTheFileNameOnly) {
         EXPECT_EQ(DoplnPriponu(p.zvolena, p.pripona), p.vysledok) << p.zvolena;
 }
 
+TEST(FileNames, TypedNameIsTakenWholeInTheDialogsFolder) {
+    const struct {
+        const char* priecinok;
+        const char* napisany;
+        const char* cesta;
+    } pripady[] = {
+        {"/home/eva", "Mamin \"najlepsi\" recept", "/home/eva/Mamin \"najlepsi\" recept"},
+        {"/home/eva/", "\"a\" \"b\"", "/home/eva/\"a\" \"b\""},
+        {"/home/eva", "recepty/\"nedeľa\".dat", "/home/eva/recepty/\"nedeľa\".dat"},
+        {"/home/eva", "/tmp/\"x\"", "/tmp/\"x\""},
+        {"/", "\"koreň\"", "/\"koreň\""},
+        {"", "\"x\"", "\"x\""},
+    };
+    for (const auto& p : pripady)
+        EXPECT_EQ(CestaNapisanehoNazvu(p.priecinok, p.napisany), p.cesta) << p.napisany;
+}
+
 } // namespace

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 TEST(StorageSettings, OneValue) {
     const struct {
         const char* text;
@@ -129,4 +131,50 @@ TEST(StorageSettings, UnreadableOrUnwritableFileIsReportedNotFatal) {
     system.BajtovNaDisku = 20;
     EXPECT_FALSE(ZapisSuborNastaveni(cesta, TNastavenia{}, nullptr, system));
     EXPECT_EQ(test::PrecitajBajty(cesta), "poz_x = 5;\r\n");
+}
+
+// A link in the settings file's place may point at any file the user can
+// write, one planted in a shared folder among them: the settings are read
+// through it, but at exit neither the link nor its target is written.
+TEST(StorageSettings, LinkIsReadButNeitherItNorItsTargetIsWritten) {
+    test::DocasnyPriecinok priecinok;
+    const std::string cesta = priecinok / SuborNastaveni;
+    const std::string ciel = priecinok / "cudzi.txt";
+    const std::string obsahCiela = "poz_x = 5;\r\nnieco cudzie\r\n";
+    test::ZapisBajty(ciel, obsahCiela);
+    const struct {
+        const char* popis;
+        const char* ciel;
+    } pripady[] = {{"to a file", "cudzi.txt"}, {"dangling", "neexistuje.txt"}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        std::filesystem::remove(cesta);
+        std::filesystem::create_symlink(p.ciel, cesta);
+
+        std::string dovod;
+        EXPECT_FALSE(ZapisSuborNastaveni(cesta, TNastavenia{}, &dovod));
+
+        EXPECT_EQ(dovod, "súbor je symbolický odkaz");
+        EXPECT_TRUE(std::filesystem::is_symlink(cesta));
+        EXPECT_EQ(std::filesystem::read_symlink(cesta), p.ciel);
+        EXPECT_EQ(test::PrecitajBajty(ciel), obsahCiela);
+        EXPECT_EQ(priecinok.Obsah(), (std::set<std::string>{SuborNastaveni, "cudzi.txt"}));
+    }
+    std::filesystem::remove(cesta);
+    std::filesystem::create_symlink("cudzi.txt", cesta);
+    TNajdeneNastavenia najdene;
+    ASSERT_TRUE(PrecitajSuborNastaveni(cesta, najdene));
+    EXPECT_EQ(najdene.PozX, 5);
+}
+
+// A settings file made read-only keeps what it holds.
+TEST(StorageSettings, ReadOnlyFileIsKept) {
+    test::DocasnyPriecinok priecinok;
+    const std::string cesta = priecinok / SuborNastaveni;
+    test::ZapisBajty(cesta, "vypis_x = 0;\r\n");
+    ASSERT_EQ(::chmod(cesta.c_str(), 0444), 0);
+    std::string dovod;
+    EXPECT_FALSE(ZapisSuborNastaveni(cesta, TNastavenia{}, &dovod));
+    EXPECT_EQ(dovod, "súbor je len na čítanie");
+    EXPECT_EQ(test::PrecitajBajty(cesta), "vypis_x = 0;\r\n");
 }

@@ -1,7 +1,8 @@
-// Every caption of the main, settings and about windows fits its control in
-// the control's own font, and every control lies inside its window: a
+// Every caption of the main, settings, about and meal-plan windows fits its
+// control in the control's own font, and every control lies inside its window: a
 // caption that no longer fits fails here rather than in a user's eye.
 
+#include "ui/JedListokUnit.h"
 #include "ui/MainUnit.h"
 #include "ui/NastaveniaUnit.h"
 #include "ui/OprogrameUnit.h"
@@ -126,6 +127,16 @@ TEST_F(CaptionFitTest, AboutWindowCaptionsFit) {
     auto* oprograme = Hlavne().findChild<TOprogrameForm*>(QStringLiteral("OprogrameForm"));
     ASSERT_NE(oprograme, nullptr);
     OcakavajZmestene(*oprograme);
+}
+
+TEST_F(CaptionFitTest, MealPlanWindowCaptionsFit) {
+    Spusti();
+    OtvorUkazku();
+    Vykonaj("AkcieJedListokItem");
+    TJedListokForm* jedListok = Hlavne().JedListokForm;
+    ASSERT_NE(jedListok, nullptr);
+    ASSERT_TRUE(jedListok->isVisible());
+    OcakavajZmestene(*jedListok);
 }
 
 } // namespace

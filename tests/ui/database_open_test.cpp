@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -129,13 +130,23 @@ bool bezPrav(const QString& cesta) {
     return ::access(QFile::encodeName(cesta).constData(), R_OK) != 0;
 }
 
+bool odkazNaNuly(const QString& cesta) {
+    return QFile::link(QStringLiteral("/dev/zero"), cesta);
+}
+
+bool rura(const QString& cesta) {
+    return ::mkfifo(QFile::encodeName(cesta).constData(), 0600) == 0;
+}
+
 class UnreadableFile : public ProgramTest, public testing::WithParamInterface<TNecitatelny> {};
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, UnreadableFile,
     testing::Values(TNecitatelny{"FolderWithDatabaseOpen", &priecinok, "na tomto mieste je priečinok, nie súbor", true},
                     TNecitatelny{"FolderWithNothingOpen", &priecinok, "na tomto mieste je priečinok, nie súbor", false},
-                    TNecitatelny{"NoPermissionWithDatabaseOpen", &bezPrav, "prístup odmietnutý", true}),
+                    TNecitatelny{"NoPermissionWithDatabaseOpen", &bezPrav, "prístup odmietnutý", true},
+                    TNecitatelny{"LinkToZerosWithDatabaseOpen", &odkazNaNuly, "nie je to obyčajný súbor", true},
+                    TNecitatelny{"PipeWithNothingOpen", &rura, "nie je to obyčajný súbor", false}),
     [](const testing::TestParamInfo<TNecitatelny>& info) { return std::string(info.param.popis); });
 
 TEST_P(UnreadableFile, IsReportedWithPathAndReasonAndChangesNothing) {

@@ -180,6 +180,13 @@ bool lenNaCitanie(const QString& f) {
     return ::access(QFile::encodeName(f).constData(), W_OK) != 0;
 }
 
+// The file, not the folder: the save could replace it, but its owner made it
+// read-only. Holds for the superuser as well.
+bool suborLenNaCitanie(const QString& f) {
+    return QFile::setPermissions(f + QStringLiteral("/domov.dat"),
+                                 QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+}
+
 bool nic(const QString&) {
     return true;
 }
@@ -194,14 +201,15 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Ways, FailedSave,
-                         testing::Values(TZlyhanie{"FolderGone", &premenujPriecinok, "f-presunuty/domov.dat", nullptr,
-                                                   "súbor alebo priečinok neexistuje"},
-                                         TZlyhanie{"ReadOnlyFolder", &lenNaCitanie, "f/domov.dat", nullptr,
-                                                   "prístup odmietnutý"},
-                                         TZlyhanie{"SaveAsIntoMissingFolder", &nic, "f/domov.dat", "/nonexistent/x.dat",
-                                                   "súbor alebo priečinok neexistuje"}),
-                         [](const testing::TestParamInfo<TZlyhanie>& info) { return std::string(info.param.popis); });
+INSTANTIATE_TEST_SUITE_P(
+    Ways, FailedSave,
+    testing::Values(TZlyhanie{"FolderGone", &premenujPriecinok, "f-presunuty/domov.dat", nullptr,
+                              "súbor alebo priečinok neexistuje"},
+                    TZlyhanie{"ReadOnlyFolder", &lenNaCitanie, "f/domov.dat", nullptr, "prístup odmietnutý"},
+                    TZlyhanie{"ReadOnlyFile", &suborLenNaCitanie, "f/domov.dat", nullptr, "súbor je len na čítanie"},
+                    TZlyhanie{"SaveAsIntoMissingFolder", &nic, "f/domov.dat", "/nonexistent/x.dat",
+                              "súbor alebo priečinok neexistuje"}),
+    [](const testing::TestParamInfo<TZlyhanie>& info) { return std::string(info.param.popis); });
 
 TEST_P(FailedSave, IsReportedAndKeepsTheOldFileAndTheUnsavedDatabase) {
     const QString f = Cesta(QStringLiteral("f"));

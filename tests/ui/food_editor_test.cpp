@@ -139,6 +139,63 @@ TEST_F(FoodEditorTest, AddValidatesEveryFieldAndRefusesADuplicate) {
     }
 }
 
+// The unit box offers kg, dag, g, l, dl, ml, ks at positions 0 to 6.
+TEST_F(FoodEditorTest, DecimalQuantityIsTakenInTheUnitWhereItIsWhole) {
+    Potravina("Mlieko", "", 1, "l");
+    const struct {
+        Vstup vstup;
+        QString mnozstvo; // what the fields show after "Ok"
+        int jednotka;
+        QString sprava; // empty: the food is added
+    } pripady[] = {
+        {{"Smotana", "", "0,5", 3, ""}, "5", 4, {}},
+        {{"Múka", "", "1.5", 0, ""}, "150", 1, {}},
+        {{"Maslo", "", "0,25", 0, ""}, "25", 1, {}},
+        {{"Ocot", "", "-0,05", 3, ""}, "-50", 5, {}},
+        {{"Cukor", "", "2,0", 0, ""}, "2", 0, {}},
+        // Whole in no unit, or no unit chosen: refused as typed.
+        {{"Vajcia", "", "0,5", 6, ""}, "0,5", 6, chybnyVstup},
+        {{"Soľ", "", "1,2345", 0, ""}, "1,2345", 0, chybnyVstup},
+        {{"Soľ", "", "0,5", -1, ""}, "0,5", -1, chybnyVstup},
+        {{"So", "", "0,5", 3, ""}, "0,5", 3, chybnyVstup},
+        // Refused for its name after the quantity passed: the fields show
+        // the quantity as it would have been saved.
+        {{"MLIEKO", "", "0,5", 3, ""}, "5", 4, nazovObsadeny},
+    };
+    for (const auto& p : pripady) {
+        const std::string nazov = Utf8(p.vstup.nazov);
+        dialogy.SkontrolujAVycisti();
+        if (!p.sprava.isEmpty())
+            dialogy.OdpovedzSpravu(TOdpovedSpravy::Ok);
+        PridajEditorom(p.vstup);
+        EXPECT_EQ(Editor().MnozstvoEdit->text(), p.mnozstvo) << nazov;
+        EXPECT_EQ(Editor().JednotkaMnComboBox->currentIndex(), p.jednotka) << nazov;
+        if (p.sprava.isEmpty()) {
+            EXPECT_TRUE(dialogy.Spravy().empty()) << nazov;
+            EXPECT_FALSE(Editor().isVisible()) << nazov;
+            ASSERT_NE(Najdi(nazov), nullptr) << nazov;
+            EXPECT_EQ(QString::number(Najdi(nazov)->Mnozstvo), p.mnozstvo) << nazov;
+            EXPECT_EQ(ZUtf8(Najdi(nazov)->JednotkaMn), Editor().JednotkaMnComboBox->itemText(p.jednotka)) << nazov;
+            continue;
+        }
+        ASSERT_EQ(dialogy.Spravy().size(), 1u) << nazov;
+        EXPECT_EQ(dialogy.Spravy()[0].text, p.sprava) << nazov;
+        EXPECT_TRUE(Editor().isVisible()) << nazov;
+        Editor().hide();
+    }
+    EXPECT_EQ(Najdi("Mlieko")->Mnozstvo, 1);
+    EXPECT_EQ(Najdi("Mlieko")->JednotkaMn, "l");
+
+    // An edit takes it the same way.
+    Uprav(0); // Cukor
+    ASSERT_EQ(Editor().NazovEdit->text(), QStringLiteral("Cukor"));
+    Editor().MnozstvoEdit->setText(QStringLiteral("0,025"));
+    Editor().OkButtonClick();
+    EXPECT_FALSE(Editor().isVisible());
+    EXPECT_EQ(Najdi("Cukor")->Mnozstvo, 25);
+    EXPECT_EQ(Najdi("Cukor")->JednotkaMn, "g");
+}
+
 TEST_F(FoodEditorTest, AddRefreshesTheMainWindowAndKeepsItsCategory) {
     Potravina("Chlieb", "Pečivo", 1, "ks");
     Potravina("Rožok", "Pečivo", 4, "ks");

@@ -70,12 +70,12 @@ TEST_F(LayoutTest, MainWindowControlsSitWhereTheyWereDrawn) {
          {"ZobrazPotravinyToggleBox",
           {292, 224, 28, 25},
           ">",
-          "Po aktivovaní tohto tlačítka sa budú v zozname potravín zobrazovať iba tie potraviny, ktoré treba na "
+          "Po aktivovaní tohto tlačidla sa budú v zozname potravín zobrazovať iba tie potraviny, ktoré treba na "
           "prípravu jedla vybratého zo zoznamu jedál."},
          {"ZobrazJedlaToggleBox",
           {292, 256, 28, 25},
           "<",
-          "Po aktivovaní tohto tlačítka sa budú v zozname jedál zobrazovať iba tie jedlá, na prípravu ktorých treba "
+          "Po aktivovaní tohto tlačidla sa budú v zozname jedál zobrazovať iba tie jedlá, na prípravu ktorých treba "
           "potravinu vybratú zo zoznamu potravín."},
          {"Label1", {328, 16, 109, 17}, "Zoznam potravín", nullptr},
          {"Label2", {328, 48, 124, 14}, "Zobraziť podľa kategórie:", nullptr},
@@ -220,7 +220,7 @@ TEST_F(LayoutTest, SettingsWindowControlsSitWhereTheyWereDrawn) {
          {"AutoPotravinyCheckBox",
           {24, 111, 323, 17},
           "Automaticky pridávať nové potraviny pri pridávaní/úprave jedál",
-          "Keď je zaškrtnuté, tak automatiky pri pridávaní/úprave jedál sa pridajú do databázy aj potraviny "
+          "Keď je zaškrtnuté, tak automaticky pri pridávaní/úprave jedál sa pridajú do databázy aj potraviny "
           "potrebné na prípravu týchto jedál, pokiaľ sa v databáze tieto potraviny nenachádzajú."}},
         true);
     EXPECT_TRUE(okno.HlavneGroupBox->font().bold());

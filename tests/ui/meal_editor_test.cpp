@@ -23,6 +23,7 @@ const QString upravaOdmietnuta =
     QStringLiteral("Pokúšate sa uložiť jedlo, na ktorého prípravu netreba žiadne suroviny alebo ste potraviny "
                    "potrebné na prípravu tohto jedla nezapísali správne!");
 const QString jedloZmizlo = QStringLiteral("Upravované jedlo už v databáze nie je.");
+const QString nazovObsadeny = QStringLiteral("Jedlo s takýmto názvom sa už v databáze nachádza!");
 
 struct Vstup {
     QString nazov, kategoria, obrazok, potraviny;
@@ -162,15 +163,134 @@ TEST_F(MealEditorTest, EditWithIngredientsThatYieldNothingIsRefused) {
     EXPECT_EQ(Editor().PotravinyMemo->toPlainText(), QStringLiteral("Mäso jedno kg"));
 }
 
-TEST_F(MealEditorTest, RenameOntoAnotherMealIsRefused) {
+TEST_F(MealEditorTest, RenameOntoAnotherMealSaysTheNameIsTaken) {
     Jedlo("Guláš", "Hlavné", "Mäso 1 kg");
     Jedlo("Palacinky", "Dezerty", "Múka 20 dag");
+    Db().Ulozena = true;
     Uprav(0);
     Editor().NazovEdit->setText(QStringLiteral("palacinky"));
-    OkSpravou(upravaOdmietnuta);
+    // Ingredients with a piece that cannot be read: the name is refused
+    // before any question about them.
+    Editor().PotravinyMemo->setPlainText(QStringLiteral("Mäso 1 kg\nCibuľa 2ks"));
+    OkSpravou(nazovObsadeny);
+    EXPECT_EQ(Editor().NazovEdit->text(), QStringLiteral("palacinky"));
+    EXPECT_EQ(Editor().KategoriaComboBox->currentText(), QStringLiteral("Hlavné"));
+    EXPECT_EQ(Editor().PotravinyMemo->toPlainText(), QStringLiteral("Mäso 1 kg\nCibuľa 2ks"));
     EXPECT_EQ(Najdi("Guláš")->Nazov, "Guláš");
+    EXPECT_EQ(Najdi("Guláš")->PotravinyAkoText(), "Mäso 1 kg");
     EXPECT_EQ(Najdi("Palacinky")->PotravinyAkoText(), "Múka 20 dag");
     EXPECT_EQ(Db().PocetJedal(), 2);
+    EXPECT_TRUE(Db().Ulozena);
+
+    // Its own name in other letters is no clash.
+    Editor().NazovEdit->setText(QStringLiteral("GULAS"));
+    Editor().PotravinyMemo->setPlainText(QStringLiteral("Mäso 1 kg"));
+    Editor().OkButtonClick();
+    EXPECT_FALSE(Editor().isVisible());
+    EXPECT_EQ(Najdi("Guláš")->Nazov, "GULAS");
+}
+
+TEST_F(MealEditorTest, IngredientsTypedOnePerLineWithDecimalsAreSavedWithoutAQuestion) {
+    Jedlo("Guláš", "Hlavné", "Mäso 1 kg");
+    const struct {
+        QString nazov, napisane;
+        std::string ulozene;
+    } pripady[] = {
+        {"Lievance", "Múka 25 dag\nMlieko 0,5 l\nVajcia 2 ks", "Múka 25 dag, Mlieko 5 dl, Vajcia 2 ks"},
+        {"Palacinky", "Múka 1.5 kg,\r\nMaslo 0,25 kg\r\n", "Múka 150 dag, Maslo 25 dag"},
+        {"Šišky", "Múka 25 dag, Mlieko 0,5 l, Vajcia 2 ks", "Múka 25 dag, Mlieko 5 dl, Vajcia 2 ks"},
+    };
+    for (const auto& p : pripady) {
+        Hlavne().PridatJedloButtonClick();
+        Vypln({p.nazov, "", "", p.napisane});
+        dialogy.SkontrolujAVycisti();
+        Editor().OkButtonClick();
+        EXPECT_TRUE(dialogy.Zobrazene().empty()) << Utf8(p.napisane);
+        EXPECT_FALSE(Editor().isVisible());
+        ASSERT_NE(Najdi(Utf8(p.nazov)), nullptr);
+        EXPECT_EQ(Najdi(Utf8(p.nazov))->PotravinyAkoText(), p.ulozene);
+
+        // The same typed into an existing meal.
+        Uprav(0);
+        ASSERT_EQ(Editor().NazovEdit->text(), QStringLiteral("Guláš"));
+        Editor().PotravinyMemo->setPlainText(p.napisane);
+        Editor().OkButtonClick();
+        EXPECT_TRUE(dialogy.Zobrazene().empty()) << Utf8(p.napisane);
+        EXPECT_FALSE(Editor().isVisible());
+        EXPECT_EQ(Najdi("Guláš")->PotravinyAkoText(), p.ulozene);
+    }
+}
+
+TEST_F(MealEditorTest, IngredientsPartlyReadAreSavedOnlyAfterYes) {
+    Jedlo("Guláš", "Hlavné", "Mäso 1 kg");
+    const QString napisane = QStringLiteral("Múka 25 dag\nMlieko 0,5 l\nVajcia 0,5 ks\nCukor 2 PL");
+    const QString otazka = QStringLiteral("Niektoré potraviny sa nedali prečítať:\n"
+                                          "Vajcia 0,5 ks\n"
+                                          "Cukor 2 PL\n"
+                                          "\n"
+                                          "Prečítané: Múka 25 dag, Mlieko 5 dl\n"
+                                          "\n"
+                                          "Uložiť jedlo aj tak?");
+    const struct {
+        const char* rezim;
+        QString nadpis;
+        bool pridat;
+    } rezimy[] = {
+        {"add", QStringLiteral("Pridať jedlo"), true},
+        {"edit", QStringLiteral("Upraviť jedlo"), false},
+    };
+    for (const auto& r : rezimy) {
+        if (r.pridat) {
+            Hlavne().PridatJedloButtonClick();
+            Editor().NazovEdit->setText(QStringLiteral("Palacinky"));
+        } else {
+            Uprav(0);
+        }
+        const std::string nazov = Utf8(Editor().NazovEdit->text());
+        Editor().PotravinyMemo->setPlainText(napisane);
+        Db().Ulozena = true;
+        const int32_t pocet = Db().PocetJedal();
+        const TSkriptovaneDialogy::TZobrazenaSprava ocakavana{r.nadpis, otazka, TIkonaSpravy::Varovanie,
+                                                              TTlacidlaSpravy::AnoNie};
+
+        // No (or Escape, which answers No) keeps the editor with the text as typed.
+        dialogy.SkontrolujAVycisti();
+        dialogy.OdpovedzSpravu(TOdpovedSpravy::Nie);
+        Editor().OkButtonClick();
+        ASSERT_EQ(dialogy.Spravy().size(), 1u) << r.rezim;
+        EXPECT_EQ(dialogy.Spravy()[0], ocakavana) << r.rezim;
+        EXPECT_TRUE(Editor().isVisible()) << r.rezim;
+        EXPECT_EQ(Editor().PotravinyMemo->toPlainText(), napisane) << r.rezim;
+        EXPECT_EQ(Db().PocetJedal(), pocet) << r.rezim;
+        EXPECT_EQ(Najdi("Guláš")->PotravinyAkoText(), "Mäso 1 kg") << r.rezim;
+        EXPECT_TRUE(Db().Ulozena) << r.rezim;
+
+        // Yes saves what was read, exactly as the question showed it.
+        dialogy.SkontrolujAVycisti();
+        dialogy.OdpovedzSpravu(TOdpovedSpravy::Ano);
+        Editor().OkButtonClick();
+        ASSERT_EQ(dialogy.Spravy().size(), 1u) << r.rezim;
+        EXPECT_EQ(dialogy.Spravy()[0], ocakavana) << r.rezim;
+        EXPECT_FALSE(Editor().isVisible()) << r.rezim;
+        ASSERT_NE(Najdi(nazov), nullptr) << r.rezim;
+        EXPECT_EQ(Najdi(nazov)->PotravinyAkoText(), "Múka 25 dag, Mlieko 5 dl") << r.rezim;
+        EXPECT_FALSE(Db().Ulozena) << r.rezim;
+    }
+}
+
+TEST_F(MealEditorTest, UntouchedIngredientsAreSavedAsTheyAre) {
+    // Stored texts are read as they always were: this one gives a single
+    // ingredient whose name holds a comma, which as typed text would be two
+    // pieces, one of them unreadable.
+    Jedlo("Guláš", "Hlavné", "Mäso, Cibuľa 1 kg");
+    ASSERT_EQ(Najdi("Guláš")->PotravinyAkoText(), "Mäso,Cibuľa 1 kg");
+    Uprav(0);
+    Editor().ObrazokEdit->setText(QStringLiteral("gulas.jpg"));
+    Editor().OkButtonClick();
+    EXPECT_TRUE(dialogy.Zobrazene().empty());
+    EXPECT_FALSE(Editor().isVisible());
+    EXPECT_EQ(Najdi("Guláš")->PotravinyAkoText(), "Mäso,Cibuľa 1 kg");
+    EXPECT_EQ(Najdi("Guláš")->Obrazok, "gulas.jpg");
 }
 
 // An edit whose new ingredients are added as foods changes the counts: the

@@ -15,6 +15,8 @@
 #include <QTextDocument>
 
 #include <optional>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -49,7 +51,14 @@ TEST_F(MealPlanWindowTest, InitialChoicesGiveFiveDaysOfSoupAndLunch) {
     EXPECT_TRUE(Okno().PolievkyCheckBox->isChecked());
     EXPECT_TRUE(Okno().ObedyCheckBox->isChecked());
     EXPECT_FALSE(Okno().VecereCheckBox->isChecked());
+    EXPECT_FALSE(Okno().BezOpakovaniaCheckBox->isChecked());
     EXPECT_TRUE(Okno().Dni5RadioButton->isChecked());
+    EXPECT_EQ(Okno().RanajkyCheckBox->toolTip(), QStringLiteral("Iba jedlá z kategórie raňajky."));
+    EXPECT_EQ(Okno().PolievkyCheckBox->toolTip(), QStringLiteral("Iba jedlá z kategórie polievky."));
+    const QString hlavneJedla =
+        QStringLiteral("Jedlá zo všetkých kategórií okrem raňajky, polievky, dezerty, šaláty, múčniky a koláče.");
+    EXPECT_EQ(Okno().ObedyCheckBox->toolTip(), hlavneJedla);
+    EXPECT_EQ(Okno().VecereCheckBox->toolTip(), hlavneJedla);
 
     Okno().GenerovatButton->click();
     QString ocakavany;
@@ -57,6 +66,65 @@ TEST_F(MealPlanWindowTest, InitialChoicesGiveFiveDaysOfSoupAndLunch) {
         ocakavany += QStringLiteral("%1. deň\n---------\nPolievka na obed: Fazuľová\nObed: Guláš\n\n").arg(d);
     ocakavany.chop(2);
     EXPECT_EQ(Okno().Memo1->toPlainText(), ocakavany);
+}
+
+// Ten meals for lunch and dinner over five days: without repeats each comes
+// exactly once whatever the draws, which with repeats happens in fewer than
+// one plan in two thousand.
+TEST_F(MealPlanWindowTest, NoRepeatsReachTheGenerator) {
+    std::multiset<QString> vsetky;
+    for (const char* nazov : {"Guláš", "Rezeň", "Rizoto", "Halušky", "Pirohy", "Segedín", "Kuracie prsia", "Lečo",
+                              "Francúzske zemiaky", "Sviečková"}) {
+        Jedlo(nazov, "Mäsité jedlá", "Mäso 1 kg");
+        vsetky.insert(QString::fromUtf8(nazov));
+    }
+    Jedlo("Cesnačka", "Polievky", "Cesnak 1 ks");
+    Otvor();
+    QCheckBox* bezOpakovania = Okno().BezOpakovaniaCheckBox;
+    EXPECT_EQ(bezOpakovania->text(), QStringLiteral("Bez opakovania jedál"));
+    EXPECT_EQ(bezOpakovania->toolTip(), QStringLiteral("Keď je zaškrtnuté, jedlo sa v jedálnom lístku zopakuje až "
+                                                       "vtedy, keď sa minú ostatné jedlá pre to isté jedlo dňa."));
+    EXPECT_EQ(bezOpakovania->parentWidget()->parentWidget(), Okno().GenerovanieGroupBox);
+    Okno().PolievkyCheckBox->setChecked(false);
+    Okno().VecereCheckBox->setChecked(true);
+    bezOpakovania->click();
+    // Hiding and showing keeps the choice, as it keeps the others.
+    Okno().hide();
+    Otvor();
+    ASSERT_TRUE(bezOpakovania->isChecked());
+    for (int pokus = 0; pokus < 10; ++pokus) {
+        Okno().GenerovatButton->click();
+        std::multiset<QString> jedla;
+        for (const QString& riadok : Okno().Memo1->toPlainText().split(QLatin1Char('\n')))
+            for (const QString& popis : {QStringLiteral("Obed: "), QStringLiteral("Večera: ")})
+                if (riadok.startsWith(popis))
+                    jedla.insert(riadok.mid(popis.size()));
+        EXPECT_EQ(jedla, vsetky) << Okno().Memo1->toPlainText().toStdString();
+    }
+}
+
+TEST_F(MealPlanWindowTest, TabGoesThroughTheSlotsThenTheNoRepeatsChoice) {
+    Otvor();
+    const std::vector<QString> poradie = {QStringLiteral("Memo1"),
+                                          QStringLiteral("RanajkyCheckBox"),
+                                          QStringLiteral("PolievkyCheckBox"),
+                                          QStringLiteral("ObedyCheckBox"),
+                                          QStringLiteral("VecereCheckBox"),
+                                          QStringLiteral("BezOpakovaniaCheckBox"),
+                                          QStringLiteral("Dni5RadioButton"),
+                                          QStringLiteral("GenerovatButton"),
+                                          QStringLiteral("UlozitButton"),
+                                          QStringLiteral("NakupnyZoznamButton")};
+    std::vector<QString> cesta;
+    QWidget* w = Okno().Memo1;
+    for (size_t i = 0; i < poradie.size(); ++i) {
+        cesta.push_back(w->objectName());
+        // The next control that takes the focus by Tab.
+        do
+            w = w->nextInFocusChain();
+        while (!(w->focusPolicy() & Qt::TabFocus) || w->objectName().isEmpty());
+    }
+    EXPECT_EQ(cesta, poradie);
 }
 
 TEST_F(MealPlanWindowTest, TextEndsWithTheSeparatorWhenTheLastDayHasNoLine) {
@@ -165,27 +233,40 @@ TEST_F(MealPlanWindowTest, FailedSaveTellsWhereAndWhyAndKeepsTheText) {
 TEST_F(MealPlanWindowTest, ResizingKeepsTheAnchors) {
     Otvor();
     TJedListokForm& o = Okno();
-    // The shopping-list button sits beside "Uložiť": the window keeps the
-    // size it was drawn with and nothing drawn moves.
-    EXPECT_EQ(o.size(), QSize(522, 454));
+    // The group box has one more row, for the choice of no repeats: the
+    // window grows by that row and nothing else drawn moves.
+    EXPECT_EQ(o.size(), QSize(522, 478));
     EXPECT_EQ(o.Memo1->geometry(), QRect(8, 8, 507, 314));
-    EXPECT_EQ(o.GenerovanieGroupBox->geometry(), QRect(8, 330, 507, 116));
+    EXPECT_EQ(o.GenerovanieGroupBox->geometry(), QRect(8, 330, 507, 140));
+    EXPECT_EQ(o.RanajkyCheckBox->pos(), QPoint(22, 40));
+    EXPECT_EQ(o.VecereCheckBox->pos(), QPoint(149, 64));
+    EXPECT_EQ(o.Dni7RadioButton->pos(), QPoint(254, 64));
     EXPECT_EQ(o.GenerovatButton->geometry(), QRect(408, 25, 80, 25));
     EXPECT_EQ(o.UlozitButton->geometry(), QRect(408, 56, 80, 25));
+    // Under the slots, in the row that follows theirs.
+    EXPECT_EQ(o.BezOpakovaniaCheckBox->pos(), QPoint(22, 88));
+    // Under "Uložiť", ending where it ends, in the row below the day count.
     const QRect nakup = o.NakupnyZoznamButton->geometry();
-    EXPECT_EQ(nakup.top(), 56);
+    EXPECT_EQ(nakup.top(), 87);
     EXPECT_EQ(nakup.height(), 25);
-    EXPECT_LT(nakup.right(), o.UlozitButton->geometry().left()) << "beside Uložiť, not over it";
+    EXPECT_EQ(nakup.right(), o.UlozitButton->geometry().right());
     const QRect dni = o.Dni5RadioButton->geometry().united(o.Dni7RadioButton->geometry());
-    EXPECT_GT(nakup.left(), dni.right()) << "right of the day count";
+    EXPECT_GT(nakup.top(), dni.bottom()) << "below the day count";
 
-    o.resize(622, 554);
+    o.resize(622, 578);
     EXPECT_EQ(o.Memo1->geometry(), QRect(8, 8, 607, 414));
-    EXPECT_EQ(o.GenerovanieGroupBox->geometry(), QRect(8, 430, 607, 116));
+    EXPECT_EQ(o.GenerovanieGroupBox->geometry(), QRect(8, 430, 607, 140));
     EXPECT_EQ(o.GenerovatButton->pos(), QPoint(508, 25));
     EXPECT_EQ(o.UlozitButton->pos(), QPoint(508, 56));
     EXPECT_EQ(o.NakupnyZoznamButton->pos(), nakup.topLeft() + QPoint(100, 0));
     EXPECT_EQ(o.RanajkyCheckBox->pos(), QPoint(22, 40));
+    EXPECT_EQ(o.BezOpakovaniaCheckBox->pos(), QPoint(22, 88));
+
+    // At its least height the text keeps the room it had before the group
+    // box grew.
+    o.resize(o.minimumSize());
+    EXPECT_EQ(o.Memo1->height(), 80);
+    EXPECT_EQ(o.GenerovanieGroupBox->geometry().bottom(), o.height() - 9);
 }
 
 } // namespace

@@ -26,17 +26,13 @@ protected:
         return Cesta(subor);
     }
 
-    // The program's arguments after the toolkit took its own.
-    bool Otvor(QStringList argumenty) {
-        argumenty.prepend(QStringLiteral("zelvora"));
-        return OtvorSuborZPrikazovehoRiadka(*okna, argumenty);
-    }
+    void Otvor(const QString& cesta) { OtvorSuborZPrikazovehoRiadka(*okna, cesta); }
 };
 
 TEST_F(CommandLineTest, OpensTheFileLikeTheOpenCommand) {
     const QString cesta = UlozDatabazu(QStringLiteral("domov.dat"));
     Spusti();
-    EXPECT_TRUE(Otvor({cesta}));
+    Otvor(cesta);
     TMainForm& h = Hlavne();
     ASSERT_NE(h.Databaza(), nullptr);
     EXPECT_TRUE(h.Databaza()->Ulozena);
@@ -52,10 +48,9 @@ TEST_F(CommandLineTest, RelativeNameWithoutSuffixOpensTheFileInTheWorkingDirecto
     const QString povodny = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(priecinok.path()));
     const QString pracovny = QDir::currentPath();
-    const bool skusene = Otvor({QStringLiteral("domov")});
+    Otvor(QStringLiteral("domov"));
     QDir::setCurrent(povodny);
 
-    EXPECT_TRUE(skusene);
     ASSERT_NE(Hlavne().Databaza(), nullptr);
     EXPECT_EQ(Hlavne().Databaza()->NazovSuboru, "domov.dat");
     // The folder is known, so saving and the file dialogs do not depend on
@@ -66,39 +61,14 @@ TEST_F(CommandLineTest, RelativeNameWithoutSuffixOpensTheFileInTheWorkingDirecto
 TEST_F(CommandLineTest, MissingFileGetsTheOpenCommandsMessage) {
     Spusti();
     dialogy.OdpovedzSpravu(TOdpovedSpravy::Ok);
-    // After "--" a name that looks like an option is a file's name.
-    EXPECT_TRUE(Otvor({QStringLiteral("--"), QStringLiteral("-nie")}));
+    // A name that looks like an option is a file's name all the same.
+    Otvor(QStringLiteral("-nie.dat"));
     EXPECT_EQ(Hlavne().Databaza(), nullptr);
     const auto spravy = dialogy.Spravy();
     ASSERT_EQ(spravy.size(), 1u);
     EXPECT_EQ(spravy[0].nadpis, QStringLiteral("Zelvora"));
     EXPECT_EQ(spravy[0].text, QStringLiteral("Pokúšate sa otvoriť neexistujúci súbor!"));
     EXPECT_EQ(spravy[0].ikona, TIkonaSpravy::Chyba);
-}
-
-TEST_F(CommandLineTest, OnlyASinglePathOpensAndOptionsAreSkipped) {
-    const QString domov = UlozDatabazu(QStringLiteral("domov.dat"));
-    const QString druha = UlozDatabazu(QStringLiteral("druha.dat"));
-    struct Riadok {
-        const char* popis;
-        QStringList argumenty;
-        bool otvorena;
-    };
-    const Riadok tabulka[] = {
-        {"nothing", {}, false},
-        {"an option alone", {QStringLiteral("--verbose")}, false},
-        {"an empty argument", {QString()}, false},
-        {"two files", {domov, druha}, false},
-        {"an option before the file", {QStringLiteral("--verbose"), domov}, true},
-        {"an empty argument beside the file", {QString(), domov}, true},
-    };
-    for (const auto& r : tabulka) {
-        SCOPED_TRACE(r.popis);
-        Spusti();
-        EXPECT_EQ(Otvor(r.argumenty), r.otvorena);
-        EXPECT_EQ(Hlavne().Databaza() != nullptr, r.otvorena);
-        EXPECT_TRUE(dialogy.Zobrazene().empty());
-    }
 }
 
 TEST_F(ProgramTest, SettingsFolderExistsBeforeTheFileIsWrittenAtExit) {

@@ -81,6 +81,23 @@ TEST_F(WindowLayoutTest, EveryCaptionFitsAndNoControlCoversAnother) {
     }
 }
 
+TEST_F(WindowLayoutTest, MealPlanControlsStayApartAtEverySize) {
+    TMainForm& h = Hlavne();
+    h.AkcieJedListokItemClick();
+    h.JedListokForm->GenerovatButtonClick();
+    TJedListokForm& okno = *h.JedListokForm;
+    // Its least size, each way alone, and the drawn width with the least
+    // height: the buttons anchored right come nearest to the choices there.
+    const QSize najmensia = okno.minimumSize();
+    for (const QSize velkost :
+         {najmensia, QSize(najmensia.width(), 478), QSize(522, najmensia.height()), QSize(480, 300), QSize(800, 600)}) {
+        SCOPED_TRACE(std::to_string(velkost.width()) + "x" + std::to_string(velkost.height()));
+        okno.resize(velkost);
+        ASSERT_EQ(okno.size(), velkost);
+        SkontrolujOkno(okno);
+    }
+}
+
 TEST_F(WindowLayoutTest, EditorsLabelsAreBoldAndEndBeforeTheirFields) {
     // The labels take their size when their window is first shown.
     Hlavne().PridatJedloButtonClick();

@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QTest>
 
 #include <algorithm>
 
@@ -160,17 +161,29 @@ TEST_F(SettingsTest, AFileWithOneKeyChangesOnlyThatSetting) {
     EXPECT_EQ(Hlavne().pos(), stredNaObrazovke(Hlavne()));
 }
 
-TEST_F(SettingsTest, APositionPartlyOffTheScreenIsKeptAndOneOffEveryScreenIsBroughtBack) {
-    Zapis(SuborNastaveni(), QByteArray("poz_x = -40;\r\npoz_y = 10;\r\n"));
-    Spusti();
-    EXPECT_EQ(Hlavne().pos(), QPoint(-40, 10));
-    okna.reset();
-
-    Zapis(SuborNastaveni(), QByteArray("poz_x = 5000;\r\npoz_y = -3000;\r\n"));
-    Spusti();
+TEST_F(SettingsTest, APositionOffTheScreenIsBroughtOnItWhole) {
     const QRect plocha = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_TRUE(plocha.contains(Hlavne().pos())) << Hlavne().pos().x() << ", " << Hlavne().pos().y();
-    EXPECT_EQ(Hlavne().pos().y(), plocha.top());
+    const struct {
+        const char* subor;
+        QPoint poloha;
+    } pripady[] = {
+        {"poz_x = -40;\r\npoz_y = 10;\r\n", {plocha.left(), 10}},
+        {"poz_x = 12;\r\npoz_y = -3;\r\n", {12, plocha.top()}},
+        {"poz_x = 5000;\r\npoz_y = -3000;\r\n", {}},
+        {"poz_x = 2147483647;\r\npoz_y = -2147483648;\r\n", {}},
+        {"poz_x = -2147483648;\r\npoz_y = 2147483647;\r\n", {}},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.subor);
+        Zapis(SuborNastaveni(), QByteArray(p.subor));
+        Spusti();
+        // Once the window is on screen, with its frame.
+        QTRY_VERIFY2(plocha.contains(Hlavne().frameGeometry()), "off the screen");
+        if (!p.poloha.isNull()) {
+            EXPECT_EQ(Hlavne().pos(), p.poloha);
+        }
+        okna.reset();
+    }
 }
 
 // Positions at the ends of the 32-bit range: the window comes to the nearest

@@ -1,0 +1,434 @@
+// The program from the keyboard alone: the menus through a lone Alt or F10,
+// Enter and Escape in the other windows, the search text ready to be typed
+// over, and Tab through every control.
+
+#include "records_fixture.h"
+
+#include "core/database.h"
+#include "core/folding.h"
+#include "ui/HladatUnit.h"
+#include "ui/JedListokUnit.h"
+#include "ui/JedloUnit.h"
+#include "ui/MainUnit.h"
+#include "ui/NakupnyZoznamUnit.h"
+#include "ui/NastaveniaUnit.h"
+#include "ui/OprogrameUnit.h"
+#include "ui/PotravinaUnit.h"
+#include "ui/combo_box.h"
+#include "ui/list_box.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+#include <set>
+
+namespace {
+
+class KeyboardTest : public ZaznamyTest {
+protected:
+    // Keys go where the user's would: to the active window's focus.
+    static void Aktivuj(QWidget& okno) {
+        okno.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+    }
+
+    // A key as the window gets it: the open menu or list first, then the
+    // control with the focus, the window itself when none has it.
+    static void Stlac(QWidget& okno, int kluc, Qt::KeyboardModifiers modifikatory = Qt::NoModifier) {
+        QWidget* prijemca = QApplication::activePopupWidget();
+        if (!prijemca)
+            prijemca = okno.focusWidget();
+        if (!prijemca)
+            prijemca = &okno;
+        QTest::keyClick(prijemca, static_cast<Qt::Key>(kluc), modifikatory);
+    }
+
+    // A lone Alt: pressed and released with nothing between.
+    static void StlacAlt(QWidget& okno) {
+        QWidget* prijemca = okno.focusWidget();
+        ASSERT_NE(prijemca, nullptr);
+        QTest::keyPress(prijemca, Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(prijemca, Qt::Key_Alt, Qt::NoModifier);
+    }
+
+    QMenuBar& Ponuka() const { return *Hlavne().menuBar(); }
+
+    // The share of a menu's place on the bar painted in the highlight colour.
+    double Zvyraznenie(QMenu* menu) const {
+        const QImage obraz = Ponuka().grab().toImage();
+        const QRect miesto = Ponuka().actionGeometry(menu->menuAction());
+        const QRgb farba = Ponuka().palette().color(QPalette::Highlight).rgb();
+        int zvyraznene = 0;
+        for (int y = miesto.top(); y <= miesto.bottom(); ++y)
+            for (int x = miesto.left(); x <= miesto.right(); ++x)
+                zvyraznene += obraz.pixel(x, y) == farba;
+        return double(zvyraznene) / (miesto.width() * miesto.height());
+    }
+
+    // The controls Tab visits, from the first one round to it again.
+    static std::vector<QWidget*> CestaTabulatorom(QWidget& okno, QWidget& prvy) {
+        prvy.setFocus(Qt::TabFocusReason);
+        std::vector<QWidget*> cesta{&prvy};
+        for (int i = 0; i < 40; ++i) {
+            QTest::keyClick(okno.focusWidget(), Qt::Key_Tab);
+            QWidget* dalsi = okno.focusWidget();
+            if (dalsi == &prvy)
+                return cesta;
+            cesta.push_back(dalsi);
+        }
+        ADD_FAILURE() << "Tab never came back to " << prvy.objectName().toStdString();
+        return cesta;
+    }
+
+    // Every control of the window the user can reach by Tab: shown, enabled,
+    // taking the focus from the keyboard, and not a part of another such
+    // control (the text field of an editable combo box).
+    static std::set<QWidget*> DosiahnutelneTabulatorom(QWidget& okno) {
+        std::set<QWidget*> ovladace;
+        for (QWidget* w : okno.findChildren<QWidget*>()) {
+            if (w->window() != &okno || !w->isVisibleTo(&okno) || !w->isEnabled() ||
+                !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy())
+                continue;
+            bool cast = false;
+            for (QWidget* rodic = w->parentWidget(); rodic && rodic != &okno; rodic = rodic->parentWidget())
+                cast = cast || (rodic->focusPolicy() & Qt::TabFocus);
+            if (!cast)
+                ovladace.insert(w);
+        }
+        return ovladace;
+    }
+
+    static std::vector<std::string> Mena(const std::set<QWidget*>& ovladace) {
+        std::set<std::string> mena;
+        for (const QWidget* w : ovladace)
+            mena.insert(w->objectName().toStdString());
+        return {mena.begin(), mena.end()};
+    }
+};
+
+TEST_F(KeyboardTest, LoneAltAndF10PutTheFocusOnTheFirstMenuAndEscapeGivesItBack) {
+    TMainForm& h = Hlavne();
+    Potravina("Múka", "", 1, "kg");
+    Aktivuj(h);
+    h.PotravinyListBox->setFocus();
+    for (const auto& [popis, vstup] : std::vector<std::pair<const char*, std::function<void()>>>{
+             {"Alt", [&] { StlacAlt(h); }}, {"F10", [&] { Stlac(h, Qt::Key_F10); }}}) {
+        SCOPED_TRACE(popis);
+        vstup();
+        EXPECT_EQ(QApplication::focusWidget(), &Ponuka());
+        EXPECT_EQ(Ponuka().activeAction(), h.DatabazaItem->menuAction());
+        // Nothing opens until asked for, and the user sees where the arrows are.
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_GT(Zvyraznenie(h.DatabazaItem), 0.5);
+        Stlac(h, Qt::Key_Right);
+        EXPECT_EQ(Ponuka().activeAction(), h.ZaznamyItem->menuAction());
+        EXPECT_EQ(Zvyraznenie(h.DatabazaItem), 0.0);
+        EXPECT_GT(Zvyraznenie(h.ZaznamyItem), 0.5);
+        Stlac(h, Qt::Key_Escape);
+        EXPECT_EQ(Ponuka().activeAction(), nullptr);
+        EXPECT_EQ(Zvyraznenie(h.ZaznamyItem), 0.0);
+        EXPECT_EQ(QApplication::focusWidget(), h.PotravinyListBox);
+    }
+    // The same key again leaves the menu bar.
+    StlacAlt(h);
+    ASSERT_EQ(QApplication::focusWidget(), &Ponuka());
+    StlacAlt(h);
+    EXPECT_EQ(Ponuka().activeAction(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), h.PotravinyListBox);
+    Stlac(h, Qt::Key_F10);
+    ASSERT_EQ(QApplication::focusWidget(), &Ponuka());
+    Stlac(h, Qt::Key_F10);
+    EXPECT_EQ(QApplication::focusWidget(), h.PotravinyListBox);
+    // Alt as part of a combination is no lone Alt.
+    QTest::keyPress(h.PotravinyListBox, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyClick(h.PotravinyListBox, Qt::Key_Down, Qt::AltModifier);
+    QTest::keyRelease(h.PotravinyListBox, Qt::Key_Alt, Qt::NoModifier);
+    EXPECT_EQ(QApplication::focusWidget(), h.PotravinyListBox);
+    EXPECT_EQ(Ponuka().activeAction(), nullptr);
+}
+
+// The commands that have no shortcut, chosen with the arrows and Enter.
+TEST_F(KeyboardTest, ArrowsAndEnterReachTheCommandsWithoutAShortcut) {
+    TMainForm& h = Hlavne();
+    struct Riadok {
+        const char* popis;
+        std::vector<int> klavesy;
+        QAction* polozka; // active in the last menu before Enter
+        QWidget* okno;    // shown by the command
+    };
+    const Riadok tabulka[] = {
+        {"the meal plan",
+         {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down},
+         h.AkcieJedListokItem,
+         h.JedListokForm},
+        {"the settings", {Qt::Key_Left, Qt::Key_Left, Qt::Key_Return}, h.NastaveniaProgramuItem, h.NastaveniaForm},
+        // The last entry of the bar is a command of its own.
+        {"the about window", {Qt::Key_Left}, h.OprogrameItem, h.OprogrameForm},
+    };
+    for (const auto& r : tabulka) {
+        SCOPED_TRACE(r.popis);
+        Aktivuj(h);
+        h.JedlaListBox->setFocus();
+        Stlac(h, Qt::Key_F10);
+        for (int kluc : r.klavesy)
+            Stlac(h, kluc);
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+            EXPECT_EQ(menu->activeAction(), r.polozka);
+        else
+            EXPECT_EQ(Ponuka().activeAction(), r.polozka);
+        Stlac(h, Qt::Key_Return);
+        EXPECT_TRUE(r.okno->isVisible());
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        r.okno->close();
+    }
+
+    // "Uložiť databázu ako..." asks for a file.
+    Aktivuj(h);
+    StlacAlt(h);
+    Stlac(h, Qt::Key_Down);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_EQ(menu, h.DatabazaItem);
+    EXPECT_EQ(menu->activeAction(), h.DatabazaNovaItem);
+    for (int i = 0; i < 3; ++i)
+        Stlac(h, Qt::Key_Down);
+    EXPECT_EQ(menu->activeAction(), h.DatabazaUlozitAkoItem);
+    dialogy.ZrusVyberSuboru();
+    Stlac(h, Qt::Key_Return);
+    ASSERT_EQ(dialogy.Zobrazene().size(), 1u);
+    EXPECT_TRUE(std::holds_alternative<TSkriptovaneDialogy::TZobrazenySubor>(dialogy.Zobrazene().front()));
+}
+
+TEST_F(KeyboardTest, EnterPressesOkInTheFoodEditorFromEveryField) {
+    TPotravinaForm& e = *Hlavne().PotravinaForm;
+    const std::pair<const char*, QWidget*> polia[] = {
+        {"Múka", e.NazovEdit},           {"Maslo", e.KategoriaComboBox}, {"Mlieko", e.MnozstvoEdit},
+        {"Mrkva", e.JednotkaMnComboBox}, {"Ryža", e.ObrazokEdit},        {"Soľ", e.OkButton},
+    };
+    for (const auto& [nazov, pole] : polia) {
+        SCOPED_TRACE(nazov);
+        Hlavne().PridatPotravinuButtonClick();
+        Aktivuj(e);
+        e.NazovEdit->setText(QString::fromUtf8(nazov));
+        e.MnozstvoEdit->setText(QStringLiteral("2"));
+        e.JednotkaMnComboBox->setCurrentIndex(0);
+        pole->setFocus();
+        Stlac(e, Qt::Key_Return);
+        EXPECT_FALSE(e.isVisible());
+        EXPECT_NE(Db().NajdiPotravinu(BezDiakritiky(nazov)), nullptr);
+    }
+    EXPECT_EQ(Db().PocetPotravin(), 6);
+    EXPECT_TRUE(dialogy.Zobrazene().empty());
+
+    // The keypad's Enter too; input it refuses gets the usual message.
+    Hlavne().PridatPotravinuButtonClick();
+    Aktivuj(e);
+    e.NazovEdit->setText(QStringLiteral("Cukor"));
+    dialogy.OdpovedzSpravu(TOdpovedSpravy::Ok);
+    Stlac(e, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(TextySprav().size(), 1u);
+    EXPECT_TRUE(e.isVisible());
+
+    // A button with the focus is the one Enter presses.
+    e.ObrazokEdit->setText(QStringLiteral("cukor.png"));
+    e.ZobrazitObrazokButton->setFocus();
+    Stlac(e, Qt::Key_Return);
+    EXPECT_TRUE(e.isVisible());
+    EXPECT_EQ(Db().PocetPotravin(), 6);
+}
+
+TEST_F(KeyboardTest, EnterInTheMealsIngredientsIsANewLineAndElsewhereOk) {
+    TJedloForm& e = *Hlavne().JedloForm;
+    Hlavne().PridatJedloButtonClick();
+    Aktivuj(e);
+    EXPECT_TRUE(e.OkButton->isDefault());
+    e.NazovEdit->setText(QStringLiteral("Palacinky"));
+    e.PotravinyMemo->setFocus();
+    QTest::keyClicks(e.PotravinyMemo, QStringLiteral("Muka 20 dag"));
+    Stlac(e, Qt::Key_Return);
+    Stlac(e, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClicks(e.PotravinyMemo, QStringLiteral("Mlieko 5 dl"));
+    EXPECT_TRUE(e.isVisible());
+    EXPECT_EQ(e.PotravinyMemo->toPlainText(), QStringLiteral("Muka 20 dag\n\nMlieko 5 dl"));
+    EXPECT_EQ(Db().PocetJedal(), 0);
+
+    e.KategoriaComboBox->setFocus();
+    Stlac(e, Qt::Key_Return);
+    EXPECT_FALSE(e.isVisible());
+    const TJedlo* j = Db().NajdiJedlo(BezDiakritiky("Palacinky"));
+    ASSERT_NE(j, nullptr);
+    EXPECT_EQ(j->PotravinyAkoText(), "Muka 20 dag, Mlieko 5 dl");
+}
+
+// Escape is the title-bar close button: the window goes, nothing is saved,
+// wherever the focus is, the multi-line texts included.
+TEST_F(KeyboardTest, EscapeClosesEveryWindowBesideTheMainOneWithoutSaving) {
+    TMainForm& h = Hlavne();
+    Potravina("Múka", "", 1, "kg");
+    Jedlo("Palacinky", "", "Múka 20 dag");
+    const bool ulozena = Db().Ulozena;
+    h.JedListokForm->Memo1->setPlainText(QStringLiteral("Obed: Palacinky"));
+    h.JedListokForm->NakupnyZoznamButtonClick();
+    ASSERT_NE(h.JedListokForm->NakupnyZoznamForm, nullptr);
+    h.JedListokForm->NakupnyZoznamForm->close();
+
+    struct Riadok {
+        const char* popis;
+        std::function<void()> otvor;
+        std::function<QWidget*()> okno;
+        std::function<QWidget*()> fokus;
+    };
+    const Riadok tabulka[] = {
+        {"food editor, in the category",
+         [&] {
+             h.PridatPotravinuButtonClick();
+             h.PotravinaForm->NazovEdit->setText(QStringLiteral("Maslo"));
+             h.PotravinaForm->MnozstvoEdit->setText(QStringLiteral("1"));
+             h.PotravinaForm->JednotkaMnComboBox->setCurrentIndex(0);
+         },
+         [&] { return h.PotravinaForm; }, [&] { return h.PotravinaForm->KategoriaComboBox; }},
+        {"food editor, in the unit", [&] { h.PridatPotravinuButtonClick(); }, [&] { return h.PotravinaForm; },
+         [&] { return h.PotravinaForm->JednotkaMnComboBox; }},
+        {"meal editor, in the ingredients",
+         [&] {
+             h.PridatJedloButtonClick();
+             h.JedloForm->NazovEdit->setText(QStringLiteral("Lievance"));
+             h.JedloForm->PotravinyMemo->setPlainText(QStringLiteral("Múka 30 dag"));
+         },
+         [&] { return h.JedloForm; }, [&] { return h.JedloForm->PotravinyMemo; }},
+        {"search", [&] { h.AkcieHladatJedloItemClick(); }, [&] { return h.HladatForm; },
+         [&] { return h.HladatForm->NazovEdit; }},
+        {"settings", [&] { h.NastaveniaProgramuItemClick(); }, [&] { return h.NastaveniaForm; },
+         [&] { return h.NastaveniaForm->VypisxCheckBox; }},
+        {"about, which has nothing to focus", [&] { h.OprogrameItemClick(); }, [&] { return h.OprogrameForm; },
+         [&] { return h.OprogrameForm; }},
+        {"meal plan, in its text", [&] { h.AkcieJedListokItemClick(); }, [&] { return h.JedListokForm; },
+         [&] { return h.JedListokForm->Memo1; }},
+        {"shopping list, in its text", [&] { h.JedListokForm->NakupnyZoznamButtonClick(); },
+         [&] { return h.JedListokForm->NakupnyZoznamForm; },
+         [&] { return h.JedListokForm->NakupnyZoznamForm->ZoznamMemo; }},
+    };
+    for (const auto& r : tabulka) {
+        SCOPED_TRACE(r.popis);
+        r.otvor();
+        QWidget& okno = *r.okno();
+        ASSERT_TRUE(okno.isVisible());
+        Aktivuj(okno);
+        r.fokus()->setFocus();
+        Stlac(okno, Qt::Key_Escape);
+        EXPECT_FALSE(okno.isVisible());
+        EXPECT_TRUE(h.isVisible());
+    }
+    EXPECT_EQ(Db().PocetPotravin(), 1);
+    EXPECT_EQ(Db().PocetJedal(), 1);
+    EXPECT_EQ(Db().Ulozena, ulozena);
+    EXPECT_TRUE(dialogy.Zobrazene().empty());
+}
+
+TEST_F(KeyboardTest, EscapeInAnOpenListClosesOnlyTheList) {
+    TPotravinaForm& e = *Hlavne().PotravinaForm;
+    Hlavne().PridatPotravinuButtonClick();
+    Aktivuj(e);
+    e.JednotkaMnComboBox->setFocus();
+    e.JednotkaMnComboBox->showPopup();
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    Stlac(e, Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(e.isVisible());
+}
+
+TEST_F(KeyboardTest, TheSearchTextComesSelectedSoTypingReplacesItAndEnterRepeatsIt) {
+    Jedlo("Guláš", "", "Mäso 1 kg");
+    Jedlo("Gulášová polievka", "", "Mäso 50 dag");
+    THladatForm& okno = *Hlavne().HladatForm;
+    Hlavne().AkcieHladatJedloItemClick();
+    Aktivuj(okno);
+    QTest::keyClicks(okno.NazovEdit, QStringLiteral("gulas"));
+    Stlac(okno, Qt::Key_Return);
+    EXPECT_EQ(Vybrane(*Hlavne().JedlaListBox), (std::vector<int32_t>{0}));
+    okno.close();
+
+    Hlavne().AkcieHladatJedloItemClick();
+    Aktivuj(okno);
+    EXPECT_EQ(okno.NazovEdit->selectedText(), QStringLiteral("gulas"));
+    Stlac(okno, Qt::Key_Return);
+    EXPECT_EQ(Vybrane(*Hlavne().JedlaListBox), (std::vector<int32_t>{1}));
+    okno.close();
+
+    // Opened for the other kind the text is selected all the same.
+    Hlavne().AkcieHladatPotravinuItemClick();
+    Aktivuj(okno);
+    EXPECT_EQ(okno.NazovEdit->selectedText(), QStringLiteral("gulas"));
+    QTest::keyClicks(okno.NazovEdit, QStringLiteral("maso"));
+    EXPECT_EQ(okno.NazovEdit->text(), QStringLiteral("maso"));
+}
+
+TEST_F(KeyboardTest, TabReachesEveryControlOfEveryWindow) {
+    TMainForm& h = Hlavne();
+    Potravina("Múka", "", 1, "kg");
+    h.JedListokForm->Memo1->setPlainText(QStringLiteral("Obed: Palacinky"));
+    h.JedListokForm->NakupnyZoznamButtonClick();
+    h.PridatPotravinuButtonClick();
+    h.PridatJedloButtonClick();
+    h.AkcieHladatJedloItemClick();
+    h.NastaveniaProgramuItemClick();
+    h.AkcieJedListokItemClick();
+    const std::pair<QWidget*, QWidget*> okna[] = {
+        {&h, h.JedlaListBox},
+        {h.PotravinaForm, h.PotravinaForm->NazovEdit},
+        {h.JedloForm, h.JedloForm->NazovEdit},
+        {h.HladatForm, h.HladatForm->NazovEdit},
+        {h.NastaveniaForm, h.NastaveniaForm->AutoUkladanieCheckBox},
+        {h.JedListokForm, h.JedListokForm->Memo1},
+        {h.JedListokForm->NakupnyZoznamForm, h.JedListokForm->NakupnyZoznamForm->ZoznamMemo},
+    };
+    for (const auto& [okno, prvy] : okna) {
+        SCOPED_TRACE(okno->objectName().toStdString());
+        ASSERT_TRUE(okno->isVisible());
+        const std::vector<QWidget*> cesta = CestaTabulatorom(*okno, *prvy);
+        const std::set<QWidget*> navstivene(cesta.begin(), cesta.end());
+        EXPECT_EQ(navstivene.size(), cesta.size()) << "a control reached twice in one round";
+        EXPECT_EQ(Mena(navstivene), Mena(DosiahnutelneTabulatorom(*okno)));
+    }
+}
+
+// No label of the windows shows an access letter; each one over a field is
+// still that field's label, so that the field is named when it is read out.
+TEST_F(KeyboardTest, EachFieldsLabelIsItsBuddy) {
+    TMainForm& h = Hlavne();
+    const std::pair<QLabel*, QWidget*> dvojice[] = {
+        {h.EvJedalLabel, h.JedlaListBox},
+        {h.JedKatLabel, h.KategorieJedalComboBox},
+        {h.Label1, h.PotravinyListBox},
+        {h.Label2, h.KategoriePotravinComboBox},
+        {h.JedloForm->NazovLabel, h.JedloForm->NazovEdit},
+        {h.JedloForm->KategoriaLabel, h.JedloForm->KategoriaComboBox},
+        {h.JedloForm->ObrazokLabel, h.JedloForm->ObrazokEdit},
+        {h.JedloForm->PotravinyLabel, h.JedloForm->PotravinyMemo},
+        {h.PotravinaForm->NazovLabel, h.PotravinaForm->NazovEdit},
+        {h.PotravinaForm->KategoriaLabel, h.PotravinaForm->KategoriaComboBox},
+        {h.PotravinaForm->MnozstvoLabel, h.PotravinaForm->MnozstvoEdit},
+        {h.PotravinaForm->ObrazokLabel, h.PotravinaForm->ObrazokEdit},
+        {h.HladatForm->NazovLabel, h.HladatForm->NazovEdit},
+    };
+    for (const auto& [popis, pole] : dvojice) {
+        SCOPED_TRACE(popis->text().toStdString());
+        EXPECT_EQ(popis->buddy(), pole);
+    }
+    for (QWidget* okno : std::initializer_list<QWidget*>{&h, h.JedloForm, h.PotravinaForm, h.HladatForm,
+                                                         h.NastaveniaForm, h.OprogrameForm, h.JedListokForm})
+        for (const QLabel* popis : okno->findChildren<QLabel*>())
+            EXPECT_FALSE(popis->text().contains(QLatin1Char('&'))) << popis->objectName().toStdString();
+}
+
+} // namespace

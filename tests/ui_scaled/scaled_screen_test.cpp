@@ -1,0 +1,105 @@
+// The program started on 1024 x 768 at scale 2: every window's frame lies on
+// the screen, title bar first, and only the main window, too large for it,
+// scrolls its client area between its menu and its status bar.
+
+#include "records_fixture.h"
+
+#include "ui/JedListokUnit.h"
+#include "ui/JedloUnit.h"
+#include "ui/MainUnit.h"
+#include "ui/NakupnyZoznamUnit.h"
+#include "ui/PotravinaUnit.h"
+#include "ui/status_bar.h"
+
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTest>
+
+namespace {
+
+const QRect plocha(0, 0, 512, 384);
+
+QScrollArea* Posuvnik(const QWidget& okno) {
+    return okno.findChild<QScrollArea*>(okno.objectName() + QStringLiteral("Posuvnik"));
+}
+
+// The whole frame on the screen, once the window is on it and its frame is
+// known.
+void OcakavajNaObrazovke(const QWidget& okno) {
+    QTRY_VERIFY2(plocha.contains(okno.frameGeometry()), qPrintable(okno.objectName()));
+}
+
+using ScaledScreenTest = ProgramTest;
+
+TEST_F(ScaledScreenTest, TheScreenIsSmall) {
+    ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), plocha);
+    EXPECT_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), 2.0);
+}
+
+TEST_F(ScaledScreenTest, MainWindowStartsOnTheScreenWithMenuAndStatusBarInView) {
+    // Centred, and from a position the settings kept from a larger screen.
+    for (const QByteArray& nastavenia : {QByteArray(), QByteArray("poz_x = 700;\r\npoz_y = 500;\r\n")}) {
+        SCOPED_TRACE(nastavenia.toStdString());
+        Zapis(SuborNastaveni(), nastavenia);
+        Spusti();
+        TMainForm& h = Hlavne();
+        OcakavajNaObrazovke(h);
+        EXPECT_EQ(h.frameGeometry().topLeft(), plocha.topLeft());
+        QScrollArea* posuvnik = Posuvnik(h);
+        ASSERT_NE(posuvnik, nullptr);
+        EXPECT_TRUE(posuvnik->isVisible());
+        EXPECT_EQ(posuvnik->widget()->size(), QSize(608, 499));
+        EXPECT_TRUE(h.menuBar()->isVisible());
+        const TStavovyRiadok* riadok = StavovyRiadok();
+        EXPECT_TRUE(riadok->isVisible());
+        EXPECT_EQ(riadok->mapTo(&h, QPoint(0, riadok->height())).y(), h.height());
+        okna.reset();
+    }
+}
+
+TEST_F(ScaledScreenTest, EveryOtherWindowOpensOnTheScreenWithScrollBarsOnlyWhereNeeded) {
+    Spusti();
+    NovaDatabaza();
+    TMainForm& h = Hlavne();
+    h.PridatJedloButtonClick();
+    h.PridatPotravinuButtonClick();
+    h.AkcieHladatPotravinuItemClick();
+    h.NastaveniaProgramuItemClick();
+    h.OprogrameItemClick();
+    h.AkcieJedListokItemClick();
+    h.JedListokForm->Memo1->setPlainText(QStringLiteral("1. deň\nObed: Guláš"));
+    h.JedListokForm->NakupnyZoznamButtonClick();
+    const QSize jedListok = h.JedListokForm->size();
+    EXPECT_LT(jedListok.height(), 478) << "shrunk to the screen";
+    EXPECT_GE(jedListok.width(), h.JedListokForm->minimumWidth());
+    const struct {
+        const char* meno;
+        // The client area as made; none for a window the user sizes.
+        QSize navrhnuta;
+    } ocakavane[] = {{"JedloForm", {TJedloForm::PlnaSirka, 251}},
+                     {"PotravinaForm", {TPotravinaForm::PlnaSirka, 251}},
+                     {"HladatForm", {241, 131}},
+                     {"NastaveniaForm", {374, 154}},
+                     {"OprogrameForm", {260, 118}},
+                     {"JedListokForm", {}},
+                     {"NakupnyZoznamForm", {}}};
+    for (const auto& o : ocakavane) {
+        SCOPED_TRACE(o.meno);
+        const auto* okno = h.findChild<QWidget*>(QString::fromLatin1(o.meno));
+        ASSERT_NE(okno, nullptr);
+        EXPECT_TRUE(okno->isVisible());
+        OcakavajNaObrazovke(*okno);
+        // Scroll bars only where the window as made does not fit.
+        const QSize ram = o.navrhnuta + okno->frameGeometry().size() - okno->size();
+        const bool vojde = o.navrhnuta.isEmpty() || (ram.width() <= plocha.width() && ram.height() <= plocha.height());
+        EXPECT_EQ(Posuvnik(*okno) == nullptr, vojde);
+        if (vojde && !o.navrhnuta.isEmpty()) {
+            EXPECT_EQ(okno->size(), o.navrhnuta);
+        }
+    }
+}
+
+} // namespace
