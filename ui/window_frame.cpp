@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -72,6 +73,13 @@ void ZobrazOkno(QWidget& okno, const QWidget& nad) {
     }
     okno.raise();
     okno.activateWindow();
+}
+
+bool JeNaOciach(const QWidget& okno) {
+    if (!okno.isVisible() || okno.isMinimized())
+        return false;
+    const QWindow* okienko = okno.windowHandle();
+    return okienko && okienko->isExposed();
 }
 
 QWidget* VnutroSkupiny(QGroupBox& skupina) {
