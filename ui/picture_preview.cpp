@@ -32,10 +32,10 @@ QString dovodChyby(const QImageReader& citac) {
 }
 
 // A reader that cannot decode a picture at a smaller size (PNG, BMP and most
-// others) holds the whole picture in memory once, 4 bytes a pixel, and Qt
-// refuses more than 128 MB of that: a phone's 50-megapixel photo needs 200.
-// The preview allows up to this much, about 268 megapixels, and refuses a
-// picture that declares more.
+// others) holds the whole picture in memory once, 4 bytes a pixel or 8 for a
+// 16-bit PNG, and Qt refuses more than 128 MB of that: a phone's 50-megapixel
+// photo needs 200. The preview allows up to this much (about 268 megapixels
+// at 4 bytes) and refuses a picture that declares more.
 constexpr int najviacMB = 1024;
 
 // Raises Qt's limit for the reads made while it lives, and puts it back.
@@ -56,7 +56,9 @@ private:
 // reason in `dovod`.
 QImage nacitajVeVelkosti(QImageReader& citac, const QSize& velkost, QString& dovod) {
     const QSize plna = citac.size();
-    if (plna.isValid() && qint64(plna.width()) * plna.height() * 4 > qint64(najviacMB) * 1024 * 1024) {
+    const QImage::Format format = citac.imageFormat();
+    const qint64 bitovNaBod = format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(format).bitsPerPixel();
+    if (plna.isValid() && qint64(plna.width()) * plna.height() * bitovNaBod / 8 > qint64(najviacMB) * 1024 * 1024) {
         dovod = QStringLiteral("Obrázok je príliš veľký.");
         return {};
     }

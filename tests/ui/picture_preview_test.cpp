@@ -23,9 +23,9 @@ namespace {
 const QColor cervena(220, 20, 30);
 const QColor modra(20, 30, 220);
 
-// A PNG file that declares this size and holds no picture: enough for a
-// reader to learn the size from its header.
-QByteArray hlavickaPng(quint32 sirka, quint32 vyska) {
+// A PNG file that declares this size and depth of an RGB picture and holds no
+// picture: enough for a reader to learn both from its header.
+QByteArray hlavickaPng(quint32 sirka, quint32 vyska, char bitov = 8) {
     auto crc = [](const QByteArray& data) {
         quint32 c = 0xFFFFFFFFu;
         for (char b : data) {
@@ -45,7 +45,7 @@ QByteArray hlavickaPng(quint32 sirka, quint32 vyska) {
         return cislo(static_cast<quint32>(data.size())) + telo + cislo(crc(telo));
     };
     return QByteArray("\x89PNG\r\n\x1a\n", 8) +
-           kus("IHDR", cislo(sirka) + cislo(vyska) + QByteArray("\x08\x02\x00\x00\x00", 5)) +
+           kus("IHDR", cislo(sirka) + cislo(vyska) + bitov + QByteArray("\x02\x00\x00\x00", 4)) +
            kus("IDAT", QByteArray("\x78\x9c", 2)) + kus("IEND", {});
 }
 
@@ -186,7 +186,9 @@ TEST_F(PicturePreviewTest, APhonesPhotoIsShownAndAnImpossiblyLargePictureRefused
         ASSERT_TRUE(fotka.save(Cesta(QStringLiteral("domov_obr/fotka.jpg")), "JPEG", 90));
         ASSERT_TRUE(fotka.save(Cesta(QStringLiteral("domov_obr/fotka.png"))));
     }
+    // 10 gigapixels; and 150 megapixels at 16 bits a channel, 1.2 GB decoded.
     Zapis(Cesta(QStringLiteral("domov_obr/obrovsky.png")), hlavickaPng(100000, 100000));
+    Zapis(Cesta(QStringLiteral("domov_obr/hlboky.png")), hlavickaPng(15000, 10000, 16));
     ASSERT_EQ(QImageReader(Cesta(QStringLiteral("domov_obr/obrovsky.png"))).size(), QSize(100000, 100000));
 
     Hlavne().PridatPotravinuButtonClick();
@@ -203,13 +205,18 @@ TEST_F(PicturePreviewTest, APhonesPhotoIsShownAndAnImpossiblyLargePictureRefused
     // The reader's limit is back where it was.
     EXPECT_EQ(QImageReader::allocationLimit(), 128);
 
-    dialogy.OdpovedzSpravu(TOdpovedSpravy::Ok);
-    e.ObrazokEdit->setText(QStringLiteral("obrovsky.png"));
-    e.ZobrazitObrazokButton->click();
-    EXPECT_TRUE(e.ObrazokImage->JePrazdny());
-    EXPECT_EQ(dialogy.Spravy(), (std::vector{Chyba(QStringLiteral("Obrázok sa nepodarilo načítať!\n\nSúbor: ") +
-                                                   Cesta(QStringLiteral("domov_obr/obrovsky.png")) +
-                                                   QStringLiteral("\nDôvod: Obrázok je príliš veľký."))}));
+    for (const char* obrazok : {"obrovsky.png", "hlboky.png"}) {
+        dialogy.OdpovedzSpravu(TOdpovedSpravy::Ok);
+        e.ObrazokEdit->setText(QString::fromLatin1(obrazok));
+        e.ZobrazitObrazokButton->click();
+        EXPECT_TRUE(e.ObrazokImage->JePrazdny()) << obrazok;
+        EXPECT_EQ(dialogy.Spravy(),
+                  (std::vector{Chyba(QStringLiteral("Obrázok sa nepodarilo načítať!\n\nSúbor: ") +
+                                     Cesta(QStringLiteral("domov_obr/")) + QString::fromLatin1(obrazok) +
+                                     QStringLiteral("\nDôvod: Obrázok je príliš veľký."))}))
+            << obrazok;
+        dialogy.SkontrolujAVycisti();
+    }
 }
 
 } // namespace
