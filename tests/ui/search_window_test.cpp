@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -121,6 +122,41 @@ TEST_F(SearchWindowTest, KindCaptionsAndOneWindowAtATime) {
     Stlac(Qt::Key_Return);
     // Cibuľa, Mäso, Mlieko, Múka: the foods the meals brought.
     EXPECT_EQ(Vybrane(*h.PotravinyListBox), (std::vector<int32_t>{3}));
+}
+
+// Window managers raise the window clicked, so the search window, centred
+// over the main window, goes behind it at the first click there: a search
+// command then brings it back for the search asked for. One that still shows
+// in part is in sight, and the other kind is refused.
+TEST_F(SearchWindowTest, ACoveredSearchWindowComesBackForTheSearchAskedFor) {
+    TMainForm& h = Hlavne();
+    h.AkcieHladatJedloItemClick();
+    Okno().NazovEdit->setText(QStringLiteral("múka"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Okno()));
+    // Another window of the program over it, as the main window is after a
+    // click: the platform names that one at the search window's points.
+    QWidget kryt;
+    kryt.setGeometry(Okno().frameGeometry().adjusted(-20, -20, 20, 20));
+    kryt.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&kryt));
+    const QPoint stred = Okno().mapToGlobal(Okno().rect().center());
+    ASSERT_EQ(QGuiApplication::topLevelAt(stred), kryt.windowHandle());
+
+    h.AkcieHladatPotravinuItem->trigger();
+    EXPECT_TRUE(dialogy.Spravy().empty());
+    EXPECT_EQ(Okno().TypHladania, 1);
+    EXPECT_EQ(Okno().windowTitle(), QStringLiteral("Hľadať potravinu"));
+    EXPECT_EQ(Okno().NazovEdit->text(), QStringLiteral("múka"));
+
+    // Covering its left half only, it leaves the window in sight.
+    QRect polovica = Okno().frameGeometry().adjusted(-20, -20, 0, 20);
+    polovica.setRight(Okno().frameGeometry().center().x());
+    kryt.setGeometry(polovica);
+    dialogy.OdpovedzSpravu(TOdpovedSpravy::Ok);
+    h.AkcieHladatJedloItem->trigger();
+    ASSERT_EQ(dialogy.Spravy().size(), 1u);
+    EXPECT_EQ(dialogy.Spravy()[0].text, QStringLiteral("Naraz je povolené iba jedno hľadanie."));
+    EXPECT_EQ(Okno().TypHladania, 1);
 }
 
 // The user cannot see a minimised search window: the search commands bring it
