@@ -9,6 +9,7 @@
 #include "ui/combo_box.h"
 #include "ui/dialogs.h"
 #include "ui/editor_parts.h"
+#include "ui/picture_choice.h"
 #include "ui/picture_preview.h"
 #include "ui/window_frame.h"
 #include "ui/window_keys.h"
@@ -61,6 +62,9 @@ TJedloForm::TJedloForm(TMainForm& hlavne) : QWidget(&hlavne), hlavne_(hlavne) {
     ObrazokImage = ovladac(new TNahladObrazku(this), "ObrazokImage", 280, 16, 186, 186);
     ZobrazitObrazokButton =
         Tlacidlo(this, "ZobrazitObrazokButton", QStringLiteral("Zobraziť obrázok"), 368, 216, 99, 25);
+    // Beside the picture field, where the column of labels and fields leaves
+    // room for it.
+    VybratObrazokButton = TlacidloVyberuObrazka(this, 248, 88);
 
     setTabOrder(NazovEdit, KategoriaComboBox);
     setTabOrder(KategoriaComboBox, ObrazokEdit);
@@ -73,9 +77,12 @@ TJedloForm::TJedloForm(TMainForm& hlavne) : QWidget(&hlavne), hlavne_(hlavne) {
     PotravinyLabel->setBuddy(PotravinyMemo);
     // Enter in the ingredients is a new line; everywhere else it is "Ok".
     NastavKlavesyOkna(*this, OkButton);
+    // The picture button comes right after its field.
+    setTabOrder(ObrazokEdit, VybratObrazokButton);
 
     connect(OkButton, &QPushButton::clicked, this, &TJedloForm::OkButtonClick);
     connect(ZobrazitObrazokButton, &QPushButton::clicked, this, &TJedloForm::ZobrazitObrazokButtonClick);
+    connect(VybratObrazokButton, &QPushButton::clicked, this, &TJedloForm::VybratObrazokButtonClick);
 }
 
 void TJedloForm::Otvor(int32_t index) {
@@ -85,6 +92,11 @@ void TJedloForm::Otvor(int32_t index) {
     IndexJedla = index;
     FormShow();
     ZobrazOkno(*this, hlavne_);
+    // The record's picture is drawn once the editor is on screen, so that a
+    // picture that cannot be decoded is reported over the editor it belongs
+    // to rather than before it.
+    if (IndexJedla != -1 && !ObrazokEdit->text().isEmpty())
+        ZobrazitObrazokButtonClick();
 }
 
 void TJedloForm::FormShow() {
@@ -114,13 +126,26 @@ void TJedloForm::FormShow() {
     const bool sObrazkom = !ObrazokEdit->text().isEmpty();
     NastavSirkuEditora(*this, sObrazkom ? PlnaSirka : UzkaSirka);
     ZobrazitObrazokButton->setEnabled(sObrazkom);
-    if (sObrazkom)
-        ZobrazitObrazokButtonClick();
 }
 
 void TJedloForm::ZobrazitObrazokButtonClick() {
     if (const TDatabaza* db = hlavne_.Databaza())
         ObrazokImage->Zobraz(*db, ObrazokEdit->text(), hlavne_.Dialogy());
+}
+
+void TJedloForm::VybratObrazokButtonClick() {
+    const TDatabaza* db = hlavne_.Databaza();
+    if (!db)
+        return;
+    const std::optional<QString> obrazok = VyberObrazok(*this, *db, hlavne_.Dialogy(), ObrazokEdit->text());
+    if (!obrazok)
+        return;
+    ObrazokEdit->setText(*obrazok);
+    // The picture just chosen is shown at once, also in an editor that opened
+    // without its picture column.
+    NastavSirkuEditora(*this, PlnaSirka);
+    ZobrazitObrazokButton->setEnabled(true);
+    ZobrazitObrazokButtonClick();
 }
 
 void TJedloForm::OkButtonClick() {
@@ -170,6 +195,7 @@ void TJedloForm::OkButtonClick() {
         return;
     }
     hlavne_.ObnovPoUlozeni(TDruhZaznamu::Jedla, zvolenaKategoria);
+    hlavne_.UkazZaznam(TDruhZaznamu::Jedla, BezDiakritiky(nazov));
     hide();
 }
 

@@ -33,6 +33,7 @@ public:
 
     void FormShow();
     void ZobrazitObrazokButtonClick();
+    void VybratObrazokButtonClick();
     void OkButtonClick();
 
     QLabel* NazovLabel = nullptr;
@@ -46,6 +47,7 @@ public:
     QPushButton* OkButton = nullptr;
     TNahladObrazku* ObrazokImage = nullptr;
     QPushButton* ZobrazitObrazokButton = nullptr;
+    QPushButton* VybratObrazokButton = nullptr;
 
     static constexpr int PlnaSirka = 483;
     static constexpr int UzkaSirka = 280;

@@ -3,6 +3,7 @@
 
 #include "core/list_filters.h"
 #include "core/list_item_name.h"
+#include "core/list_place.h"
 #include "core/list_views.h"
 #include "ui/MainUnit.h"
 #include "ui/combo_box.h"
@@ -90,6 +91,8 @@ void TMainForm::Odstran(TDruhZaznamu druh) {
     if (s.zoznam->PocetVybranych() == 0)
         return;
     const std::string zvolena = VybranaKategoria(druh);
+    // The place to keep is that of the topmost deleted record.
+    const std::string prvyOdstraneny = SkladanyNazovNaPozicii(druh, s.zoznam->VybranePozicie().front());
     (Databaza_.get()->*s.odstran)(s.zoznam->VyberPoloziek());
     VypisKategorie(druh);
     // "všetko", selected by the fill, stays when the category is gone.
@@ -101,7 +104,35 @@ void TMainForm::Odstran(TDruhZaznamu druh) {
     Vypis(s.iny);
     if ((Databaza_.get()->*s.pocet)() == 0)
         s.kategorie->Vycisti();
+    UkazMiestoZaznamu(druh, prvyOdstraneny);
     ObnovStavovyRiadok();
+}
+
+std::string TMainForm::SkladanyNazovNaPozicii(TDruhZaznamu druh, int32_t pozicia) const {
+    if (druh == TDruhZaznamu::Jedla) {
+        const TJedlo* j = Databaza_->ZobrazeneJedlo(pozicia);
+        return j ? std::string(j->SkladanyNazov()) : std::string();
+    }
+    const TPotravina* p = Databaza_->ZobrazenaPotravina(pozicia);
+    return p ? std::string(p->SkladanyNazov()) : std::string();
+}
+
+void TMainForm::UkazZaznam(TDruhZaznamu druh, std::string_view skladanyNazov) {
+    if (!Databaza_)
+        return;
+    const int32_t pozicia = druh == TDruhZaznamu::Jedla ? PoziciaJedla(*Databaza_, skladanyNazov)
+                                                        : PoziciaPotraviny(*Databaza_, skladanyNazov);
+    if (pozicia >= 0)
+        strana(druh).zoznam->VyberLen(pozicia);
+}
+
+void TMainForm::UkazMiestoZaznamu(TDruhZaznamu druh, std::string_view skladanyNazov) {
+    if (!Databaza_)
+        return;
+    const int32_t pozicia = druh == TDruhZaznamu::Jedla ? PoziciaZaJedlom(*Databaza_, skladanyNazov)
+                                                        : PoziciaZaPotravinou(*Databaza_, skladanyNazov);
+    if (pozicia >= 0)
+        strana(druh).zoznam->VyberLen(pozicia);
 }
 
 void TMainForm::OdstranitPotravinuButtonClick() {

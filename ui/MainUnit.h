@@ -5,8 +5,10 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QAction;
@@ -79,6 +81,13 @@ public:
     std::string VybranaKategoria(TDruhZaznamu druh) const;
     // Refills one list from the records' visible flags and order.
     void Vypis(TDruhZaznamu druh);
+    // Keep the user's place in a list just refilled. The record of this
+    // folded name, or after a delete the record that now holds the place of
+    // the deleted one, is selected alone and scrolled into view as a search
+    // selects: no list handler runs and no cross filter follows. Nothing is
+    // selected when the list does not show it.
+    void UkazZaznam(TDruhZaznamu druh, std::string_view skladanyNazov);
+    void UkazMiestoZaznamu(TDruhZaznamu druh, std::string_view skladanyNazov);
 
     // Commands that open the other windows.
     void PridatJedloButtonClick();
@@ -187,6 +196,7 @@ private:
     void FiltrujPodlaKategorie(TDruhZaznamu druh);
     void VypisKategorie(TDruhZaznamu druh);
     std::vector<std::string> NazvyVybranych(TDruhZaznamu druh) const;
+    std::string SkladanyNazovNaPozicii(TDruhZaznamu druh, int32_t pozicia) const;
 
     void KlavesVZozname(TDruhZaznamu druh, int kluc);
     void OtvorEditor(TDruhZaznamu druh, bool uprava);

@@ -12,6 +12,7 @@
 #include "ui/dialogs.h"
 #include "ui/list_box.h"
 #include "ui/main_sides.h"
+#include "ui/window_frame.h"
 
 void TMainForm::OtvorEditor(TDruhZaznamu druh, bool uprava) {
     if (!Databaza_)
@@ -58,12 +59,17 @@ void TMainForm::UpravitPotravinuButtonClick() {
 void TMainForm::OtvorHladanie(TDruhZaznamu druh) {
     if (!Databaza_)
         return;
-    if (HladatForm->isVisible()) {
+    const uint8_t typ = druh == TDruhZaznamu::Jedla ? 0 : 1;
+    // One search at a time, but only a search the user can see stands in the
+    // way of the other kind: a minimised or covered search window is taken
+    // over for the search asked for, and one of the same kind comes to the
+    // front. Either way it keeps its text.
+    if (JeNaOciach(*HladatForm) && HladatForm->TypHladania != typ) {
         dialogy_.Sprava(this, QStringLiteral("Zelvora"), QStringLiteral("Naraz je povolené iba jedno hľadanie."),
                         TIkonaSpravy::Informacia, TTlacidlaSpravy::Ok);
         return;
     }
-    HladatForm->Otvor(druh == TDruhZaznamu::Jedla ? 0 : 1);
+    HladatForm->Otvor(typ);
 }
 
 void TMainForm::AkcieHladatJedloItemClick() {

@@ -1,6 +1,7 @@
 #include "ui/PotravinaUnit.h"
 
 #include "core/database.h"
+#include "core/folding.h"
 #include "core/ingredients.h"
 #include "core/input_rules.h"
 #include "core/list_views.h"
@@ -9,6 +10,7 @@
 #include "ui/combo_box.h"
 #include "ui/dialogs.h"
 #include "ui/editor_parts.h"
+#include "ui/picture_choice.h"
 #include "ui/picture_preview.h"
 #include "ui/window_frame.h"
 #include "ui/window_keys.h"
@@ -58,6 +60,9 @@ TPotravinaForm::TPotravinaForm(TMainForm& hlavne) : QWidget(&hlavne), hlavne_(hl
     ObrazokImage = ovladac(new TNahladObrazku(this), "ObrazokImage", 192, 16, 186, 188);
     ZobrazitObrazokButton =
         Tlacidlo(this, "ZobrazitObrazokButton", QStringLiteral("Zobraziť obrázok"), 288, 216, 90, 25);
+    // Beside the picture field, where the column of labels and fields leaves
+    // room for it.
+    VybratObrazokButton = TlacidloVyberuObrazka(this, 154, 155);
 
     setTabOrder(NazovEdit, KategoriaComboBox);
     setTabOrder(KategoriaComboBox, MnozstvoEdit);
@@ -70,9 +75,12 @@ TPotravinaForm::TPotravinaForm(TMainForm& hlavne) : QWidget(&hlavne), hlavne_(hl
     MnozstvoLabel->setBuddy(MnozstvoEdit);
     ObrazokLabel->setBuddy(ObrazokEdit);
     NastavKlavesyOkna(*this, OkButton);
+    // The picture button comes right after its field.
+    setTabOrder(ObrazokEdit, VybratObrazokButton);
 
     connect(OkButton, &QPushButton::clicked, this, &TPotravinaForm::OkButtonClick);
     connect(ZobrazitObrazokButton, &QPushButton::clicked, this, &TPotravinaForm::ZobrazitObrazokButtonClick);
+    connect(VybratObrazokButton, &QPushButton::clicked, this, &TPotravinaForm::VybratObrazokButtonClick);
 }
 
 void TPotravinaForm::Otvor(int32_t index) {
@@ -82,6 +90,11 @@ void TPotravinaForm::Otvor(int32_t index) {
     IndexPotraviny = index;
     FormShow();
     ZobrazOkno(*this, hlavne_);
+    // The record's picture is drawn once the editor is on screen, so that a
+    // picture that cannot be decoded is reported over the editor it belongs
+    // to rather than before it.
+    if (IndexPotraviny != -1 && !ObrazokEdit->text().isEmpty())
+        ZobrazitObrazokButtonClick();
 }
 
 void TPotravinaForm::FormShow() {
@@ -124,13 +137,26 @@ void TPotravinaForm::FormShow() {
     const bool sObrazkom = !ObrazokEdit->text().isEmpty();
     NastavSirkuEditora(*this, sObrazkom ? PlnaSirka : UzkaSirka);
     ZobrazitObrazokButton->setEnabled(sObrazkom);
-    if (sObrazkom)
-        ZobrazitObrazokButtonClick();
 }
 
 void TPotravinaForm::ZobrazitObrazokButtonClick() {
     if (const TDatabaza* db = hlavne_.Databaza())
         ObrazokImage->Zobraz(*db, ObrazokEdit->text(), hlavne_.Dialogy());
+}
+
+void TPotravinaForm::VybratObrazokButtonClick() {
+    const TDatabaza* db = hlavne_.Databaza();
+    if (!db)
+        return;
+    const std::optional<QString> obrazok = VyberObrazok(*this, *db, hlavne_.Dialogy(), ObrazokEdit->text());
+    if (!obrazok)
+        return;
+    ObrazokEdit->setText(*obrazok);
+    // The picture just chosen is shown at once, also in an editor that opened
+    // without its picture column.
+    NastavSirkuEditora(*this, PlnaSirka);
+    ZobrazitObrazokButton->setEnabled(true);
+    ZobrazitObrazokButtonClick();
 }
 
 void TPotravinaForm::OkButtonClick() {
@@ -185,5 +211,6 @@ void TPotravinaForm::OkButtonClick() {
         }
     }
     hlavne_.ObnovPoUlozeni(TDruhZaznamu::Potraviny, zvolenaKategoria);
+    hlavne_.UkazZaznam(TDruhZaznamu::Potraviny, BezDiakritiky(nazov));
     hide();
 }

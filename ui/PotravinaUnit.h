@@ -30,6 +30,7 @@ public:
 
     void FormShow();
     void ZobrazitObrazokButtonClick();
+    void VybratObrazokButtonClick();
     void OkButtonClick();
 
     QLabel* NazovLabel = nullptr;
@@ -44,6 +45,7 @@ public:
     QPushButton* OkButton = nullptr;
     TNahladObrazku* ObrazokImage = nullptr;
     QPushButton* ZobrazitObrazokButton = nullptr;
+    QPushButton* VybratObrazokButton = nullptr;
 
     static constexpr int PlnaSirka = 390;
     static constexpr int UzkaSirka = 192;

@@ -158,14 +158,21 @@ std::optional<QString> TQtDialogy::ZadajText(QWidget* rodic, const QString& nadp
 std::optional<QString> TQtDialogy::VyberSubor(QWidget* rodic, TDruhSuborovehoDialogu druh, const QString& priecinok,
                                               const QString& filter) {
     TDialogSuboru dialog(rodic, QString(), priecinok, filter);
-    dialog.setObjectName(druh == TDruhSuborovehoDialogu::Otvorit ? "OpenDialog" : "SaveDialog");
+    dialog.setObjectName(druh == TDruhSuborovehoDialogu::Otvorit   ? "OpenDialog"
+                         : druh == TDruhSuborovehoDialogu::Obrazok ? "PictureDialog"
+                                                                   : "SaveDialog");
     // Qt's own dialog on every desktop, so that it speaks Slovak everywhere
     // and never adds a suffix or asks about overwriting: the commands do both
     // themselves.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setFileMode(QFileDialog::AnyFile);
-    if (druh == TDruhSuborovehoDialogu::Otvorit) {
+    if (druh == TDruhSuborovehoDialogu::Obrazok) {
+        dialog.setWindowTitle(QStringLiteral("Vybrať obrázok"));
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setLabelText(QFileDialog::Accept, QStringLiteral("&Vybrať"));
+    } else if (druh == TDruhSuborovehoDialogu::Otvorit) {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setLabelText(QFileDialog::Accept, QStringLiteral("&Otvoriť"));
     } else {

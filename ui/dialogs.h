@@ -20,7 +20,9 @@ enum class TTlacidlaSpravy { Ok, AnoNie, AnoNieZrusit };
 
 enum class TOdpovedSpravy { Ok, Ano, Nie, Zrusit };
 
-enum class TDruhSuborovehoDialogu { Otvorit, Ulozit };
+// Obrazok picks an existing picture to use: an open dialog that returns only
+// files that exist.
+enum class TDruhSuborovehoDialogu { Otvorit, Ulozit, Obrazok };
 
 class TDialogy {
 public:

@@ -24,6 +24,14 @@ QPushButton* Tlacidlo(QWidget* rodic, const char* meno, const QString& text, int
     return b;
 }
 
+QPushButton* TlacidloVyberuObrazka(QWidget* rodic, int x, int y) {
+    auto* b = new QPushButton(QStringLiteral("…"), rodic);
+    b->setObjectName(QStringLiteral("VybratObrazokButton"));
+    b->setToolTip(QStringLiteral("Vybrať súbor s obrázkom"));
+    b->setGeometry(x, y, 22, 21);
+    return b;
+}
+
 void ChybaVstupu(TDialogy& dialogy, QWidget* okno, const QString& text) {
     dialogy.Sprava(okno, QStringLiteral("Chyba"), text, TIkonaSpravy::Varovanie, TTlacidlaSpravy::Ok);
 }

@@ -16,6 +16,11 @@ QLabel* TucnyPopis(QWidget* rodic, const char* meno, const QString& text, int x,
 // A button at a fixed place; it grows to the right only when its text needs it.
 QPushButton* Tlacidlo(QWidget* rodic, const char* meno, const QString& text, int x, int y, int sirka, int vyska);
 
+// The small "…" button that picks the picture file, at x, y, as high as the
+// picture field. It lies beside the field without moving a control, so it
+// also shows at the editor's compact width.
+QPushButton* TlacidloVyberuObrazka(QWidget* rodic, int x, int y);
+
 // The editors' message about input they refuse: caption "Chyba", a warning
 // and one OK button. The editor stays open with what was typed.
 void ChybaVstupu(TDialogy& dialogy, QWidget* okno, const QString& text);

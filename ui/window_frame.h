@@ -43,6 +43,11 @@ void VycentrujNad(QWidget& okno, const QWidget& nad);
 // up centred over `nad`, a minimised one is restored where it was.
 void ZobrazOkno(QWidget& okno, const QWidget& nad);
 
+// Whether the user can see the window: shown, not minimised, exposed (where
+// the platform can tell, a window on another desktop or wholly covered is
+// not), and not hidden behind another window of the program.
+bool JeNaOciach(const QWidget& okno);
+
 // A group box's children are placed from the corner of its inner area, below
 // its caption and inside its frame: this widget covers that area.
 QWidget* VnutroSkupiny(QGroupBox& skupina);

@@ -29,6 +29,9 @@ struct TOdstranenie {
     // The selected category afterwards; none when the box is empty.
     const char* vybrana;
     std::vector<std::string> inyZoznam;
+    // The item selected afterwards in this list, where the first deleted
+    // record was; none when the list is empty.
+    const char* miesto = nullptr;
     friend void PrintTo(const TOdstranenie& p, std::ostream* os) { *os << p.popis; }
 };
 
@@ -48,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Mlieko | 0 l !!!", "Múka | 2 kg", "Zemiaky | 3 kg"},
                      {"mliečne", "suroviny", "zelenina", "všetko"},
                      "všetko",
-                     jedlaBezMaslaAMrkvy},
+                     jedlaBezMaslaAMrkvy,
+                     "Mlieko | 0 l !!!"},
         TOdstranenie{"OnlyFoodOfTheChosenCategory",
                      false,
                      "suroviny",
@@ -57,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Cibuľa | 0 ks !!!", "Maslo | 25 dag", "Mlieko | 0 l !!!", "Mrkva | 4 ks", "Zemiaky | 3 kg"},
                      {"mliečne", "zelenina", "všetko"},
                      "všetko",
-                     UkazkaJedla},
+                     UkazkaJedla,
+                     "Zemiaky | 3 kg"},
         TOdstranenie{"FoodOfACategoryThatKeepsOthers",
                      false,
                      "zelenina",
@@ -66,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Mrkva | 4 ks", "Zemiaky | 3 kg"},
                      {"mliečne", "suroviny", "zelenina", "všetko"},
                      "zelenina",
-                     UkazkaJedla},
+                     UkazkaJedla,
+                     "Mrkva | 4 ks"},
         TOdstranenie{"LastFoodsOfTheDatabase",
                      false,
                      nullptr,
@@ -84,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Chlieb s maslom", "Mrkvový šalát", "Zemiaková polievka !!!"},
                      {"polievky", "raňajky", "šaláty", "všetko"},
                      "všetko",
-                     UkazkaPotraviny},
+                     UkazkaPotraviny,
+                     "Zemiaková polievka !!!"},
         TOdstranenie{"OnlyMealOfTheChosenCategoryByMenu",
                      true,
                      "sladké",
@@ -93,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Chlieb s maslom", "Mrkvový šalát", "Zemiaková polievka !!!"},
                      {"polievky", "raňajky", "šaláty", "všetko"},
                      "všetko",
-                     UkazkaPotraviny},
+                     UkazkaPotraviny,
+                     "Zemiaková polievka !!!"},
         TOdstranenie{
             "LastMealsByDeleteKey", true, nullptr, {0, 1, 2, 3}, TSposob::Klaves, {}, {}, nullptr, UkazkaPotraviny}),
     [](const testing::TestParamInfo<TOdstranenie>& info) { return std::string(info.param.popis); });
@@ -126,8 +134,9 @@ TEST_P(Delete, RemovesTheSelectedRecordsAndKeepsTheCategoryWhileItHasRecords) {
     EXPECT_EQ(Polozky(iny), p.inyZoznam);
     EXPECT_EQ(Polozky(kategorie), p.kategorie);
     EXPECT_EQ(kategorie->count() ? Utf8(kategorie->currentText()) : std::string(), p.vybrana ? p.vybrana : "");
-    // Both lists were refilled: nothing is selected.
-    EXPECT_EQ(zoznam->PocetVybranych(), 0);
+    // Both lists were refilled; this one keeps the place of the first
+    // deleted record.
+    EXPECT_EQ(VybranePolozky(zoznam), p.miesto ? std::vector<std::string>{p.miesto} : std::vector<std::string>{});
     EXPECT_EQ(iny->PocetVybranych(), 0);
     // No question, and the change shows in the status bar.
     EXPECT_TRUE(dialogy.Spravy().empty());

@@ -90,10 +90,13 @@ void TSkriptovaneDialogy::SkontrolujAVycisti() {
     EXPECT_TRUE(odpovede_.empty()) << odpovede_.size() << " queued answer(s) were never asked for";
     odpovede_.clear();
     zobrazene_.clear();
+    PriDialogu = nullptr;
 }
 
-TOdpovedSpravy TSkriptovaneDialogy::Sprava(QWidget*, const QString& nadpis, const QString& text, TIkonaSpravy ikona,
-                                           TTlacidlaSpravy tlacidla) {
+TOdpovedSpravy TSkriptovaneDialogy::Sprava(QWidget* rodic, const QString& nadpis, const QString& text,
+                                           TIkonaSpravy ikona, TTlacidlaSpravy tlacidla) {
+    if (PriDialogu)
+        PriDialogu(rodic);
     zobrazene_.emplace_back(TZobrazenaSprava{nadpis, text, ikona, tlacidla});
     if (odpovede_.empty() || !std::holds_alternative<TOdpovedSpravy>(odpovede_.front())) {
         ADD_FAILURE() << "unexpected message box \"" << nadpis.toStdString() << "\": " << text.toStdString();
@@ -112,8 +115,10 @@ TOdpovedSpravy TSkriptovaneDialogy::Sprava(QWidget*, const QString& nadpis, cons
     return odpoved;
 }
 
-int TSkriptovaneDialogy::Volba(QWidget*, const QString& nadpis, const QString& text, TIkonaSpravy ikona,
+int TSkriptovaneDialogy::Volba(QWidget* rodic, const QString& nadpis, const QString& text, TIkonaSpravy ikona,
                                const QStringList& tlacidla, int predvolene, int priZruseni) {
+    if (PriDialogu)
+        PriDialogu(rodic);
     zobrazene_.emplace_back(TZobrazenaVolba{nadpis, text, ikona, tlacidla, predvolene, priZruseni});
     if (odpovede_.empty() || !std::holds_alternative<TOdpovedVolbou>(odpovede_.front())) {
         ADD_FAILURE() << "unexpected question \"" << nadpis.toStdString() << "\": " << text.toStdString();
@@ -128,8 +133,10 @@ int TSkriptovaneDialogy::Volba(QWidget*, const QString& nadpis, const QString& t
     return *odpoved.tlacidlo;
 }
 
-std::optional<QString> TSkriptovaneDialogy::ZadajText(QWidget*, const QString& nadpis, const QString& vyzva,
+std::optional<QString> TSkriptovaneDialogy::ZadajText(QWidget* rodic, const QString& nadpis, const QString& vyzva,
                                                       const QString& predvolenyText) {
+    if (PriDialogu)
+        PriDialogu(rodic);
     zobrazene_.emplace_back(TZobrazenyVstup{nadpis, vyzva, predvolenyText});
     if (odpovede_.empty() || !std::holds_alternative<TTextovaOdpoved>(odpovede_.front())) {
         ADD_FAILURE() << "unexpected input box \"" << nadpis.toStdString() << "\"";
@@ -140,8 +147,10 @@ std::optional<QString> TSkriptovaneDialogy::ZadajText(QWidget*, const QString& n
     return odpoved.text;
 }
 
-std::optional<QString> TSkriptovaneDialogy::VyberSubor(QWidget*, TDruhSuborovehoDialogu druh, const QString& priecinok,
-                                                       const QString& filter) {
+std::optional<QString> TSkriptovaneDialogy::VyberSubor(QWidget* rodic, TDruhSuborovehoDialogu druh,
+                                                       const QString& priecinok, const QString& filter) {
+    if (PriDialogu)
+        PriDialogu(rodic);
     zobrazene_.emplace_back(TZobrazenySubor{druh, priecinok, filter});
     if (odpovede_.empty() || !std::holds_alternative<TSuborovaOdpoved>(odpovede_.front())) {
         ADD_FAILURE() << "unexpected file dialog";

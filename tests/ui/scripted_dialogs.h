@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
@@ -54,13 +55,18 @@ public:
     void VyberSubor(const QString& cesta);
     void ZrusVyberSuboru();
 
+    // Runs as each dialog comes up, before it is answered, with the window
+    // it belongs to: a test looks there at what the user sees behind it.
+    std::function<void(QWidget* rodic)> PriDialogu;
+
     const std::vector<TZobrazene>& Zobrazene() const { return zobrazene_; }
     // The message boxes shown so far, in order.
     std::vector<TZobrazenaSprava> Spravy() const;
     // The questions with buttons of their own shown so far, in order.
     std::vector<TZobrazenaVolba> Volby() const;
     bool ZostaliOdpovede() const { return !odpovede_.empty(); }
-    // Forgets what was shown; fails the test when answers are left over.
+    // Forgets what was shown and the hook; fails the test when answers are
+    // left over.
     void SkontrolujAVycisti();
 
     TOdpovedSpravy Sprava(QWidget* rodic, const QString& nadpis, const QString& text, TIkonaSpravy ikona,

@@ -4,11 +4,14 @@
 #include "ui/MainUnit.h"
 #include "ui/list_box.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -98,6 +101,7 @@ TEST_F(SearchWindowTest, KindCaptionsAndOneWindowAtATime) {
     EXPECT_EQ(Okno().windowTitle(), QStringLiteral("Hľadať jedlo"));
     EXPECT_EQ(Okno().HladatGroupBox->title(), QStringLiteral(" Hľadať jedlo "));
     Okno().NazovEdit->setText(QStringLiteral("múka"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Okno()));
 
     dialogy.OdpovedzSpravu(TOdpovedSpravy::Ok);
     h.AkcieHladatPotravinuItemClick();
@@ -118,6 +122,87 @@ TEST_F(SearchWindowTest, KindCaptionsAndOneWindowAtATime) {
     Stlac(Qt::Key_Return);
     // Cibuľa, Mäso, Mlieko, Múka: the foods the meals brought.
     EXPECT_EQ(Vybrane(*h.PotravinyListBox), (std::vector<int32_t>{3}));
+}
+
+// Window managers raise the window clicked, so the search window, centred
+// over the main window, goes behind it at the first click there: a search
+// command then brings it back for the search asked for. One that still shows
+// in part is in sight, and the other kind is refused.
+TEST_F(SearchWindowTest, ACoveredSearchWindowComesBackForTheSearchAskedFor) {
+    TMainForm& h = Hlavne();
+    h.AkcieHladatJedloItemClick();
+    Okno().NazovEdit->setText(QStringLiteral("múka"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Okno()));
+    // Another window of the program over it, as the main window is after a
+    // click: the platform names that one at the search window's points.
+    QWidget kryt;
+    kryt.setGeometry(Okno().frameGeometry().adjusted(-20, -20, 20, 20));
+    kryt.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&kryt));
+    const QPoint stred = Okno().mapToGlobal(Okno().rect().center());
+    ASSERT_EQ(QGuiApplication::topLevelAt(stred), kryt.windowHandle());
+
+    h.AkcieHladatPotravinuItem->trigger();
+    EXPECT_TRUE(dialogy.Spravy().empty());
+    EXPECT_EQ(Okno().TypHladania, 1);
+    EXPECT_EQ(Okno().windowTitle(), QStringLiteral("Hľadať potravinu"));
+    EXPECT_EQ(Okno().NazovEdit->text(), QStringLiteral("múka"));
+
+    // Covering its left half only, it leaves the window in sight.
+    QRect polovica = Okno().frameGeometry().adjusted(-20, -20, 0, 20);
+    polovica.setRight(Okno().frameGeometry().center().x());
+    kryt.setGeometry(polovica);
+    dialogy.OdpovedzSpravu(TOdpovedSpravy::Ok);
+    h.AkcieHladatJedloItem->trigger();
+    ASSERT_EQ(dialogy.Spravy().size(), 1u);
+    EXPECT_EQ(dialogy.Spravy()[0].text, QStringLiteral("Naraz je povolené iba jedno hľadanie."));
+    EXPECT_EQ(Okno().TypHladania, 1);
+}
+
+// The user cannot see a minimised search window: the search commands bring it
+// back, for the search asked for, instead of refusing a second search.
+TEST_F(SearchWindowTest, AMinimisedSearchWindowComesBackForTheSearchAskedFor) {
+    TMainForm& h = Hlavne();
+    h.AkcieHladatJedloItemClick();
+    Okno().NazovEdit->setText(QStringLiteral("múka"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Okno()));
+    const struct {
+        const char* popis;
+        QAction* prikaz;
+        uint8_t typ;
+        const char* nadpis;
+    } pripady[] = {
+        {"the other kind", h.AkcieHladatPotravinuItem, 1, "Hľadať potravinu"},
+        {"the same kind", h.AkcieHladatPotravinuItem, 1, "Hľadať potravinu"},
+        {"back to the first kind", h.AkcieHladatJedloItem, 0, "Hľadať jedlo"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        Okno().showMinimized();
+        ASSERT_TRUE(Okno().isMinimized());
+        h.activateWindow();
+        p.prikaz->trigger();
+        EXPECT_TRUE(dialogy.Spravy().empty());
+        EXPECT_TRUE(Okno().isVisible());
+        EXPECT_FALSE(Okno().isMinimized());
+        QTRY_VERIFY(Okno().isActiveWindow());
+        EXPECT_EQ(Okno().TypHladania, p.typ);
+        EXPECT_EQ(Okno().windowTitle(), QString::fromUtf8(p.nadpis));
+        EXPECT_EQ(Okno().NazovEdit->text(), QStringLiteral("múka"));
+    }
+
+    // In sight, the same kind only comes to the front; the other kind is
+    // refused as before.
+    h.activateWindow();
+    QTRY_VERIFY(h.isActiveWindow());
+    h.AkcieHladatJedloItem->trigger();
+    EXPECT_TRUE(dialogy.Spravy().empty());
+    QTRY_VERIFY(Okno().isActiveWindow());
+    dialogy.OdpovedzSpravu(TOdpovedSpravy::Ok);
+    h.AkcieHladatPotravinuItem->trigger();
+    ASSERT_EQ(dialogy.Spravy().size(), 1u);
+    EXPECT_EQ(dialogy.Spravy()[0].text, QStringLiteral("Naraz je povolené iba jedno hľadanie."));
+    EXPECT_EQ(Okno().TypHladania, 0);
 }
 
 } // namespace
