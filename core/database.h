@@ -50,6 +50,8 @@ public:
     // name and file texts stay.
     void Vycisti();
 
+    // The category lists alone, as the operations below keep them; a call
+    // from outside them makes no undo step.
     void PridajKategoriuPotravin(const std::string& Nazov, std::string& Existujuca);
     void PridajKategoriuJedal(const std::string& Nazov, std::string& Existujuca);
     void OdstranKategoriuPotravin(const std::string& Nazov);

@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -388,7 +388,8 @@ TEST(UndoProperty, UndoAndRedoComeBackToTheStatesPassedOnTheWay) {
         // state when it is among them.
         std::deque<TObrazDatabazy> stavy{Obraz(d)};
         size_t pozicia = 0;
-        std::optional<size_t> cista;
+        constexpr size_t ziadna = SIZE_MAX;
+        size_t cista = ziadna;
         for (int krok = 0; krok < 250; ++krok) {
             SCOPED_TRACE("operation " + std::to_string(krok));
             nahoda.ZmenPohlady(d);
@@ -404,14 +405,15 @@ TEST(UndoProperty, UndoAndRedoComeBackToTheStatesPassedOnTheWay) {
                 EXPECT_NE(d.PopisSpat(), "");
                 EXPECT_FALSE(d.MozeZnova());
                 stavy.erase(stavy.begin() + static_cast<std::ptrdiff_t>(pozicia) + 1, stavy.end());
-                if (cista && *cista > pozicia)
-                    cista.reset();
+                if (cista != ziadna && cista > pozicia)
+                    cista = ziadna;
                 stavy.push_back(std::move(teraz));
                 ++pozicia;
                 if (stavy.size() > THistoria::NajviacKrokov + 1) {
                     stavy.pop_front();
                     --pozicia;
-                    cista = cista && *cista > 0 ? std::optional<size_t>(*cista - 1) : std::nullopt;
+                    if (cista != ziadna)
+                        cista = cista == 0 ? ziadna : cista - 1;
                 }
             }
             if (nahoda.cislo(20) == 0) {
