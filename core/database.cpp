@@ -4,6 +4,8 @@ TDatabaza::TDatabaza(bool vypisx, bool vypisMnozstvo, bool autoPotraviny, std::s
     : Vypisx(vypisx), VypisMnozstvo(vypisMnozstvo), AutoPotraviny(autoPotraviny), Nazov(std::move(nazov)) {}
 
 void TDatabaza::Vycisti() {
+    // The steps refer to the records that go now.
+    historia_.Vymaz();
     kategoriePotravin_.Vycisti();
     kategorieJedal_.Vycisti();
     potraviny_.Vycisti();

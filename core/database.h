@@ -2,9 +2,11 @@
 
 #include "category_list.h"
 #include "chain.h"
+#include "history.h"
 #include "records.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,7 +17,8 @@
 // saved flag, the name and the location of its file. It owns every record.
 //
 // The chains change only through the operations below, which keep the chains
-// sorted, the folded-name indexes and the category lists in step.
+// sorted, the folded-name indexes and the category lists in step, and record
+// every change they make as one undo step per call.
 class TDatabaza {
 public:
     TDatabaza(bool Vypisx, bool VypisMnozstvo, bool AutoPotraviny, std::string Nazov);
@@ -43,9 +46,12 @@ public:
     std::string KorenovyAdresarObrazkov;
     std::string NazovSuboru;
 
-    // Frees every record and category; flags, name and file texts stay.
+    // Frees every record and category and empties the undo history; flags,
+    // name and file texts stay.
     void Vycisti();
 
+    // The category lists alone, as the operations below keep them; a call
+    // from outside them makes no undo step.
     void PridajKategoriuPotravin(const std::string& Nazov, std::string& Existujuca);
     void PridajKategoriuJedal(const std::string& Nazov, std::string& Existujuca);
     void OdstranKategoriuPotravin(const std::string& Nazov);
@@ -97,14 +103,85 @@ public:
     // record in list order as it was before the call.
     void OdstranPotraviny(const std::vector<bool>& Vyber);
     void OdstranJedla(const std::vector<bool>& Vyber);
+    // Gives the database another name; a name equal to the present one
+    // changes nothing.
+    void PremenujDatabazu(const std::string& Nazov);
+
+    // Undo and redo. Each call of an operation above that changed the data is
+    // one step; a call that changed nothing makes none. Undo gives back the
+    // data exactly as it was before its step (every field of every record,
+    // the order of both chains, both category lists, the name), redo exactly
+    // as it was after it; a new change drops the steps that could have been
+    // redone. The records' visible flags, the list orders and the setting
+    // copies are views, not data: no step touches them. After either call
+    // Ulozena says whether the data equals what the database's file holds.
+    // False when there is no step to take back or redo.
+    bool Spat();
+    bool Znova();
+    bool MozeSpat() const { return historia_.MozeSpat(); }
+    bool MozeZnova() const { return historia_.MozeZnova(); }
+    // What the step that Spat or Znova would take back or redo did, for the
+    // menu ("odstránenie 3 jedál"); empty when there is none.
+    std::string PopisSpat() const { return historia_.PopisSpat(); }
+    std::string PopisZnova() const { return historia_.PopisZnova(); }
+
+    // The data now equals the database's file: it was just read from it or
+    // written to it. Sets Ulozena; undo and redo set it again exactly when
+    // they come back to this state.
+    void OznacUlozenu();
+
+    // Makes the operations called during its life one step with this
+    // description, however many records they change. Groups nest: an inner
+    // one adds to the outer one's step, and the outermost description names
+    // the step. A group in which nothing changed makes no step.
+    class TSkupinaZmien {
+    public:
+        TSkupinaZmien(TDatabaza& databaza, std::string Popis);
+        TSkupinaZmien(const TSkupinaZmien&) = delete;
+        TSkupinaZmien& operator=(const TSkupinaZmien&) = delete;
+
+    private:
+        TSkupinaHistorie skupina_;
+    };
+
+    // For content that is a starting point rather than a change, as a file
+    // being read: the history is emptied, and nothing the operations do
+    // during its life is recorded.
+    class TBezHistorie {
+    public:
+        explicit TBezHistorie(TDatabaza& databaza);
+        ~TBezHistorie();
+        TBezHistorie(const TBezHistorie&) = delete;
+        TBezHistorie& operator=(const TBezHistorie&) = delete;
+
+    private:
+        THistoria& historia_;
+    };
 
 private:
     void pridajIngrediencieAkoPotraviny(const TPotravina* prva);
     void odstranPotravinu(TPotravina* p);
     void odstranJedlo(TJedlo* j);
 
+    // The changes themselves, recorded by the operations and replayed by undo
+    // and redo. Linking a record in registers its category; taking one out
+    // gives the category up.
+    bool vlozPotravinu(TPotravina* p);
+    bool vlozJedlo(TJedlo* j);
+    void dajKategoriuPotraviny(TPotravina& p);
+    void dajKategoriuJedla(TJedlo& j);
+    std::unique_ptr<TPotravina> vyberPotravinu(TPotravina* p);
+    std::unique_ptr<TJedlo> vyberJedlo(TJedlo* j);
+    // Moves the record to the category `ina` and leaves its former one there.
+    void vymenKategoriuPotraviny(TPotravina& p, std::string& ina);
+    void vymenKategoriuJedla(TJedlo& j, std::string& ina);
+    // Applies a recorded change: puts the database's state and the change's
+    // in each other's place.
+    void prepni(TZmena& zmena);
+
     Retazec<TPotravina> potraviny_;
     Retazec<TJedlo> jedla_;
     ZoznamKategorii kategoriePotravin_;
     ZoznamKategorii kategorieJedal_;
+    THistoria historia_;
 };

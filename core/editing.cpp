@@ -1,8 +1,10 @@
 // Adding, editing and removing records: the only ways records enter, change
-// in and leave a database.
+// in and leave a database. Each call records what it changed as one undo
+// step (history.h).
 
 #include "database.h"
 #include "folding.h"
+#include "history_texts.h"
 #include "ingredients.h"
 
 #include <memory>
@@ -21,6 +23,7 @@ const std::string& textKategorie(const TKategoria* uzol) {
 }
 
 // Gives a record a category text: the registered form when one folds alike.
+// The text may be the record's own category.
 template <typename T> void dajKategoriu(ZoznamKategorii& zoznam, T& zaznam, const std::string& kategoria) {
     TKategoria* uzol = registruj(zoznam, kategoria);
     zaznam.Kategoria = textKategorie(uzol);
@@ -28,22 +31,89 @@ template <typename T> void dajKategoriu(ZoznamKategorii& zoznam, T& zaznam, cons
 }
 
 // Moves a record to another category text, dropping the old node when no
-// record uses it any more. Returns whether anything changed.
-template <typename T> bool zmenKategoriu(ZoznamKategorii& zoznam, T& zaznam, const std::string& kategoria) {
-    if (kategoria == zaznam.Kategoria)
-        return false;
+// record uses it any more.
+template <typename T> void zmenKategoriu(ZoznamKategorii& zoznam, T& zaznam, const std::string& kategoria) {
     zoznam.Uvolni(zaznam.Kategoria);
     dajKategoriu(zoznam, zaznam, kategoria);
+}
+
+// A category change as the edits make it: nothing when the text is the
+// record's, else the move, recorded when the record's text really changed
+// (another form of a category that other records keep gives the same text).
+// Returns whether the text differed.
+template <typename T, typename Zmena>
+bool upravKategoriu(ZoznamKategorii& zoznam, THistoria& historia, T& zaznam, const std::string& kategoria,
+                    Zmena zmena) {
+    if (kategoria == zaznam.Kategoria)
+        return false;
+    std::string povodna = zaznam.Kategoria;
+    historia.Rezervuj();
+    zmenKategoriu(zoznam, zaznam, kategoria);
+    if (zaznam.Kategoria != povodna) {
+        zmena.Text = std::move(povodna);
+        historia.Zaznamenaj(std::move(zmena));
+    }
     return true;
 }
 
-// Owns an ingredient list until a meal takes it.
-struct UvolniZoznam {
-    void operator()(TPotravina* prva) const { UvolniZoznamPotravin(prva); }
-};
-using VlastnenyZoznam = std::unique_ptr<TPotravina, UvolniZoznam>;
+// Replaces a text field, recording its old value; false when it was equal.
+template <typename Zmena> bool upravText(THistoria& historia, std::string& pole, const std::string& text, Zmena zmena) {
+    if (pole == text)
+        return false;
+    zmena.Text = text;
+    historia.Rezervuj();
+    pole.swap(zmena.Text);
+    historia.Zaznamenaj(std::move(zmena));
+    return true;
+}
 
 } // namespace
+
+void TDatabaza::dajKategoriuPotraviny(TPotravina& p) {
+    dajKategoriu(kategoriePotravin_, p, p.Kategoria);
+}
+
+void TDatabaza::dajKategoriuJedla(TJedlo& j) {
+    dajKategoriu(kategorieJedal_, j, j.Kategoria);
+}
+
+bool TDatabaza::vlozPotravinu(TPotravina* p) {
+    if (!potraviny_.Vloz(p))
+        return false;
+    dajKategoriuPotraviny(*p);
+    return true;
+}
+
+bool TDatabaza::vlozJedlo(TJedlo* j) {
+    if (!jedla_.Vloz(j))
+        return false;
+    dajKategoriuJedla(*j);
+    return true;
+}
+
+void TDatabaza::vymenKategoriuPotraviny(TPotravina& p, std::string& ina) {
+    std::string povodna = p.Kategoria;
+    zmenKategoriu(kategoriePotravin_, p, ina);
+    ina = std::move(povodna);
+}
+
+void TDatabaza::vymenKategoriuJedla(TJedlo& j, std::string& ina) {
+    std::string povodna = j.Kategoria;
+    zmenKategoriu(kategorieJedal_, j, ina);
+    ina = std::move(povodna);
+}
+
+std::unique_ptr<TPotravina> TDatabaza::vyberPotravinu(TPotravina* p) {
+    std::unique_ptr<TPotravina> vybrana(potraviny_.Vyber(p));
+    kategoriePotravin_.Uvolni(vybrana->Kategoria);
+    return vybrana;
+}
+
+std::unique_ptr<TJedlo> TDatabaza::vyberJedlo(TJedlo* j) {
+    std::unique_ptr<TJedlo> vybrane(jedla_.Vyber(j));
+    kategorieJedal_.Uvolni(vybrane->Kategoria);
+    return vybrane;
+}
 
 // The adds test everything before they change anything, so a refused add
 // leaves the database exactly as it was: no category registered for a record
@@ -53,21 +123,29 @@ using VlastnenyZoznam = std::unique_ptr<TPotravina, UvolniZoznam>;
 
 bool TDatabaza::PridajPotravinu(const std::string& nazov, const std::string& kategoria, int32_t mnozstvo,
                                 const std::string& jednotka, const std::string& obrazok) {
-    auto potravina = std::make_unique<TPotravina>(nazov, "", mnozstvo, jednotka, obrazok);
-    if (!potraviny_.Vloz(potravina.get()))
+    TSkupinaHistorie skupina(historia_);
+    if (skupina.Nazyva())
+        skupina.Popis(PopisPridaniaPotraviny(nazov));
+    historia_.Rezervuj();
+    auto potravina = std::make_unique<TPotravina>(nazov, kategoria, mnozstvo, jednotka, obrazok);
+    if (!vlozPotravinu(potravina.get()))
         return false;
-    dajKategoriu(kategoriePotravin_, *potravina.release(), kategoria);
+    historia_.Zaznamenaj(TZmenaPritomnostiPotraviny{potravina.release(), nullptr});
     Ulozena = false;
     return true;
 }
 
 bool TDatabaza::PridajJedlo(const std::string& nazov, const std::string& kategoria, const std::string& potravinyText,
                             const std::string& obrazok, bool pridatPotraviny) {
-    auto jedlo = std::make_unique<TJedlo>(nazov, "", potravinyText, obrazok);
-    if (!jedlo->Potraviny || !jedla_.Vloz(jedlo.get()))
+    TSkupinaHistorie skupina(historia_);
+    if (skupina.Nazyva())
+        skupina.Popis(PopisPridaniaJedla(nazov));
+    historia_.Rezervuj();
+    auto jedlo = std::make_unique<TJedlo>(nazov, kategoria, potravinyText, obrazok);
+    if (!jedlo->Potraviny || !vlozJedlo(jedlo.get()))
         return false;
     TJedlo& vlozene = *jedlo.release();
-    dajKategoriu(kategorieJedal_, vlozene, kategoria);
+    historia_.Zaznamenaj(TZmenaPritomnostiJedla{&vlozene, nullptr});
     if (pridatPotraviny && AutoPotraviny)
         pridajIngrediencieAkoPotraviny(vlozene.Potraviny);
     Ulozena = false;
@@ -96,10 +174,16 @@ bool TDatabaza::UpravPotravinu(TPotravina& potravina, const std::string& nazov, 
         if (ina && ina != p)
             return false;
     }
-    if (zmenKategoriu(kategoriePotravin_, *p, kategoria))
+    TSkupinaHistorie skupina(historia_);
+    if (skupina.Nazyva())
+        skupina.Popis(PopisUpravyPotraviny(nazov));
+    using TPole = TZmenaPotraviny::TPole;
+    if (upravKategoriu(kategoriePotravin_, historia_, *p, kategoria,
+                       TZmenaPotraviny{.Potravina = p, .Pole = TPole::Kategoria}))
         Ulozena = false;
     if (premenovat) {
-        // Copies: the arguments may be the record's own fields, freed below.
+        // Copies: the arguments may be the record's own fields, which go out
+        // of the chain with it.
         const std::string n2 = nazov, k2 = kategoria, j2 = jednotka, o2 = obrazok;
         odstranPotravinu(p);
         PridajPotravinu(n2, k2, mnozstvo, j2, o2);
@@ -107,17 +191,15 @@ bool TDatabaza::UpravPotravinu(TPotravina& potravina, const std::string& nazov, 
         return true;
     }
     if (p->Mnozstvo != mnozstvo) {
+        historia_.Rezervuj();
+        historia_.Zaznamenaj(TZmenaPotraviny{.Potravina = p, .Pole = TPole::Mnozstvo, .Mnozstvo = p->Mnozstvo});
         p->Mnozstvo = mnozstvo;
         Ulozena = false;
     }
-    if (p->JednotkaMn != jednotka) {
-        p->JednotkaMn = jednotka;
+    if (upravText(historia_, p->JednotkaMn, jednotka, TZmenaPotraviny{.Potravina = p, .Pole = TPole::JednotkaMn}))
         Ulozena = false;
-    }
-    if (p->Obrazok != obrazok) {
-        p->Obrazok = obrazok;
+    if (upravText(historia_, p->Obrazok, obrazok, TZmenaPotraviny{.Potravina = p, .Pole = TPole::Obrazok}))
         Ulozena = false;
-    }
     return true;
 }
 
@@ -140,13 +222,17 @@ bool TDatabaza::UpravJedlo(TJedlo& jedlo, const std::string& nazov, const std::s
         if (ine && ine != j)
             return false;
     }
-    VlastnenyZoznam nove;
+    TVlastnenyZoznamPotravin nove;
     if (premenovat || j->PotravinyAkoText() != potravinyText) {
         nove.reset(NacitajZoznamPotravin(potravinyText));
         if (!nove)
             return false;
     }
-    if (zmenKategoriu(kategorieJedal_, *j, kategoria))
+    TSkupinaHistorie skupina(historia_);
+    if (skupina.Nazyva())
+        skupina.Popis(PopisUpravyJedla(nazov));
+    using TPole = TZmenaJedla::TPole;
+    if (upravKategoriu(kategorieJedal_, historia_, *j, kategoria, TZmenaJedla{.Jedlo = j, .Pole = TPole::Kategoria}))
         Ulozena = false;
     if (premenovat) {
         const std::string n2 = nazov, k2 = kategoria, t2 = potravinyText, o2 = obrazok;
@@ -156,57 +242,91 @@ bool TDatabaza::UpravJedlo(TJedlo& jedlo, const std::string& nazov, const std::s
         return true;
     }
     if (nove) {
-        j->UvolniPotraviny();
+        // A text written otherwise than the meal's own form may still give
+        // the same list: the list is rebuilt all the same, but the data is
+        // as it was, so there is nothing to take back.
+        const bool ina = ZoznamPotravinAkoText(nove.get()) != j->PotravinyAkoText();
+        historia_.Rezervuj();
+        TVlastnenyZoznamPotravin stary(j->Potraviny);
         j->Potraviny = nove.release();
+        if (ina)
+            historia_.Zaznamenaj(TZmenaJedla{j, TPole::Potraviny, {}, std::move(stary)});
         if (AutoPotraviny)
             pridajIngrediencieAkoPotraviny(j->Potraviny);
         Ulozena = false;
     }
-    if (j->Obrazok != obrazok) {
-        j->Obrazok = obrazok;
+    if (upravText(historia_, j->Obrazok, obrazok, TZmenaJedla{.Jedlo = j, .Pole = TPole::Obrazok}))
         Ulozena = false;
-    }
     return true;
 }
 
 void TDatabaza::odstranPotravinu(TPotravina* p) {
-    std::unique_ptr<TPotravina> vybrana(potraviny_.Vyber(p));
-    kategoriePotravin_.Uvolni(vybrana->Kategoria);
+    historia_.Rezervuj();
+    historia_.Zaznamenaj(TZmenaPritomnostiPotraviny{p, vyberPotravinu(p)});
 }
 
 void TDatabaza::odstranJedlo(TJedlo* j) {
-    std::unique_ptr<TJedlo> vybrane(jedla_.Vyber(j));
-    kategorieJedal_.Uvolni(vybrane->Kategoria);
+    historia_.Rezervuj();
+    historia_.Zaznamenaj(TZmenaPritomnostiJedla{j, vyberJedlo(j)});
 }
 
 namespace {
 
 // Walks the visible records in list order and hands those whose flag is set
 // to the deleter; the next record is taken before the current one goes.
+// Returns how many went, and the name of the first one when asked for.
 template <typename T, typename Odstran>
-void odstranVybrane(T* zaciatok, bool vzostupne, const std::vector<bool>& vyber, Odstran odstran) {
+int64_t odstranVybrane(T* zaciatok, bool vzostupne, const std::vector<bool>& vyber, std::string* prvy,
+                       Odstran odstran) {
     size_t i = 0;
+    int64_t pocet = 0;
     for (T* z = zaciatok; z;) {
         T* dalsi = DalsiVPoradi(z, vzostupne);
         if (z->Zobrazit) {
-            if (i < vyber.size() && vyber[i])
+            if (i < vyber.size() && vyber[i]) {
+                if (prvy && pocet == 0)
+                    *prvy = z->Nazov;
                 odstran(z);
+                ++pocet;
+            }
             ++i;
         }
         z = dalsi;
     }
+    return pocet;
 }
 
 } // namespace
 
 void TDatabaza::OdstranPotraviny(const std::vector<bool>& vyber) {
-    odstranVybrane(PotravinyVzostupne ? PrvaPotravina() : PoslednaPotravina(), PotravinyVzostupne, vyber,
-                   [this](TPotravina* p) { odstranPotravinu(p); });
+    TSkupinaHistorie skupina(historia_);
+    std::string prva;
+    const int64_t pocet =
+        odstranVybrane(PotravinyVzostupne ? PrvaPotravina() : PoslednaPotravina(), PotravinyVzostupne, vyber,
+                       skupina.Nazyva() ? &prva : nullptr, [this](TPotravina* p) { odstranPotravinu(p); });
+    if (skupina.Nazyva() && pocet > 0)
+        skupina.Popis(PopisOdstraneniaPotravin(pocet, prva));
     Ulozena = false;
 }
 
 void TDatabaza::OdstranJedla(const std::vector<bool>& vyber) {
-    odstranVybrane(JedlaVzostupne ? PrveJedlo() : PosledneJedlo(), JedlaVzostupne, vyber,
-                   [this](TJedlo* j) { odstranJedlo(j); });
+    TSkupinaHistorie skupina(historia_);
+    std::string prve;
+    const int64_t pocet = odstranVybrane(JedlaVzostupne ? PrveJedlo() : PosledneJedlo(), JedlaVzostupne, vyber,
+                                         skupina.Nazyva() ? &prve : nullptr, [this](TJedlo* j) { odstranJedlo(j); });
+    if (skupina.Nazyva() && pocet > 0)
+        skupina.Popis(PopisOdstraneniaJedal(pocet, prve));
+    Ulozena = false;
+}
+
+void TDatabaza::PremenujDatabazu(const std::string& nazov) {
+    if (nazov == Nazov)
+        return;
+    TSkupinaHistorie skupina(historia_);
+    skupina.Popis(PopisPremenovaniaDatabazy());
+    TZmenaNazvuDatabazy zmena{nazov};
+    historia_.Rezervuj();
+    Nazov.swap(zmena.Nazov);
+    historia_.Zaznamenaj(std::move(zmena));
     Ulozena = false;
 }

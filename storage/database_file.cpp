@@ -35,6 +35,6 @@ bool UlozDoSuboru(TDatabaza& db, const std::string& cesta, std::string* dovod, T
     if (!ZapisSuborBezpecne(cesta, *obsah, dovod, system))
         return false;
     NastavSubor(db, cesta);
-    db.Ulozena = true;
+    db.OznacUlozenu();
     return true;
 }

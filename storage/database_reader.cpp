@@ -95,6 +95,8 @@ bool citajJedla(TCitac& c, TDatabaza& db) {
 bool NacitajZBajtov(TDatabaza& db, std::span<const uint8_t> bajty) {
     const bool ulozena = db.Ulozena;
     db.Vycisti();
+    // The records read are where the history starts, not changes to undo.
+    const TDatabaza::TBezHistorie bezHistorie(db);
     TCitac c(bajty);
     int32_t format = 0;
     std::string nazov;
@@ -116,6 +118,6 @@ bool NacitajZBajtov(TDatabaza& db, std::span<const uint8_t> bajty) {
         throw;
     }
     db.Nazov = std::move(nazov);
-    db.Ulozena = true;
+    db.OznacUlozenu();
     return true;
 }

@@ -192,6 +192,13 @@ void TMainForm::vytvorMenu() {
                 QKeySequence(Qt::CTRL | Qt::Key_D), QStringLiteral("upravit"));
     ZaznamyPotravinyOdstranitItem = polozka(ZaznamyPotravinyItem, "ZaznamyPotravinyOdstranitItem",
                                             QStringLiteral("&Odstrániť"), {}, QStringLiteral("odstranit"));
+    ZaznamyItem->addSeparator();
+    ZaznamySpatItem = polozka(ZaznamyItem, "ZaznamySpatItem", QStringLiteral("&Späť"),
+                              QKeySequence(Qt::CTRL | Qt::Key_Z), QStringLiteral("spat"));
+    // Ctrl+Y as on most desktops, Ctrl+Shift+Z as on the others.
+    ZaznamyZnovaItem = polozka(ZaznamyItem, "ZaznamyZnovaItem", QStringLiteral("&Znova"), {}, QStringLiteral("znova"));
+    ZaznamyZnovaItem->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
 
     AkcieItem = menu->addMenu(QStringLiteral("Akcie "));
     AkcieItem->setObjectName(QStringLiteral("AkcieItem"));
@@ -213,8 +220,8 @@ void TMainForm::vytvorMenu() {
     // The shortcuts belong to the whole window, whether a menu is open or
     // not; a disabled action's shortcut does nothing.
     addActions({DatabazaNovaItem, DatabazaOtvoritItem, DatabazaUlozitItem, DatabazaKoniecItem, ZaznamyJedlaPridatItem,
-                ZaznamyJedlaUpravitItem, ZaznamyPotravinyPridatItem, ZaznamyPotravinyUpravitItem, AkcieHladatJedloItem,
-                AkcieHladatPotravinuItem});
+                ZaznamyJedlaUpravitItem, ZaznamyPotravinyPridatItem, ZaznamyPotravinyUpravitItem, ZaznamySpatItem,
+                ZaznamyZnovaItem, AkcieHladatJedloItem, AkcieHladatPotravinuItem});
 }
 
 void TMainForm::prepojUdalosti() {
@@ -231,6 +238,8 @@ void TMainForm::prepojUdalosti() {
     connect(ZaznamyPotravinyPridatItem, &QAction::triggered, this, &TMainForm::PridatPotravinuButtonClick);
     connect(ZaznamyPotravinyUpravitItem, &QAction::triggered, this, &TMainForm::UpravitPotravinuButtonClick);
     connect(ZaznamyPotravinyOdstranitItem, &QAction::triggered, this, &TMainForm::OdstranitPotravinuButtonClick);
+    connect(ZaznamySpatItem, &QAction::triggered, this, &TMainForm::ZaznamySpatItemClick);
+    connect(ZaznamyZnovaItem, &QAction::triggered, this, &TMainForm::ZaznamyZnovaItemClick);
     connect(AkcieHladatJedloItem, &QAction::triggered, this, &TMainForm::AkcieHladatJedloItemClick);
     connect(AkcieHladatPotravinuItem, &QAction::triggered, this, &TMainForm::AkcieHladatPotravinuItemClick);
     connect(AkcieJedListokItem, &QAction::triggered, this, &TMainForm::AkcieJedListokItemClick);
@@ -310,6 +319,8 @@ void TMainForm::nastavPristupnost(bool pristupne) {
         for (QAction* a : m->actions())
             a->setEnabled(pristupne);
     }
+    odomknute_ = pristupne;
+    ObnovSpatZnova();
 }
 
 void TMainForm::ZablokujInterface() {
@@ -361,6 +372,8 @@ void TMainForm::SkryOkna() {
 void TMainForm::ObnovStavovyRiadok() {
     if (!Databaza_)
         return;
+    // Every change to the data ends here, and so may have made a step.
+    ObnovSpatZnova();
     if (!Databaza_->NazovSuboru.empty())
         StatusBar->NastavText(0, QLatin1Char(' ') + ZUtf8(Databaza_->NazovSuboru) +
                                      (Databaza_->Ulozena ? QString() : QStringLiteral("*")));
@@ -382,10 +395,7 @@ void TMainForm::StatusBarMouseUp(int x) {
         if (PocetZnakov(nazov) >= 3) {
             // A new name is a change like any other, or it would be lost at
             // exit without a question.
-            if (nazov != Databaza_->Nazov) {
-                Databaza_->Nazov = nazov;
-                Databaza_->Ulozena = false;
-            }
+            Databaza_->PremenujDatabazu(nazov);
             StatusBar->NastavText(1, QLatin1Char(' ') + text);
             ObnovStavovyRiadok();
         } else if (!text.isEmpty()) {

@@ -102,6 +102,12 @@ public:
 
     void StatusBarMouseUp(int x);
 
+    // Undo and redo of the last change to the data, and the two menu items'
+    // states and captions, which name the step.
+    void ZaznamySpatItemClick();
+    void ZaznamyZnovaItemClick();
+    void ObnovSpatZnova();
+
     // The controls, by the names the rest of the program knows them by.
     QLabel* EvJedalLabel = nullptr;
     QLabel* JedKatLabel = nullptr;
@@ -139,6 +145,8 @@ public:
     QAction* ZaznamyPotravinyPridatItem = nullptr;
     QAction* ZaznamyPotravinyUpravitItem = nullptr;
     QAction* ZaznamyPotravinyOdstranitItem = nullptr;
+    QAction* ZaznamySpatItem = nullptr;
+    QAction* ZaznamyZnovaItem = nullptr;
     QMenu* AkcieItem = nullptr;
     QAction* AkcieHladatJedloItem = nullptr;
     QAction* AkcieHladatPotravinuItem = nullptr;
@@ -201,6 +209,8 @@ private:
     void KlavesVZozname(TDruhZaznamu druh, int kluc);
     void OtvorEditor(TDruhZaznamu druh, bool uprava);
     void OtvorHladanie(TDruhZaznamu druh);
+    // Refills everything that shows the data after an undo or redo.
+    void ObnovPoHistorii();
 
     TDialogy& dialogy_;
     const QString suborNastaveni_;
@@ -208,4 +218,6 @@ private:
     std::unique_ptr<TStrana> stranaJedal_;
     std::unique_ptr<TStrana> stranaPotravin_;
     bool zobrazene_ = false;
+    // The interface is unlocked: a database is open in the window.
+    bool odomknute_ = false;
 };

@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
-#include <QMainWindow>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>

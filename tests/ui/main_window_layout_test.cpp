@@ -177,8 +177,10 @@ TEST_F(LayoutTest, MenuHasItsCaptionsShortcutsAndPictures) {
                      {"DatabazaUlozitAkoItem", "Uložiť databázu &ako...", ziadna},
                      {"DatabazaZatvoritItem", "&Zatvoriť databázu", ziadna},
                      {"DatabazaKoniecItem", "Koni&ec", QKeySequence(Qt::CTRL | Qt::Key_K)}});
-    OcakavajPolozky(menu("ZaznamyItem"),
-                    {{"ZaznamyJedlaItem", "Jedlá", ziadna}, {"ZaznamyPotravinyItem", "&Potraviny", ziadna}});
+    OcakavajPolozky(menu("ZaznamyItem"), {{"ZaznamyJedlaItem", "Jedlá", ziadna},
+                                          {"ZaznamyPotravinyItem", "&Potraviny", ziadna},
+                                          {"ZaznamySpatItem", "&Späť", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+                                          {"ZaznamyZnovaItem", "&Znova", QKeySequence(Qt::CTRL | Qt::Key_Y)}});
     OcakavajPolozky(menu("ZaznamyJedlaItem"),
                     {{"ZaznamyJedlaPridatItem", "&Pridať", QKeySequence(Qt::CTRL | Qt::Key_J)},
                      {"ZaznamyJedlaUpravitItem", "&Upraviť", QKeySequence(Qt::CTRL | Qt::Key_E)},

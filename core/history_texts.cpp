@@ -1,0 +1,48 @@
+#include "history_texts.h"
+
+namespace {
+
+std::string spoj(std::string_view zaciatok, std::string_view nazov) {
+    std::string text;
+    text.reserve(zaciatok.size() + nazov.size());
+    text.append(zaciatok).append(nazov);
+    return text;
+}
+
+} // namespace
+
+std::string PopisPridaniaPotraviny(std::string_view nazov) {
+    return spoj("pridanie potraviny ", nazov);
+}
+
+std::string PopisPridaniaJedla(std::string_view nazov) {
+    return spoj("pridanie jedla ", nazov);
+}
+
+std::string PopisUpravyPotraviny(std::string_view nazov) {
+    return spoj("úprava potraviny ", nazov);
+}
+
+std::string PopisUpravyJedla(std::string_view nazov) {
+    return spoj("úprava jedla ", nazov);
+}
+
+std::string PopisOdstraneniaPotravin(int64_t pocet, std::string_view nazovJedinej) {
+    return pocet == 1 ? spoj("odstránenie potraviny ", nazovJedinej) : spoj("odstránenie ", TextPoctuPotravin(pocet));
+}
+
+std::string PopisOdstraneniaJedal(int64_t pocet, std::string_view nazovJedineho) {
+    return pocet == 1 ? spoj("odstránenie jedla ", nazovJedineho) : spoj("odstránenie ", TextPoctuJedal(pocet));
+}
+
+std::string PopisPremenovaniaDatabazy() {
+    return "premenovanie databázy";
+}
+
+std::string TextPoctuPotravin(int64_t pocet) {
+    return std::to_string(pocet) + " potravín";
+}
+
+std::string TextPoctuJedal(int64_t pocet) {
+    return std::to_string(pocet) + " jedál";
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The descriptions of undo steps, as the menu names them after "Späť: " and
+// "Znova: ". Every operation that makes a step takes its text from here.
+
+std::string PopisPridaniaPotraviny(std::string_view nazov);
+std::string PopisPridaniaJedla(std::string_view nazov);
+std::string PopisUpravyPotraviny(std::string_view nazov);
+std::string PopisUpravyJedla(std::string_view nazov);
+// One record is named; several are counted ("odstránenie 3 potravín").
+std::string PopisOdstraneniaPotravin(int64_t pocet, std::string_view nazovJedinej);
+std::string PopisOdstraneniaJedal(int64_t pocet, std::string_view nazovJedineho);
+std::string PopisPremenovaniaDatabazy();
+
+// A count with the genitive plural that follows a noun of action
+// ("odstránenie 2 jedál", "varenie 5 jedál"): the same form for every count
+// from 2 on.
+std::string TextPoctuPotravin(int64_t pocet);
+std::string TextPoctuJedal(int64_t pocet);
