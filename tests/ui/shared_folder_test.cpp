@@ -5,6 +5,7 @@
 #include "core/database.h"
 #include "ui/MainUnit.h"
 #include "ui/NastaveniaUnit.h"
+#include "ui/combo_box.h"
 #include "ui/program_fixture.h"
 #include "ui/program_messages.h"
 
@@ -116,8 +117,9 @@ TEST_P(ChangedOnDisk, SaveAsksAndDoesWhatTheAnswerSays) {
     EXPECT_EQ(ulozena->PocetPotravin(), 5);
     EXPECT_TRUE(Hlavne().Databaza()->Ulozena);
     EXPECT_EQ(Panely()[0], QLatin1Char(' ') + QFileInfo(ulozeny).fileName());
-    if (GetParam() == TOdpovedNaZmenu::UlozitAko)
+    if (GetParam() == TOdpovedNaZmenu::UlozitAko) {
         EXPECT_EQ(Obsah(Subor()), cudziObsah);
+    }
     // What was written is what the program now remembers: the next save
     // writes without a question.
     ZmenDatabazu();
@@ -372,6 +374,8 @@ TEST_P(ForeignLock, WarnsOnlyWhileItsHolderMayStillRun) {
         ASSERT_TRUE(zamok.open(QIODevice::WriteOnly));
         zamok.write(QByteArray::number(pid) + '\n' + QFileInfo(sleep).fileName().toUtf8() + '\n' + pocitac.toUtf8() +
                     '\n');
+        // Written out first, or closing the file would give it the present time.
+        ASSERT_TRUE(zamok.flush());
         ASSERT_TRUE(
             zamok.setFileTime(QDateTime::currentDateTime().addSecs(-p.vekSekund), QFileDevice::FileModificationTime));
     }
@@ -400,6 +404,8 @@ TEST_P(ForeignLock, WarnsOnlyWhileItsHolderMayStillRun) {
         ASSERT_TRUE(QLockFile(Zamok()).getLockInfo(&drzitel, nullptr, nullptr));
         EXPECT_EQ(drzitel, QCoreApplication::applicationPid()) << "the lock is this program's now";
     }
+    proces.kill();
+    proces.waitForFinished();
 }
 
 // A lock that cannot be made never stands in the way: here its name, a dot
