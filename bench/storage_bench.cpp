@@ -8,6 +8,7 @@
 #include "storage/database_reader.h"
 #include "storage/database_size.h"
 #include "storage/database_writer.h"
+#include "storage/file_stamp.h"
 
 #include <benchmark/benchmark.h>
 
@@ -75,8 +76,35 @@ void BM_VelkostDatabazy(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
+// What the stamp adds to an open or a save: the hash of the bytes already in
+// memory (compare with BM_NacitajZoSuboru and BM_UlozDoSuboru).
+void BM_HashObsahu(benchmark::State& state) {
+    const std::string obsah = *VytvorObsahSuboru(*vytvor(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(HashObsahu(obsah));
+    state.counters["file_MB"] = static_cast<double>(obsah.size()) / 1e6;
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(obsah.size()));
+}
+
+// The look before a save: a file nobody touched answers from its size, time
+// and identity alone; a touched one is read and hashed piece by piece.
+void BM_PorovnajSoSuborom(benchmark::State& state, bool dotknuty) {
+    const std::string cesta = suborNaTest();
+    const auto db = vytvor(state.range(0));
+    UlozDoSuboru(*db, cesta);
+    TOdtlacokSuboru odtlacok = *db->OdtlacokSuboru;
+    if (dotknuty)
+        odtlacok.CasZmeny -= 1;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PorovnajSoSuborom(odtlacok, cesta));
+    std::filesystem::remove(cesta);
+}
+
 } // namespace
 
+BENCHMARK(BM_HashObsahu)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PorovnajSoSuborom, untouched, false)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PorovnajSoSuborom, touched, true)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VytvorObsahSuboru)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_NacitajZBajtov)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_UlozDoSuboru)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);

@@ -2,11 +2,13 @@
 
 #include "category_list.h"
 #include "chain.h"
+#include "file_stamp.h"
 #include "history.h"
 #include "records.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -45,6 +47,9 @@ public:
     std::string CestaKSuboru;
     std::string KorenovyAdresarObrazkov;
     std::string NazovSuboru;
+    // The file as it was when last read or written; none while the database
+    // has no file, or when the file could not be looked at then.
+    std::optional<TOdtlacokSuboru> OdtlacokSuboru;
 
     // Frees every record and category and empties the undo history; flags,
     // name and file texts stay.

@@ -4,6 +4,7 @@
 #include "storage/database_reader.h"
 #include "storage/database_writer.h"
 #include "storage/file_contents.h"
+#include "storage/file_stamp.h"
 #include "storage/paths.h"
 #include "storage/safe_file_writer.h"
 
@@ -15,6 +16,9 @@ TChybaOtvoreniaSuboru::TChybaOtvoreniaSuboru(const std::string& cesta, const std
 bool NacitajZoSuboru(TDatabaza& db, const std::string& cesta) {
     // The whole file is in memory before the database is emptied, so a file
     // that fails to read leaves the database as it was.
+    // Looked at before the read: a file that changes after this look differs
+    // from the stamp in its time or identity, and its bytes then decide.
+    auto odtlacok = VlastnostiSuboru(cesta);
     std::string obsah;
     if (const int chyba = PrecitajSubor(cesta, obsah))
         throw TChybaOtvoreniaSuboru(cesta, PopisChyby(chyba));
@@ -22,6 +26,11 @@ bool NacitajZoSuboru(TDatabaza& db, const std::string& cesta) {
     if (!NacitajZBajtov(db, {data, obsah.size()}))
         return false;
     NastavSubor(db, cesta);
+    if (odtlacok) {
+        odtlacok->Velkost = obsah.size();
+        odtlacok->Hash = HashObsahu(obsah);
+    }
+    db.OdtlacokSuboru = odtlacok;
     return true;
 }
 
@@ -35,6 +44,14 @@ bool UlozDoSuboru(TDatabaza& db, const std::string& cesta, std::string* dovod, T
     if (!ZapisSuborBezpecne(cesta, *obsah, dovod, system))
         return false;
     NastavSubor(db, cesta);
+    // The bytes are those just written; only the file's time and identity
+    // need a look.
+    auto odtlacok = VlastnostiSuboru(cesta);
+    if (odtlacok) {
+        odtlacok->Velkost = obsah->size();
+        odtlacok->Hash = HashObsahu(*obsah);
+    }
+    db.OdtlacokSuboru = odtlacok;
     db.OznacUlozenu();
     return true;
 }

@@ -22,14 +22,16 @@ private:
 };
 
 // Replaces the database's records with those of the file at `cesta`.
-// True: read; the file texts point at `cesta` and the database is saved.
+// True: read; the file texts point at `cesta`, the stamp describes the bytes
+// read, and the database is saved.
 // False: the file is not a whole database file; the database is empty, and
 // its name, file texts and saved flag are unchanged.
 // Throws TChybaOtvoreniaSuboru when the file cannot be opened or read.
 bool NacitajZoSuboru(TDatabaza& db, const std::string& cesta);
 
 // Writes the database to `cesta`, replacing any file there in one step.
-// True: written; the file texts point at `cesta` and the database is saved.
+// True: written; the file texts point at `cesta`, the stamp describes the
+// bytes written, and the database is saved.
 // False: nothing changed, neither the database nor the file that was there;
 // `dovod` gets the system's reason.
 bool UlozDoSuboru(TDatabaza& db, const std::string& cesta, std::string* dovod = nullptr,

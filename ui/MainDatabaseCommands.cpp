@@ -7,9 +7,11 @@
 #include "storage/database_file.h"
 #include "storage/database_size.h"
 #include "storage/file_names.h"
+#include "storage/file_stamp.h"
 #include "ui/MainUnit.h"
 #include "ui/NastaveniaUnit.h"
 #include "ui/combo_box.h"
+#include "ui/database_lock.h"
 #include "ui/dialogs.h"
 #include "ui/list_box.h"
 #include "ui/program_paths.h"
@@ -22,6 +24,28 @@ namespace {
 
 const QString nadpis = QStringLiteral("Zelvora");
 const QString filterDatabazy = QStringLiteral("Databáza Zelvora (*.dat)");
+
+// Who holds the lock, as one sentence; a part the lock file does not tell is
+// left out rather than guessed.
+QString ktoDrziDatabazu(const TZamokDatabazy::TDrzitel& drzitel) {
+    QString veta = QStringLiteral("Túto databázu má práve otvorenú iný program Zelvora");
+    if (!drzitel.pocitac.isEmpty())
+        veta += QStringLiteral(" na počítači „%1“").arg(drzitel.pocitac);
+    if (drzitel.odKedy.isValid())
+        veta += QStringLiteral(" od ") + drzitel.odKedy.toString(QStringLiteral("d. M. yyyy H:mm"));
+    return veta + QLatin1Char('.');
+}
+
+// Two paths that name the same file, a link included; a file that is not
+// there is compared by its full path.
+bool jeTenIstySubor(const QString& a, const QString& b) {
+    const auto cesta = [](const QString& p) {
+        const QFileInfo subor(p);
+        const QString kanonicka = subor.canonicalFilePath();
+        return kanonicka.isEmpty() ? subor.absoluteFilePath() : kanonicka;
+    };
+    return cesta(a) == cesta(b);
+}
 
 } // namespace
 
@@ -64,6 +88,7 @@ bool TMainForm::ulozDo(const std::string& cesta) {
     std::string dovod;
     if (UlozDoSuboru(*Databaza_, cesta, &dovod)) {
         StatusBar->NastavText(0, QLatin1Char(' ') + ZUtf8(Databaza_->NazovSuboru));
+        zamkniSubor(cesta);
         return true;
     }
     // The file on disk is untouched and the database keeps its changes; the
@@ -75,6 +100,46 @@ bool TMainForm::ulozDo(const std::string& cesta) {
     return false;
 }
 
+// Someone else may have saved the file since this program last read or wrote
+// it; writing over it would silently throw their work away.
+bool TMainForm::ulozDoVlastnehoSuboru(const std::string& cesta) {
+    if (Databaza_->OdtlacokSuboru && PorovnajSoSuborom(*Databaza_->OdtlacokSuboru, cesta) == TZmenaSuboru::Zmeneny) {
+        const QString text = QStringLiteral("Súbor s databázou medzitým zmenil iný program alebo iný počítač.\n\n"
+                                            "Súbor: %1\n\nAk ho prepíšete, zmeny v ňom sa stratia.")
+                                 .arg(ZUtf8(cesta));
+        const QStringList tlacidla = {QStringLiteral("&Prepísať"), QStringLiteral("Uložiť &ako…"),
+                                      QStringLiteral("&Zrušiť")};
+        switch (
+            dialogy_.Volba(this, QStringLiteral("Súbor sa zmenil"), text, TIkonaSpravy::Varovanie, tlacidla, 2, 2)) {
+        case 0:
+            break;
+        case 1:
+            return DatabazaUlozitAkoItemClick();
+        default:
+            return false;
+        }
+    }
+    return ulozDo(cesta);
+}
+
+// Taken once the database has a file, and tried again at each save while
+// another copy held it or the folder refused it.
+void TMainForm::zamkniSubor(const std::string& cesta) {
+    const QString qCesta = ZUtf8(cesta);
+    if (!zamok_ || !zamok_->PatriK(qCesta))
+        zamok_ = std::make_unique<TZamokDatabazy>(qCesta);
+    zamok_->Zamkni();
+}
+
+bool TMainForm::otazkaPouzivanaDatabaza(const TZamokDatabazy& zamok) {
+    const QString text =
+        ktoDrziDatabazu(zamok.Drzitel()) +
+        QStringLiteral("\n\nAk ju otvoríte aj tu, neskoršie uloženie môže prepísať zmeny toho druhého.");
+    const QStringList tlacidla = {QStringLiteral("&Otvoriť aj tak"), QStringLiteral("&Zrušiť")};
+    return dialogy_.Volba(this, QStringLiteral("Databáza sa používa"), text, TIkonaSpravy::Varovanie, tlacidla, 1, 1) ==
+           0;
+}
+
 bool TMainForm::DatabazaUlozitItemClick() {
     if (!Databaza_ || Databaza_->Ulozena)
         return true;
@@ -83,7 +148,7 @@ bool TMainForm::DatabazaUlozitItemClick() {
     // answered Yes must not lose the database silently.
     if (Databaza_->NazovSuboru.empty())
         return DatabazaUlozitAkoItemClick();
-    return ulozDo(Databaza_->CestaKSuboru + Databaza_->NazovSuboru);
+    return ulozDoVlastnehoSuboru(Databaza_->CestaKSuboru + Databaza_->NazovSuboru);
 }
 
 bool TMainForm::DatabazaUlozitAkoItemClick() {
@@ -98,6 +163,11 @@ bool TMainForm::DatabazaUlozitAkoItemClick() {
         dialogy_.Sprava(this, nadpis, QStringLiteral("Prajete si nahradiť existujúci súbor?"), TIkonaSpravy::Informacia,
                         TTlacidlaSpravy::AnoNie) != TOdpovedSpravy::Ano)
         return false;
+    // Replacing a file of its own name is still a save over what someone
+    // else may have written there.
+    if (!Databaza_->NazovSuboru.empty() &&
+        jeTenIstySubor(ZUtf8(cesta), ZUtf8(Databaza_->CestaKSuboru + Databaza_->NazovSuboru)))
+        return ulozDoVlastnehoSuboru(cesta);
     return ulozDo(cesta);
 }
 
@@ -115,6 +185,7 @@ void TMainForm::DatabazaNovaItemClick() {
         return;
     }
     Databaza_.reset();
+    zamok_.reset();
     JedlaListBox->VymazPolozky();
     PotravinyListBox->VymazPolozky();
     KategorieJedalComboBox->Vycisti();
@@ -152,6 +223,14 @@ void TMainForm::otvorSuborPoDialogu(const std::string& cesta) {
                         TTlacidlaSpravy::Ok);
         return;
     }
+    // The database open now keeps its lock until the new one is read; a
+    // file it already holds the lock of needs no second one.
+    std::unique_ptr<TZamokDatabazy> novyZamok;
+    if (!zamok_ || !zamok_->JeZamknuty() || !zamok_->PatriK(qCesta)) {
+        novyZamok = std::make_unique<TZamokDatabazy>(qCesta);
+        if (novyZamok->Zamkni() == TZamokDatabazy::TVysledok::DrziInyProgram && !otazkaPouzivanaDatabaza(*novyZamok))
+            return;
+    }
     const bool novyObjekt = !Databaza_;
     if (novyObjekt)
         Databaza_ = std::make_unique<TDatabaza>(NastaveniaForm->VypisxCheckBox->isChecked(),
@@ -175,12 +254,15 @@ void TMainForm::otvorSuborPoDialogu(const std::string& cesta) {
     if (!precitana) {
         ZablokujInterface();
         Databaza_.reset();
+        zamok_.reset();
         dialogy_.Sprava(this, nadpis,
                         QStringLiteral("Nastala chyba pri čítaní databázy zo súboru: otvorený súbor buď nemá správny "
                                        "formát alebo nie je platný súbor databázy Zelvora!"),
                         TIkonaSpravy::Chyba, TTlacidlaSpravy::Ok);
         return;
     }
+    if (novyZamok)
+        zamok_ = std::move(novyZamok);
     uvolniPrepinace();
     SpristupniInterface(
         ZUtf8(Databaza_->NazovSuboru), ZUtf8(Databaza_->Nazov),
@@ -200,6 +282,7 @@ void TMainForm::DatabazaZatvoritItemClick() {
         return;
     ZablokujInterface();
     Databaza_.reset();
+    zamok_.reset();
 }
 
 void TMainForm::DatabazaKoniecItemClick() {

@@ -18,6 +18,7 @@
 #include "ui/PotravinaUnit.h"
 #include "ui/appearance.h"
 #include "ui/combo_box.h"
+#include "ui/database_lock.h"
 #include "ui/dialogs.h"
 #include "ui/list_box.h"
 #include "ui/main_sides.h"
@@ -467,6 +468,7 @@ void TMainForm::closeEvent(QCloseEvent* udalost) {
     }
     UlozNastavenia();
     Databaza_.reset();
+    zamok_.reset();
     UvolniTabulkuZnakov();
     // The other windows go with this one.
     for (QWidget* okno : {static_cast<QWidget*>(JedloForm), static_cast<QWidget*>(PotravinaForm),

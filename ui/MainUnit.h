@@ -25,6 +25,7 @@ class TNastaveniaForm;
 class TOprogrameForm;
 class TPotravinaForm;
 class TStavovyRiadok;
+class TZamokDatabazy;
 class TZoznamBox;
 
 // The main window: the meal list on the left, the food list on the right,
@@ -188,6 +189,12 @@ private:
     bool otazkaPredZatvorenim();
     bool otazkaOUlozeni(const QString& otazka);
     bool ulozDo(const std::string& cesta);
+    // A save over the database's own file: asks first when someone else
+    // wrote it meanwhile; false when the user stopped the save.
+    bool ulozDoVlastnehoSuboru(const std::string& cesta);
+    void zamkniSubor(const std::string& cesta);
+    // Whether to open a database that another copy of the program holds.
+    bool otazkaPouzivanaDatabaza(const TZamokDatabazy& zamok);
     void otvorSuborPoDialogu(const std::string& cesta);
     QString priecinokDialogov() const;
     void uvolniPrepinace();
@@ -215,6 +222,9 @@ private:
     TDialogy& dialogy_;
     const QString suborNastaveni_;
     std::unique_ptr<TDatabaza> Databaza_;
+    // The lock beside the open database's file; none while the database has
+    // no file.
+    std::unique_ptr<TZamokDatabazy> zamok_;
     std::unique_ptr<TStrana> stranaJedal_;
     std::unique_ptr<TStrana> stranaPotravin_;
     bool zobrazene_ = false;

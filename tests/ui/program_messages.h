@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The main window's texts, letter for letter as the user reads them.
 
@@ -23,4 +24,24 @@ inline QString ChybaUkladania(const QString& cesta, const QString& dovod) {
 inline QString ChybaCitania(const QString& cesta, const QString& dovod) {
     return QStringLiteral("Súbor s databázou sa nepodarilo otvoriť na čítanie!\n\nSúbor: %1\nDôvod: %2")
         .arg(cesta, dovod);
+}
+
+inline const QString NadpisZmenenehoSuboru = QStringLiteral("Súbor sa zmenil");
+inline const QStringList TlacidlaZmenenehoSuboru = {QStringLiteral("&Prepísať"), QStringLiteral("Uložiť &ako…"),
+                                                    QStringLiteral("&Zrušiť")};
+
+inline QString ZmenenySubor(const QString& cesta) {
+    return QStringLiteral("Súbor s databázou medzitým zmenil iný program alebo iný počítač.\n\nSúbor: %1\n\n"
+                          "Ak ho prepíšete, zmeny v ňom sa stratia.")
+        .arg(cesta);
+}
+
+inline const QString NadpisPouzivanejDatabazy = QStringLiteral("Databáza sa používa");
+inline const QStringList TlacidlaPouzivanejDatabazy = {QStringLiteral("&Otvoriť aj tak"), QStringLiteral("&Zrušiť")};
+
+// `pocitac` and `odKedy` as the question names them: "na počítači „domov“ od 17. 12. 2026 14:05".
+inline QString PouzivanaDatabaza(const QString& pocitac, const QString& odKedy) {
+    return QStringLiteral("Túto databázu má práve otvorenú iný program Zelvora na počítači „%1“ od %2.\n\n"
+                          "Ak ju otvoríte aj tu, neskoršie uloženie môže prepísať zmeny toho druhého.")
+        .arg(pocitac, odKedy);
 }

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDateTime>
+#include <QLockFile>
+#include <QString>
+
+#include <optional>
+
+// The lock an open database holds beside its file, a hidden file named after
+// it (".domov.dat.lock"), so that another copy of the program, here or on a
+// computer sharing the folder, learns that the database is open before it
+// opens it too. Released when this object goes.
+class TZamokDatabazy {
+public:
+    explicit TZamokDatabazy(const QString& cestaKDatabaze);
+    TZamokDatabazy(const TZamokDatabazy&) = delete;
+    TZamokDatabazy& operator=(const TZamokDatabazy&) = delete;
+
+    enum class TVysledok {
+        Zamknuty,
+        // Another running copy holds it.
+        DrziInyProgram,
+        // The lock cannot be made (a read-only folder): the database is used
+        // without one.
+        Nedostupny,
+    };
+    // Takes the lock at once, without waiting. A lock left by a copy that no
+    // longer runs on this computer, or one from another computer older than
+    // a day, is taken over.
+    TVysledok Zamkni();
+    bool JeZamknuty() const { return zamok_.isLocked(); }
+
+    // Who holds the lock, as its file tells, after Zamkni said another copy
+    // does; either part may be unknown (empty, invalid).
+    struct TDrzitel {
+        QString pocitac;
+        QDateTime odKedy;
+    };
+    TDrzitel Drzitel() const;
+
+    // Whether this is the lock of the database file at that path.
+    bool PatriK(const QString& cestaKDatabaze) const;
+
+    static QString CestaZamku(const QString& cestaKDatabaze);
+
+private:
+    bool jeOpustenyNaInomPocitaci() const;
+
+    const QString cestaZamku_;
+    QLockFile zamok_;
+};
