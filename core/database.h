@@ -140,10 +140,6 @@ public:
         TSkupinaZmien(const TSkupinaZmien&) = delete;
         TSkupinaZmien& operator=(const TSkupinaZmien&) = delete;
 
-        // Names the step anew, for a caller that knows what it did only
-        // once it is done (how many meals were cooked after questions).
-        void Popis(std::string Popis);
-
     private:
         TSkupinaHistorie skupina_;
     };

@@ -27,19 +27,6 @@ struct TJednotkaVRodine {
 // text (unit texts are matched byte for byte).
 std::optional<TJednotkaVRodine> RodinaJednotky(std::string_view jednotka);
 
-// A quantity of a family, counted in its smallest unit, written in the largest
-// unit of the family whose factor is at most `najviacNasobok` and which keeps
-// it whole: 1500 g is 150 dag, and with at most 1 (g) it stays 1500 g. The
-// smallest unit keeps every quantity whole, so there is always one.
-struct TMnozstvoVJednotke {
-    int64_t Mnozstvo;
-    std::string_view Jednotka;
-};
-TMnozstvoVJednotke VNajvacsejJednotke(int64_t mnozstvo, TRodinaJednotiek rodina, int64_t najviacNasobok);
-// The quantity and its unit as the shopping list writes a need, in the
-// largest unit of the family that keeps it whole: "150 dag", "2 kg".
-std::string TextMnozstva(int64_t mnozstvo, TRodinaJednotiek rodina);
-
 // Whether the stock quantity covers the need, across kg/dag/g and l/dl/ml.
 // A unit that is none of the seven never covers anything.
 bool JeDostatok(const TPotravina& zasoba, const TPotravina& potreba);

@@ -51,6 +51,29 @@ std::vector<TPotreba> PotrebyJedla(const TPotravina* potraviny) {
 
 } // namespace
 
+TMnozstvoVJednotke VNajvacsejJednotke(int64_t mnozstvo, TRodinaJednotiek rodina, int64_t najviacNasobok) {
+    // The table lists each family from its largest unit down to its smallest,
+    // whose factor 1 keeps every quantity whole and is always allowed.
+    std::string_view najmensia;
+    for (std::string_view jednotka : JednotkyMnozstva) {
+        const TJednotkaVRodine j = *RodinaJednotky(jednotka);
+        if (j.Rodina != rodina)
+            continue;
+        najmensia = jednotka;
+        if (j.Nasobok <= najviacNasobok && mnozstvo % j.Nasobok == 0)
+            return {mnozstvo / j.Nasobok, jednotka};
+    }
+    return {mnozstvo, najmensia};
+}
+
+std::string TextMnozstva(int64_t mnozstvo, TRodinaJednotiek rodina) {
+    const TMnozstvoVJednotke m = VNajvacsejJednotke(mnozstvo, rodina, std::numeric_limits<int64_t>::max());
+    std::string text = std::to_string(m.Mnozstvo);
+    text += ' ';
+    text += m.Jednotka;
+    return text;
+}
+
 TZmenaZasob UvarJedlo(TDatabaza& databaza, const TJedlo& jedlo) {
     TZmenaZasob zmena;
     const std::vector<TPotreba> potreby = PotrebyJedla(jedlo.Potraviny);

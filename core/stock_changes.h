@@ -1,6 +1,10 @@
 #pragma once
 
+#include "ingredients.h"
+
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TDatabaza;
@@ -12,6 +16,19 @@ struct TZmenaZasob {
     bool Zmenene = false;               // a food changed or was added
     std::vector<std::string> Vynechane; // needs no food could take, as "name quantity unit" lines
 };
+
+// A quantity of a family, counted in its smallest unit, written in the largest
+// unit of the family whose factor is at most `najviacNasobok` and which keeps
+// it whole: 1500 g is 150 dag, and with at most 1 (g) it stays 1500 g. The
+// smallest unit keeps every quantity whole, so there is always one.
+struct TMnozstvoVJednotke {
+    int64_t Mnozstvo;
+    std::string_view Jednotka;
+};
+TMnozstvoVJednotke VNajvacsejJednotke(int64_t mnozstvo, TRodinaJednotiek rodina, int64_t najviacNasobok);
+// The quantity and its unit as the shopping list writes a need, in the
+// largest unit of the family that keeps it whole: "150 dag", "2 kg".
+std::string TextMnozstva(int64_t mnozstvo, TRodinaJednotiek rodina);
 
 // Takes what a meal needs out of the stock, as cooking it once does.
 //

@@ -121,10 +121,6 @@ TDatabaza::TSkupinaZmien::TSkupinaZmien(TDatabaza& databaza, std::string popis) 
     skupina_.Popis(std::move(popis));
 }
 
-void TDatabaza::TSkupinaZmien::Popis(std::string popis) {
-    skupina_.Popis(std::move(popis));
-}
-
 TDatabaza::TBezHistorie::TBezHistorie(TDatabaza& databaza) : historia_(databaza.historia_) {
     historia_.Vymaz();
     historia_.Pozastav();

@@ -5,6 +5,7 @@
 #include "core/database.h"
 #include "core/history_texts.h"
 #include "core/ingredients.h"
+#include "core/stock_changes.h"
 
 #include <algorithm>
 #include <limits>

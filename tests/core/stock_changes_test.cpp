@@ -176,11 +176,10 @@ TEST(Cooking, SeveralMealsInOneGroupAreOneStepNamedByTheGroup) {
     TDatabaza& d = *db;
     const TObrazDatabazy pred = Obraz(d);
     {
-        TDatabaza::TSkupinaZmien skupina(d, "");
+        TDatabaza::TSkupinaZmien skupina(d, "varenie 3 jedál");
         UvarJedlo(d, *d.PrveJedlo());
         UvarJedlo(d, *d.PrveJedlo());
         UvarJedlo(d, *d.PrveJedlo());
-        skupina.Popis("varenie 3 jedál");
     }
     EXPECT_EQ(Zasoby(d), (std::vector<std::string>{"Múka 10 dag"}));
     EXPECT_EQ(d.PopisSpat(), "varenie 3 jedál");
