@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,7 @@ struct Varenie {
     std::string potraviny;
     std::vector<std::string> potom;
     std::vector<std::string> vynechane;
+    friend void PrintTo(const Varenie& p, std::ostream* os) { *os << p.co; }
 };
 
 constexpr int32_t Max32 = 2147483647;

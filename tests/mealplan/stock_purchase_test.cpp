@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -58,6 +59,7 @@ struct Nakup {
     std::string listok;
     std::vector<std::string> potom;
     std::vector<std::string> vynechane;
+    friend void PrintTo(const Nakup& p, std::ostream* os) { *os << p.co; }
 };
 
 const std::vector<Zasoba> ZasobyPalaciniek = {{"Múka", 1, "kg"}, {"Mlieko", 2, "dl"}, {"Vajcia", -3, "ks"}};
