@@ -24,4 +24,5 @@ public:
     std::optional<QString> VyberSubor(QWidget*, TDruhSuborovehoDialogu, const QString&, const QString&) override {
         std::abort();
     }
+    bool VyberTlaciaren(QWidget*, QPrinter&) override { std::abort(); }
 };

@@ -39,6 +39,14 @@ std::string PopisPremenovaniaDatabazy() {
     return "premenovanie databázy";
 }
 
+std::string PopisVareniaJedal(int64_t pocet, std::string_view nazovJedineho) {
+    return pocet == 1 ? spoj("varenie jedla ", nazovJedineho) : spoj("varenie ", TextPoctuJedal(pocet));
+}
+
+std::string PopisNakupu() {
+    return "nákup podľa jedálneho lístka";
+}
+
 std::string TextPoctuPotravin(int64_t pocet) {
     return std::to_string(pocet) + " potravín";
 }

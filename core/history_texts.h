@@ -15,6 +15,9 @@ std::string PopisUpravyJedla(std::string_view nazov);
 std::string PopisOdstraneniaPotravin(int64_t pocet, std::string_view nazovJedinej);
 std::string PopisOdstraneniaJedal(int64_t pocet, std::string_view nazovJedineho);
 std::string PopisPremenovaniaDatabazy();
+// Cooking several meals as one step counts them ("varenie 3 jedál").
+std::string PopisVareniaJedal(int64_t pocet, std::string_view nazovJedineho);
+std::string PopisNakupu();
 
 // A count with the genitive plural that follows a noun of action
 // ("odstránenie 2 jedál", "varenie 5 jedál"): the same form for every count

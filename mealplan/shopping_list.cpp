@@ -3,10 +3,13 @@
 #include "plan_meals.h"
 
 #include "core/database.h"
+#include "core/history_texts.h"
 #include "core/ingredients.h"
+#include "core/stock_changes.h"
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -35,13 +38,6 @@ struct HashKluca {
     }
 };
 
-struct Potreba {
-    // The ingredient met first, whose name stands when no food matches.
-    const TPotravina* prva;
-    // In the family's smallest unit.
-    int64_t mnozstvo;
-};
-
 constexpr int64_t Najviac = std::numeric_limits<int64_t>::max();
 
 // Both for numbers that are not negative.
@@ -52,16 +48,40 @@ int64_t Sucin(int64_t a, int64_t b) {
     return b != 0 && a > Najviac / b ? Najviac : a * b;
 }
 
-// The quantity in the largest unit of its family that keeps it whole. The unit
-// table lists each family from its largest unit down to its smallest, whose
-// factor 1 keeps every quantity whole.
-std::string SJednotkou(int64_t mnozstvo, TRodinaJednotiek rodina) {
-    for (std::string_view jednotka : JednotkyMnozstva) {
-        const TJednotkaVRodine j = *RodinaJednotky(jednotka);
-        if (j.Rodina == rodina && mnozstvo % j.Nasobok == 0)
-            return std::to_string(mnozstvo / j.Nasobok) + " " + std::string(jednotka);
-    }
-    return std::to_string(mnozstvo);
+// What the plan needs of one folded name in one family.
+struct Potreba {
+    // The map's own key, which stays where it is while the map lives.
+    const Kluc* kluc;
+    // The ingredient met first, whose name stands when no food matches.
+    const TPotravina* prva;
+    // In the family's smallest unit.
+    int64_t mnozstvo;
+};
+
+using TPoradiePotrieb = std::unordered_map<Kluc, size_t, HashKluca>;
+
+// The needs of a plan's meals, in the list's order; their keys live in
+// `poradie`.
+std::vector<Potreba> PotrebyListka(const TJedlaListka& listok, TPoradiePotrieb& poradie) {
+    // Each meal's ingredients are walked once however many lines name it, so
+    // the work grows with the lines and the distinct meals' ingredients only.
+    std::vector<Potreba> potreby;
+    std::string pomocny;
+    for (const auto& [jedlo, pocet] : listok.Najdene)
+        for (const TPotravina* p = jedlo->Potraviny; p; p = p->Dalsi) {
+            const auto j = RodinaJednotky(p->JednotkaMn);
+            if (!j) // the ingredient parser never keeps such a unit
+                continue;
+            const auto [it, nova] =
+                poradie.try_emplace(Kluc{std::string(SkladanyNazovPolozky(*p, pomocny)), j->Rodina}, potreby.size());
+            if (nova)
+                potreby.push_back({&it->first, p, 0});
+            Potreba& potreba = potreby[it->second];
+            const int64_t naJedlo = std::max<int64_t>(p->Mnozstvo, 0) * j->Nasobok;
+            potreba.mnozstvo = Sucet(potreba.mnozstvo, Sucin(naJedlo, pocet));
+        }
+    std::sort(potreby.begin(), potreby.end(), [](const Potreba& a, const Potreba& b) { return *a.kluc < *b.kluc; });
+    return potreby;
 }
 
 // What is at home of one need, in the family's smallest unit.
@@ -74,47 +94,26 @@ int64_t Doma(const TPotravina* zasoba, TRodinaJednotiek rodina) {
     return std::max<int64_t>(zasoba->Mnozstvo, 0) * j->Nasobok;
 }
 
-struct Riadok {
-    Kluc kluc;
-    std::string text;
-};
+// The list's line for a need: the food's name when there is one, else the
+// ingredient's.
+std::string Riadok(const TPotravina* zasoba, const Potreba& potreba, int64_t kupit) {
+    const std::string& nazov = zasoba ? zasoba->Nazov : potreba.prva->Nazov;
+    return nazov + " " + TextMnozstva(kupit, potreba.kluc->rodina);
+}
 
 } // namespace
 
 std::string NakupnyZoznam(const TDatabaza& databaza, const std::string& jedalnyListok) {
     const TJedlaListka listok = PrecitajJedalnyListok(databaza, jedalnyListok);
-
-    // Each meal's ingredients are walked once however many lines name it, so
-    // the work grows with the lines and the distinct meals' ingredients only.
-    std::unordered_map<Kluc, Potreba, HashKluca> potreby;
-    std::string pomocny;
-    for (const auto& [jedlo, pocet] : listok.Najdene)
-        for (const TPotravina* p = jedlo->Potraviny; p; p = p->Dalsi) {
-            const auto j = RodinaJednotky(p->JednotkaMn);
-            if (!j) // the ingredient parser never keeps such a unit
-                continue;
-            auto& potreba =
-                potreby.try_emplace(Kluc{std::string(SkladanyNazovPolozky(*p, pomocny)), j->Rodina}, Potreba{p, 0})
-                    .first->second;
-            const int64_t naJedlo = std::max<int64_t>(p->Mnozstvo, 0) * j->Nasobok;
-            potreba.mnozstvo = Sucet(potreba.mnozstvo, Sucin(naJedlo, pocet));
-        }
-
-    std::vector<Riadok> riadky;
-    for (const auto& [kluc, potreba] : potreby) {
-        const TPotravina* zasoba = databaza.NajdiPotravinu(kluc.skladany);
-        const int64_t kupit = potreba.mnozstvo - Doma(zasoba, kluc.rodina);
-        if (kupit <= 0)
-            continue;
-        const std::string& nazov = zasoba ? zasoba->Nazov : potreba.prva->Nazov;
-        riadky.push_back({kluc, nazov + " " + SJednotkou(kupit, kluc.rodina)});
-    }
-    std::sort(riadky.begin(), riadky.end(), [](const Riadok& a, const Riadok& b) { return a.kluc < b.kluc; });
-
+    TPoradiePotrieb poradie;
     std::string text;
-    for (const Riadok& r : riadky) {
-        text += r.text;
-        text += NovyRiadok;
+    for (const Potreba& potreba : PotrebyListka(listok, poradie)) {
+        const TPotravina* zasoba = databaza.NajdiPotravinu(potreba.kluc->skladany);
+        const int64_t kupit = potreba.mnozstvo - Doma(zasoba, potreba.kluc->rodina);
+        if (kupit > 0) {
+            text += Riadok(zasoba, potreba, kupit);
+            text += NovyRiadok;
+        }
     }
     if (!listok.Nenajdene.empty()) {
         if (!text.empty())
@@ -131,4 +130,47 @@ std::string NakupnyZoznam(const TDatabaza& databaza, const std::string& jedalnyL
         text += NovyRiadok;
     }
     return text;
+}
+
+TZmenaZasob NakupDoZasob(TDatabaza& databaza, const std::string& jedalnyListok) {
+    const TJedlaListka listok = PrecitajJedalnyListok(databaza, jedalnyListok);
+    TPoradiePotrieb poradie;
+    const std::vector<Potreba> potreby = PotrebyListka(listok, poradie);
+    TZmenaZasob zmena;
+    TDatabaza::TSkupinaZmien skupina(databaza, PopisNakupu());
+    // The folded name of the last need the list had a line for: the needs of
+    // one name stand together, and only the first of them may add its food.
+    const std::string* predoslyNazov = nullptr;
+    for (const Potreba& potreba : potreby) {
+        const TRodinaJednotiek rodina = potreba.kluc->rodina;
+        TPotravina* zasoba = databaza.NajdiPotravinu(potreba.kluc->skladany);
+        const int64_t kupit = potreba.mnozstvo - Doma(zasoba, rodina);
+        if (kupit <= 0)
+            continue;
+        const bool dalsiaRodina = predoslyNazov && *predoslyNazov == potreba.kluc->skladany;
+        predoslyNazov = &potreba.kluc->skladany;
+        // Named by the food as it stands now, so the line is the one the list
+        // shows afterwards.
+        auto vynechaj = [&] { zmena.Vynechane.push_back(Riadok(zasoba, potreba, kupit)); };
+        const auto j = zasoba ? RodinaJednotky(zasoba->JednotkaMn) : std::nullopt;
+        if ((zasoba && (!j || j->Rodina != rodina)) || (!zasoba && dalsiaRodina)) {
+            vynechaj();
+            continue;
+        }
+        const TMnozstvoVJednotke nove = VNajvacsejJednotke(potreba.mnozstvo, rodina, zasoba ? j->Nasobok : Najviac);
+        if (nove.Mnozstvo > std::numeric_limits<int32_t>::max()) {
+            vynechaj();
+            continue;
+        }
+        const int32_t mnozstvo = static_cast<int32_t>(nove.Mnozstvo);
+        if (zasoba) {
+            // Copies: the edit takes the record's own fields by reference.
+            const std::string nazov = zasoba->Nazov, kategoria = zasoba->Kategoria, obrazok = zasoba->Obrazok;
+            databaza.UpravPotravinu(*zasoba, nazov, kategoria, mnozstvo, std::string(nove.Jednotka), obrazok);
+        } else {
+            databaza.PridajPotravinu(potreba.prva->Nazov, "", mnozstvo, std::string(nove.Jednotka), "");
+        }
+        zmena.Zmenene = true;
+    }
+    return zmena;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/stock_changes.h"
+
 #include <string>
 
 class TDatabaza;
@@ -30,3 +32,23 @@ class TDatabaza;
 // buy and nothing unmatched, as for a plan without slot lines, the text is
 // "Všetko potrebné je doma.". Every line ends in CR LF.
 std::string NakupnyZoznam(const TDatabaza& databaza, const std::string& jedalnyListok);
+
+// The stock as if exactly the shopping list of this plan text had been
+// bought. The plan is read as NakupnyZoznam reads it, and each need (folded
+// name and family, in the list's order) is settled so:
+// - a food of that name and family with less than the need (a negative
+//   amount counting as 0) is set to the need, in the largest unit no larger
+//   than its own that keeps it whole (1 kg in stock, 150 dag needed: 150 dag);
+//   a food at or above the need stays;
+// - with no food of that name, a new one is added: the list's name, no
+//   category, the need in the largest unit of its family that keeps it whole,
+//   no picture. A name needed in several families gets its food from the
+//   first of them;
+// - what no food can take goes to Vynechane as the line the list shows for it:
+//   a food of that name in another family or a unit that is none of the seven,
+//   the further families of a name, and an amount that would not fit 32 bits
+//   in its unit (that food stays as it was).
+// Afterwards the list of the same plan holds exactly the lines of Vynechane,
+// and the meals it could not find. When anything changed the saved flag is
+// cleared and the call is one undo step, "nákup podľa jedálneho lístka".
+TZmenaZasob NakupDoZasob(TDatabaza& databaza, const std::string& jedalnyListok);

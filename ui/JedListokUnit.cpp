@@ -2,13 +2,13 @@
 
 #include "mealplan/generator.h"
 #include "mealplan/plan_text.h"
-#include "mealplan/shopping_list.h"
 #include "ui/MainUnit.h"
 #include "ui/NakupnyZoznamUnit.h"
 #include "ui/appearance.h"
 #include "ui/combo_box.h"
 #include "ui/dialogs.h"
 #include "ui/text_file_save.h"
+#include "ui/text_print.h"
 #include "ui/window_frame.h"
 #include "ui/window_keys.h"
 
@@ -38,6 +38,8 @@ constexpr int okraj = 8;
 constexpr int vyskaSkupiny = 116 + riadok;
 // From one button of the column to the next, as from "Generovať" to "Uložiť".
 constexpr int radTlacidiel = 31;
+// Between two buttons of a row: the gap of the column's pitch.
+constexpr int medzeraTlacidiel = radTlacidiel - 25;
 
 template <typename T> T* ovladac(T* o, const char* meno, const QString& tip = {}) {
     o->setObjectName(QString::fromLatin1(meno));
@@ -106,9 +108,15 @@ TJedListokForm::TJedListokForm(TMainForm& hlavne) : QWidget(&hlavne), hlavne_(hl
     const int sirkaNakupu = SirkaAspon(*NakupnyZoznamButton, 80);
     NakupnyZoznamButton->setGeometry(UlozitButton->geometry().right() + 1 - sirkaNakupu, 56 + radTlacidiel, sirkaNakupu,
                                      25);
+    // In that room, as far from it as "Uložiť" stands from "Generovať" below.
+    TlacitButton = ovladac(new QPushButton(QStringLiteral("Tlačiť"), vnutro), "TlacitButton");
+    const int sirkaTlace = SirkaAspon(*TlacitButton, 80);
+    TlacitButton->setGeometry(NakupnyZoznamButton->x() - medzeraTlacidiel - sirkaTlace, NakupnyZoznamButton->y(),
+                              sirkaTlace, 25);
     ukotveneVpravo_ = {{GenerovatButton, sirkaOkna - 408},
                        {UlozitButton, sirkaOkna - 408},
-                       {NakupnyZoznamButton, sirkaOkna - NakupnyZoznamButton->x()}};
+                       {NakupnyZoznamButton, sirkaOkna - NakupnyZoznamButton->x()},
+                       {TlacitButton, sirkaOkna - TlacitButton->x()}};
 
     setTabOrder(Memo1, RanajkyCheckBox);
     setTabOrder(RanajkyCheckBox, PolievkyCheckBox);
@@ -119,17 +127,23 @@ TJedListokForm::TJedListokForm(TMainForm& hlavne) : QWidget(&hlavne), hlavne_(hl
     setTabOrder(Dni5RadioButton, GenerovatButton);
     setTabOrder(GenerovatButton, UlozitButton);
     setTabOrder(UlozitButton, NakupnyZoznamButton);
+    setTabOrder(NakupnyZoznamButton, TlacitButton);
     // Escape closes it from the plan's text too, which has no use for the key.
     NastavKlavesyOkna(*this);
 
     connect(GenerovatButton, &QPushButton::clicked, this, &TJedListokForm::GenerovatButtonClick);
     connect(UlozitButton, &QPushButton::clicked, this, &TJedListokForm::UlozitButtonClick);
     connect(NakupnyZoznamButton, &QPushButton::clicked, this, &TJedListokForm::NakupnyZoznamButtonClick);
-    // A list needs a plan to read: the button follows every change of the
-    // text, typed, generated or cleared.
+    connect(TlacitButton, &QPushButton::clicked, this, &TJedListokForm::TlacitButtonClick);
+    // A list needs a plan to read, and a print a text to print: the buttons
+    // follow every change of the text, typed, generated or cleared.
     NakupnyZoznamButton->setEnabled(false);
-    connect(Memo1, &QPlainTextEdit::textChanged, this,
-            [this] { NakupnyZoznamButton->setEnabled(!Memo1->document()->isEmpty()); });
+    TlacitButton->setEnabled(false);
+    connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
+        const bool text = !Memo1->document()->isEmpty();
+        NakupnyZoznamButton->setEnabled(text);
+        TlacitButton->setEnabled(text);
+    });
 
     // Small enough to move aside, large enough that no control covers another.
     setMinimumSize(440, 220 + riadok);
@@ -183,10 +197,14 @@ void TJedListokForm::UlozitButtonClick() {
 }
 
 void TJedListokForm::NakupnyZoznamButtonClick() {
-    const TDatabaza* db = hlavne_.Databaza();
-    if (!db || Memo1->document()->isEmpty())
+    if (!hlavne_.Databaza() || Memo1->document()->isEmpty())
         return;
     if (!NakupnyZoznamForm)
         NakupnyZoznamForm = new TNakupnyZoznamForm(hlavne_);
-    NakupnyZoznamForm->Zobraz(NakupnyZoznam(*db, Utf8(TextPola(*Memo1))));
+    NakupnyZoznamForm->Zobraz(Utf8(TextPola(*Memo1)));
+}
+
+void TJedListokForm::TlacitButtonClick() {
+    if (!Memo1->document()->isEmpty())
+        VytlacText(hlavne_, *this, windowTitle(), TextPola(*Memo1));
 }

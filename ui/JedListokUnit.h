@@ -29,6 +29,8 @@ public:
     // Lists what to buy for the plan as the text now reads, edits included,
     // in the shopping-list window.
     void NakupnyZoznamButtonClick();
+    // Prints the plan as the text now reads.
+    void TlacitButtonClick();
 
     QPlainTextEdit* Memo1 = nullptr;
     QGroupBox* GenerovanieGroupBox = nullptr;
@@ -46,6 +48,7 @@ public:
     QPushButton* GenerovatButton = nullptr;
     QPushButton* UlozitButton = nullptr;
     QPushButton* NakupnyZoznamButton = nullptr;
+    QPushButton* TlacitButton = nullptr;
 
     // Created when the list is first asked for; a window of its own, a child
     // of the main window.

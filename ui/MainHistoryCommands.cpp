@@ -1,5 +1,5 @@
 // Undo and redo in the records menu, and the refill of the window after
-// either.
+// either or any other change that no editor made.
 
 #include "core/database.h"
 #include "ui/MainUnit.h"
@@ -42,15 +42,15 @@ void TMainForm::ObnovSpatZnova() {
 
 void TMainForm::ZaznamySpatItemClick() {
     if (odomknute_ && Databaza_ && Databaza_->Spat())
-        ObnovPoHistorii();
+        ObnovPoZmene();
 }
 
 void TMainForm::ZaznamyZnovaItemClick() {
     if (odomknute_ && Databaza_ && Databaza_->Znova())
-        ObnovPoHistorii();
+        ObnovPoZmene();
 }
 
-void TMainForm::ObnovPoHistorii() {
+void TMainForm::ObnovPoZmene() {
     // As after an edit: each category box keeps its category while the
     // category is there, else shows everything; a kind without records shows
     // no categories, as after deleting its last record.

@@ -30,6 +30,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -209,6 +210,11 @@ void TMainForm::vytvorMenu() {
                                        QKeySequence(Qt::CTRL | Qt::Key_G), QStringLiteral("hladat"));
     AkcieJedListokItem = polozka(AkcieItem, "AkcieJedListokItem", QStringLiteral("Vytvoriť jedálny &lístok"), {},
                                  QStringLiteral("jedalny_listok"));
+    // The one action that changes the data stands apart from those that
+    // only look at it.
+    AkcieItem->addSeparator();
+    AkcieUvaritJedloItem = polozka(AkcieItem, "AkcieUvaritJedloItem", QStringLiteral("&Uvariť jedlo"),
+                                   QKeySequence(Qt::CTRL | Qt::Key_U), QStringLiteral("uvarit"));
 
     NastaveniaItem = menu->addMenu(QStringLiteral("Nastavenia "));
     NastaveniaItem->setObjectName(QStringLiteral("NastaveniaItem"));
@@ -222,7 +228,17 @@ void TMainForm::vytvorMenu() {
     // not; a disabled action's shortcut does nothing.
     addActions({DatabazaNovaItem, DatabazaOtvoritItem, DatabazaUlozitItem, DatabazaKoniecItem, ZaznamyJedlaPridatItem,
                 ZaznamyJedlaUpravitItem, ZaznamyPotravinyPridatItem, ZaznamyPotravinyUpravitItem, ZaznamySpatItem,
-                ZaznamyZnovaItem, AkcieHladatJedloItem, AkcieHladatPotravinuItem});
+                ZaznamyZnovaItem, AkcieHladatJedloItem, AkcieHladatPotravinuItem, AkcieUvaritJedloItem});
+
+    JedlaPopupMenu = new QMenu(this);
+    JedlaPopupMenu->setObjectName(QStringLiteral("JedlaPopupMenu"));
+    JedlaPopupUvaritItem =
+        polozka(JedlaPopupMenu, "JedlaPopupUvaritItem", QStringLiteral("&Uvariť"), {}, QStringLiteral("uvarit"));
+    JedlaPopupUpravitItem =
+        polozka(JedlaPopupMenu, "JedlaPopupUpravitItem", QStringLiteral("U&praviť"), {}, QStringLiteral("upravit"));
+    JedlaPopupOdstranitItem = polozka(JedlaPopupMenu, "JedlaPopupOdstranitItem", QStringLiteral("&Odstrániť"), {},
+                                      QStringLiteral("odstranit"));
+    JedlaListBox->setContextMenuPolicy(Qt::CustomContextMenu);
 }
 
 void TMainForm::prepojUdalosti() {
@@ -244,6 +260,15 @@ void TMainForm::prepojUdalosti() {
     connect(AkcieHladatJedloItem, &QAction::triggered, this, &TMainForm::AkcieHladatJedloItemClick);
     connect(AkcieHladatPotravinuItem, &QAction::triggered, this, &TMainForm::AkcieHladatPotravinuItemClick);
     connect(AkcieJedListokItem, &QAction::triggered, this, &TMainForm::AkcieJedListokItemClick);
+    connect(AkcieUvaritJedloItem, &QAction::triggered, this, &TMainForm::AkcieUvaritJedloItemClick);
+    connect(JedlaPopupUvaritItem, &QAction::triggered, this, &TMainForm::AkcieUvaritJedloItemClick);
+    connect(JedlaPopupUpravitItem, &QAction::triggered, this, &TMainForm::UpravitJedloButtonClick);
+    connect(JedlaPopupOdstranitItem, &QAction::triggered, this, &TMainForm::OdstranitJedloButtonClick);
+    connect(JedlaListBox, &QWidget::customContextMenuRequested, this, &TMainForm::UkazPonukuJedal);
+    // The cooking item follows the meal list's selection, which a refill
+    // clears without a word.
+    connect(JedlaListBox->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TMainForm::ObnovUvaritJedlo);
+    connect(&JedlaListBox->Model(), &QAbstractItemModel::modelReset, this, &TMainForm::ObnovUvaritJedlo);
     connect(NastaveniaProgramuItem, &QAction::triggered, this, &TMainForm::NastaveniaProgramuItemClick);
     connect(OprogrameItem, &QAction::triggered, this, &TMainForm::OprogrameItemClick);
 
@@ -322,6 +347,7 @@ void TMainForm::nastavPristupnost(bool pristupne) {
     }
     odomknute_ = pristupne;
     ObnovSpatZnova();
+    ObnovUvaritJedlo();
 }
 
 void TMainForm::ZablokujInterface() {

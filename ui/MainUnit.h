@@ -14,6 +14,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QPoint;
 class QPushButton;
 class TDatabaza;
 class TDialogy;
@@ -108,6 +109,20 @@ public:
     void ZaznamySpatItemClick();
     void ZaznamyZnovaItemClick();
     void ObnovSpatZnova();
+    // Refills everything that shows the data after a change that no editor
+    // made (an undo or redo, cooking, buying), as after an edit: both
+    // category boxes (each keeps its category while it is there, else shows
+    // everything), both lists with their marks, and the status bar.
+    void ObnovPoZmene();
+
+    // Cooks each meal selected in the meal list once, in list order, as one
+    // undo step; a meal the stock does not cover is cooked only after a Yes.
+    void AkcieUvaritJedloItemClick();
+    // The menu item is usable while a database is open and a meal selected.
+    void ObnovUvaritJedlo();
+    // Tells in one box what a change of the stock had to leave out.
+    void UkazVynechane(QWidget* okno, const QString& nadpis, const QString& uvod,
+                       const std::vector<std::string>& vynechane);
 
     // The controls, by the names the rest of the program knows them by.
     QLabel* EvJedalLabel = nullptr;
@@ -152,9 +167,15 @@ public:
     QAction* AkcieHladatJedloItem = nullptr;
     QAction* AkcieHladatPotravinuItem = nullptr;
     QAction* AkcieJedListokItem = nullptr;
+    QAction* AkcieUvaritJedloItem = nullptr;
     QMenu* NastaveniaItem = nullptr;
     QAction* NastaveniaProgramuItem = nullptr;
     QAction* OprogrameItem = nullptr;
+    // The meal list's context menu: cook, edit and delete the selection.
+    QMenu* JedlaPopupMenu = nullptr;
+    QAction* JedlaPopupUvaritItem = nullptr;
+    QAction* JedlaPopupUpravitItem = nullptr;
+    QAction* JedlaPopupOdstranitItem = nullptr;
 
     TJedloForm* JedloForm = nullptr;
     TPotravinaForm* PotravinaForm = nullptr;
@@ -216,8 +237,7 @@ private:
     void KlavesVZozname(TDruhZaznamu druh, int kluc);
     void OtvorEditor(TDruhZaznamu druh, bool uprava);
     void OtvorHladanie(TDruhZaznamu druh);
-    // Refills everything that shows the data after an undo or redo.
-    void ObnovPoHistorii();
+    void UkazPonukuJedal(const QPoint& kde);
 
     TDialogy& dialogy_;
     const QString suborNastaveni_;

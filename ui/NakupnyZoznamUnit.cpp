@@ -1,9 +1,13 @@
 #include "ui/NakupnyZoznamUnit.h"
 
+#include "core/database.h"
+#include "mealplan/shopping_list.h"
 #include "ui/MainUnit.h"
 #include "ui/appearance.h"
 #include "ui/combo_box.h"
+#include "ui/dialogs.h"
 #include "ui/text_file_save.h"
+#include "ui/text_print.h"
 #include "ui/window_frame.h"
 #include "ui/window_keys.h"
 
@@ -15,6 +19,16 @@ namespace {
 constexpr int okraj = 8;
 constexpr int sirkaTlacidla = 80;
 constexpr int vyskaTlacidla = 25;
+// Between the buttons of the bottom row, as between those of the meal plan.
+constexpr int medzera = 6;
+
+QPushButton* tlacidlo(QWidget* rodic, const char* meno, const QString& text) {
+    auto* b = new QPushButton(text, rodic);
+    b->setObjectName(QString::fromLatin1(meno));
+    b->setFont(Pismo());
+    b->resize(SirkaAspon(*b, sirkaTlacidla), vyskaTlacidla);
+    return b;
+}
 
 } // namespace
 
@@ -33,27 +47,63 @@ TNakupnyZoznamForm::TNakupnyZoznamForm(TMainForm& hlavne) : QWidget(&hlavne), hl
     ZoznamMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ZoznamMemo->setTabChangesFocus(true);
 
-    UlozitButton = new QPushButton(QStringLiteral("Uložiť"), this);
-    UlozitButton->setObjectName(QStringLiteral("UlozitButton"));
-    UlozitButton->setFont(Pismo());
-    setTabOrder(ZoznamMemo, UlozitButton);
+    TlacitButton = tlacidlo(this, "TlacitButton", QStringLiteral("Tlačiť"));
+    NakupeneButton = tlacidlo(this, "NakupeneButton", QStringLiteral("Nakúpené"));
+    UlozitButton = tlacidlo(this, "UlozitButton", QStringLiteral("Uložiť"));
+    setTabOrder(ZoznamMemo, TlacitButton);
+    setTabOrder(TlacitButton, NakupeneButton);
+    setTabOrder(NakupeneButton, UlozitButton);
     NastavKlavesyOkna(*this);
+    connect(TlacitButton, &QPushButton::clicked, this, &TNakupnyZoznamForm::TlacitButtonClick);
+    connect(NakupeneButton, &QPushButton::clicked, this, &TNakupnyZoznamForm::NakupeneButtonClick);
     connect(UlozitButton, &QPushButton::clicked, this, &TNakupnyZoznamForm::UlozitButtonClick);
 
-    setMinimumSize(200, 150);
+    // The three buttons side by side, with the margins.
+    setMinimumSize(2 * okraj + TlacitButton->width() + NakupeneButton->width() + UlozitButton->width() + 2 * medzera,
+                   150);
     resize(360, 400);
     rozmiestni();
 }
 
-void TNakupnyZoznamForm::Zobraz(const std::string& zoznam) {
-    // The box keeps LF alone between lines, as the meal plan's box does.
-    ZoznamMemo->setPlainText(ZUtf8(zoznam).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+void TNakupnyZoznamForm::Zobraz(const std::string& jedalnyListok) {
+    jedalnyListok_ = jedalnyListok;
+    vypisZoznam();
     ZobrazOkno(*this, hlavne_);
+}
+
+void TNakupnyZoznamForm::vypisZoznam() {
+    const TDatabaza* db = hlavne_.Databaza();
+    if (!db)
+        return;
+    // The box keeps LF alone between lines, as the meal plan's box does.
+    ZoznamMemo->setPlainText(
+        ZUtf8(NakupnyZoznam(*db, jedalnyListok_)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 void TNakupnyZoznamForm::UlozitButtonClick() {
     UlozTextDoSuboru(hlavne_, *this, *ZoznamMemo,
                      QStringLiteral("Nastala chyba pri ukladaní nákupného zoznamu do súboru!"));
+}
+
+void TNakupnyZoznamForm::NakupeneButtonClick() {
+    TDatabaza* db = hlavne_.Databaza();
+    if (!db)
+        return;
+    const QString nadpis = QStringLiteral("Zelvora");
+    if (hlavne_.Dialogy().Sprava(this, nadpis, QStringLiteral("Pridať nakúpené potraviny do zásob?"),
+                                 TIkonaSpravy::Otazka, TTlacidlaSpravy::AnoNie) != TOdpovedSpravy::Ano)
+        return;
+    const TZmenaZasob zmena = NakupDoZasob(*db, jedalnyListok_);
+    if (zmena.Zmenene)
+        hlavne_.ObnovPoZmene();
+    // Nothing was taken out of the stock here: what could not go into it is
+    // told as such.
+    hlavne_.UkazVynechane(this, nadpis, QStringLiteral("Tieto potraviny sa nedali pridať do zásob:"), zmena.Vynechane);
+    vypisZoznam();
+}
+
+void TNakupnyZoznamForm::TlacitButtonClick() {
+    VytlacText(hlavne_, *this, windowTitle(), TextPola(*ZoznamMemo));
 }
 
 void TNakupnyZoznamForm::resizeEvent(QResizeEvent* udalost) {
@@ -64,7 +114,13 @@ void TNakupnyZoznamForm::resizeEvent(QResizeEvent* udalost) {
 void TNakupnyZoznamForm::rozmiestni() {
     const int w = width();
     const int h = height();
-    // The list takes the window; the button keeps to the bottom right corner.
+    // The list takes the window; the buttons keep to the bottom right corner,
+    // "Uložiť" in it and the others to its left.
     ZoznamMemo->setGeometry(okraj, okraj, w - 2 * okraj, h - vyskaTlacidla - 3 * okraj);
-    UlozitButton->setGeometry(w - okraj - sirkaTlacidla, h - okraj - vyskaTlacidla, sirkaTlacidla, vyskaTlacidla);
+    int x = w - okraj;
+    for (QPushButton* b : {UlozitButton, NakupeneButton, TlacitButton}) {
+        x -= b->width();
+        b->move(x, h - okraj - vyskaTlacidla);
+        x -= medzera;
+    }
 }

@@ -8,21 +8,28 @@ class QPlainTextEdit;
 class QPushButton;
 class TMainForm;
 
-// The shopping list of a meal plan: shows what to buy and saves it as a text
-// file, as the meal plan is saved. The list is a snapshot of the plan's text
-// at the moment it was asked for.
+// The shopping list of a meal plan: shows what to buy, saves and prints it
+// as the meal plan is saved and printed, and puts what was bought into the
+// stock. The list belongs to the plan's text as it was when the list was
+// asked for.
 class TNakupnyZoznamForm final : public QWidget {
     Q_OBJECT
 public:
     explicit TNakupnyZoznamForm(TMainForm& hlavne);
 
-    // Shows this list, CR LF or LF between its lines, and brings the window
-    // to the front; a hidden window comes up centred over the main window.
-    void Zobraz(const std::string& zoznam);
+    // Shows the list of this plan text and brings the window to the front; a
+    // hidden window comes up centred over the main window.
+    void Zobraz(const std::string& jedalnyListok);
 
     void UlozitButtonClick();
+    // After a Yes, the stock as if the list had been bought; then the list
+    // of what is still missing.
+    void NakupeneButtonClick();
+    void TlacitButtonClick();
 
     QPlainTextEdit* ZoznamMemo = nullptr;
+    QPushButton* TlacitButton = nullptr;
+    QPushButton* NakupeneButton = nullptr;
     QPushButton* UlozitButton = nullptr;
 
 protected:
@@ -30,6 +37,9 @@ protected:
 
 private:
     void rozmiestni();
+    // Fills the box with the list of the plan against the stock as it is now.
+    void vypisZoznam();
 
     TMainForm& hlavne_;
+    std::string jedalnyListok_;
 };

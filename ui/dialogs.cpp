@@ -12,6 +12,8 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTreeView>
 
@@ -27,6 +29,8 @@ QMessageBox::Icon qtIkona(TIkonaSpravy ikona) {
         return QMessageBox::Warning;
     case TIkonaSpravy::Chyba:
         return QMessageBox::Critical;
+    case TIkonaSpravy::Otazka:
+        return QMessageBox::Question;
     }
     return QMessageBox::NoIcon;
 }
@@ -203,4 +207,11 @@ std::optional<QString> TQtDialogy::VyberSubor(QWidget* rodic, TDruhSuborovehoDia
     if (vybrane.isEmpty())
         return std::nullopt;
     return vybrane.front();
+}
+
+bool TQtDialogy::VyberTlaciaren(QWidget* rodic, QPrinter& tlaciaren) {
+    QPrintDialog dialog(&tlaciaren, rodic);
+    dialog.setObjectName(QStringLiteral("PrintDialog"));
+    dialog.setWindowTitle(QStringLiteral("Tlačiť"));
+    return dialog.exec() == QDialog::Accepted;
 }

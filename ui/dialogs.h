@@ -5,6 +5,7 @@
 
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 // Every modal dialog of the program goes through this interface: the message
@@ -12,7 +13,7 @@ class QWidget;
 // dialogs; the tests answer from a queue and record what was shown, so no
 // window code ever blocks a test on a real modal dialog.
 
-enum class TIkonaSpravy { Informacia, Varovanie, Chyba };
+enum class TIkonaSpravy { Informacia, Varovanie, Chyba, Otazka };
 
 // AnoNieZrusit: Áno is the default; Escape and the box's close button give
 // Zrusit, so a stray key never answers a question that discards work.
@@ -49,6 +50,10 @@ public:
     // of a file that does not exist: the caller completes and tests it.
     virtual std::optional<QString> VyberSubor(QWidget* rodic, TDruhSuborovehoDialogu druh, const QString& priecinok,
                                               const QString& filter) = 0;
+
+    // The print dialog: the user picks the printer and its options, which
+    // go into `tlaciaren`; false when the user cancelled.
+    virtual bool VyberTlaciaren(QWidget* rodic, QPrinter& tlaciaren) = 0;
 };
 
 // Qt's own dialogs, with their buttons in Slovak.
@@ -62,4 +67,5 @@ public:
                                      const QString& predvolenyText) override;
     std::optional<QString> VyberSubor(QWidget* rodic, TDruhSuborovehoDialogu druh, const QString& priecinok,
                                       const QString& filter) override;
+    bool VyberTlaciaren(QWidget* rodic, QPrinter& tlaciaren) override;
 };

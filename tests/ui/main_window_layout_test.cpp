@@ -192,7 +192,8 @@ TEST_F(LayoutTest, MenuHasItsCaptionsShortcutsAndPictures) {
     OcakavajPolozky(menu("AkcieItem"),
                     {{"AkcieHladatJedloItem", "Hľadať &jedlo", QKeySequence(Qt::CTRL | Qt::Key_F)},
                      {"AkcieHladatPotravinuItem", "Hľadať &potravinu", QKeySequence(Qt::CTRL | Qt::Key_G)},
-                     {"AkcieJedListokItem", "Vytvoriť jedálny &lístok", ziadna}});
+                     {"AkcieJedListokItem", "Vytvoriť jedálny &lístok", ziadna},
+                     {"AkcieUvaritJedloItem", "&Uvariť jedlo", QKeySequence(Qt::CTRL | Qt::Key_U)}});
     OcakavajPolozky(menu("NastaveniaItem"), {{"NastaveniaProgramuItem", "&Nastavenia programu", ziadna}});
 }
 

@@ -114,7 +114,8 @@ TEST_F(MealPlanWindowTest, TabGoesThroughTheSlotsThenTheNoRepeatsChoice) {
                                           QStringLiteral("Dni5RadioButton"),
                                           QStringLiteral("GenerovatButton"),
                                           QStringLiteral("UlozitButton"),
-                                          QStringLiteral("NakupnyZoznamButton")};
+                                          QStringLiteral("NakupnyZoznamButton"),
+                                          QStringLiteral("TlacitButton")};
     std::vector<QString> cesta;
     QWidget* w = Okno().Memo1;
     for (size_t i = 0; i < poradie.size(); ++i) {
@@ -252,6 +253,10 @@ TEST_F(MealPlanWindowTest, ResizingKeepsTheAnchors) {
     EXPECT_EQ(nakup.right(), o.UlozitButton->geometry().right());
     const QRect dni = o.Dni5RadioButton->geometry().united(o.Dni7RadioButton->geometry());
     EXPECT_GT(nakup.top(), dni.bottom()) << "below the day count";
+    // Beside it on the left, in the same row.
+    const QRect tlac = o.TlacitButton->geometry();
+    EXPECT_EQ(tlac, QRect(nakup.left() - 6 - 80, 87, 80, 25));
+    EXPECT_EQ(o.TlacitButton->text(), QStringLiteral("Tlačiť"));
 
     o.resize(622, 578);
     EXPECT_EQ(o.Memo1->geometry(), QRect(8, 8, 607, 414));
@@ -259,6 +264,7 @@ TEST_F(MealPlanWindowTest, ResizingKeepsTheAnchors) {
     EXPECT_EQ(o.GenerovatButton->pos(), QPoint(508, 25));
     EXPECT_EQ(o.UlozitButton->pos(), QPoint(508, 56));
     EXPECT_EQ(o.NakupnyZoznamButton->pos(), nakup.topLeft() + QPoint(100, 0));
+    EXPECT_EQ(o.TlacitButton->pos(), tlac.topLeft() + QPoint(100, 0));
     EXPECT_EQ(o.RanajkyCheckBox->pos(), QPoint(22, 40));
     EXPECT_EQ(o.BezOpakovaniaCheckBox->pos(), QPoint(22, 88));
 

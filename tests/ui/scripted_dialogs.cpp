@@ -1,5 +1,7 @@
 #include "ui/scripted_dialogs.h"
 
+#include <QPrinter>
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -13,7 +15,7 @@ bool operator==(const TSkriptovaneDialogy::TZobrazenaSprava& a, const TSkriptova
 }
 
 void PrintTo(const TSkriptovaneDialogy::TZobrazenaSprava& sprava, std::ostream* os) {
-    static const char* const ikony[] = {"information", "warning", "error"};
+    static const char* const ikony[] = {"information", "warning", "error", "question"};
     *os << "{\"" << sprava.nadpis.toStdString() << "\", \"" << sprava.text.toStdString() << "\", "
         << ikony[static_cast<int>(sprava.ikona)] << ", "
         << (sprava.tlacidla == TTlacidlaSpravy::Ok       ? "OK"
@@ -68,6 +70,14 @@ void TSkriptovaneDialogy::VyberSubor(const QString& cesta) {
 
 void TSkriptovaneDialogy::ZrusVyberSuboru() {
     odpovede_.emplace_back(TSuborovaOdpoved{std::nullopt});
+}
+
+void TSkriptovaneDialogy::TlacDoPdf(const QString& cesta) {
+    odpovede_.emplace_back(TOdpovedTlace{cesta});
+}
+
+void TSkriptovaneDialogy::ZrusTlac() {
+    odpovede_.emplace_back(TOdpovedTlace{std::nullopt});
 }
 
 std::vector<TSkriptovaneDialogy::TZobrazenaSprava> TSkriptovaneDialogy::Spravy() const {
@@ -159,4 +169,21 @@ std::optional<QString> TSkriptovaneDialogy::VyberSubor(QWidget* rodic, TDruhSubo
     const TSuborovaOdpoved odpoved = std::get<TSuborovaOdpoved>(odpovede_.front());
     odpovede_.pop_front();
     return odpoved.cesta;
+}
+
+bool TSkriptovaneDialogy::VyberTlaciaren(QWidget* rodic, QPrinter& tlaciaren) {
+    if (PriDialogu)
+        PriDialogu(rodic);
+    zobrazene_.emplace_back(TZobrazenaTlac{tlaciaren.docName()});
+    if (odpovede_.empty() || !std::holds_alternative<TOdpovedTlace>(odpovede_.front())) {
+        ADD_FAILURE() << "unexpected print dialog";
+        return false;
+    }
+    const TOdpovedTlace odpoved = std::get<TOdpovedTlace>(odpovede_.front());
+    odpovede_.pop_front();
+    if (!odpoved.pdf)
+        return false;
+    tlaciaren.setOutputFormat(QPrinter::PdfFormat);
+    tlaciaren.setOutputFileName(*odpoved.pdf);
+    return true;
 }

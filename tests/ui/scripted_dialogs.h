@@ -41,7 +41,12 @@ public:
         QString priecinok;
         QString filter;
     };
-    using TZobrazene = std::variant<TZobrazenaSprava, TZobrazenaVolba, TZobrazenyVstup, TZobrazenySubor>;
+    // The print dialog, with the name the program gave the document.
+    struct TZobrazenaTlac {
+        QString nazovDokumentu;
+    };
+    using TZobrazene =
+        std::variant<TZobrazenaSprava, TZobrazenaVolba, TZobrazenyVstup, TZobrazenySubor, TZobrazenaTlac>;
 
     // The answers, in the order the dialogs come.
     void OdpovedzSpravu(TOdpovedSpravy odpoved);
@@ -54,6 +59,10 @@ public:
     void ZrusVstup();
     void VyberSubor(const QString& cesta);
     void ZrusVyberSuboru();
+    // The print dialog answered with a PDF file as the printer, so that the
+    // program prints into it; or cancelled.
+    void TlacDoPdf(const QString& cesta);
+    void ZrusTlac();
 
     // Runs as each dialog comes up, before it is answered, with the window
     // it belongs to: a test looks there at what the user sees behind it.
@@ -77,6 +86,7 @@ public:
                                      const QString& predvolenyText) override;
     std::optional<QString> VyberSubor(QWidget* rodic, TDruhSuborovehoDialogu druh, const QString& priecinok,
                                       const QString& filter) override;
+    bool VyberTlaciaren(QWidget* rodic, QPrinter& tlaciaren) override;
 
 private:
     struct TTextovaOdpoved {
@@ -88,7 +98,10 @@ private:
     struct TOdpovedVolbou {
         std::optional<int> tlacidlo;
     };
-    using TOdpoved = std::variant<TOdpovedSpravy, TTextovaOdpoved, TSuborovaOdpoved, TOdpovedVolbou>;
+    struct TOdpovedTlace {
+        std::optional<QString> pdf;
+    };
+    using TOdpoved = std::variant<TOdpovedSpravy, TTextovaOdpoved, TSuborovaOdpoved, TOdpovedVolbou, TOdpovedTlace>;
 
     std::deque<TOdpoved> odpovede_;
     std::vector<TZobrazene> zobrazene_;

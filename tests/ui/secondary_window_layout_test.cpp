@@ -98,6 +98,17 @@ TEST_F(WindowLayoutTest, MealPlanControlsStayApartAtEverySize) {
     }
 }
 
+TEST_F(WindowLayoutTest, ShoppingListButtonsStayApartAtItsLeastSize) {
+    TMainForm& h = Hlavne();
+    h.AkcieJedListokItemClick();
+    h.JedListokForm->GenerovatButtonClick();
+    h.JedListokForm->NakupnyZoznamButtonClick();
+    TNakupnyZoznamForm& okno = *h.JedListokForm->NakupnyZoznamForm;
+    okno.resize(okno.minimumSize());
+    ASSERT_EQ(okno.size(), okno.minimumSize());
+    SkontrolujOkno(okno);
+}
+
 TEST_F(WindowLayoutTest, EditorsLabelsAreBoldAndEndBeforeTheirFields) {
     // The labels take their size when their window is first shown.
     Hlavne().PridatJedloButtonClick();

@@ -9,8 +9,10 @@
 #include "ui/MainUnit.h"
 #include "ui/NakupnyZoznamUnit.h"
 #include "ui/combo_box.h"
+#include "ui/list_box.h"
 #include "ui/program_paths.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -238,14 +240,75 @@ TEST_F(ShoppingListWindowTest, FailedSaveTellsWhereAndWhyInTheListsOwnWords) {
     EXPECT_TRUE(Okno()->isVisible());
 }
 
-TEST_F(ShoppingListWindowTest, ResizingGrowsTheListAndKeepsTheButtonInTheCorner) {
+TEST_F(ShoppingListWindowTest, ResizingGrowsTheListAndKeepsTheButtonsInTheCorner) {
     ZobrazZoznamPalaciniek();
     TNakupnyZoznamForm& o = *Okno();
     EXPECT_EQ(o.ZoznamMemo->geometry(), QRect(8, 8, 344, 351));
     EXPECT_EQ(o.UlozitButton->geometry(), QRect(272, 367, 80, 25));
+    // "Nakúpené" beside "Uložiť", "Tlačiť" beside it.
+    EXPECT_EQ(o.NakupeneButton->geometry(), QRect(186, 367, 80, 25));
+    EXPECT_EQ(o.TlacitButton->geometry(), QRect(100, 367, 80, 25));
+    EXPECT_EQ(o.NakupeneButton->text(), QStringLiteral("Nakúpené"));
+    EXPECT_EQ(o.TlacitButton->text(), QStringLiteral("Tlačiť"));
     o.resize(500, 300);
     EXPECT_EQ(o.ZoznamMemo->geometry(), QRect(8, 8, 484, 251));
     EXPECT_EQ(o.UlozitButton->geometry(), QRect(412, 267, 80, 25));
+    EXPECT_EQ(o.TlacitButton->geometry(), QRect(240, 267, 80, 25));
+    // At its least width the three buttons fill the row, margins kept.
+    o.resize(o.minimumSize());
+    EXPECT_EQ(o.TlacitButton->x(), 8);
+}
+
+TEST_F(ShoppingListWindowTest, BoughtPutsTheListIntoTheStockAfterAYesAndShowsWhatIsLeft) {
+    ZobrazZoznamPalaciniek();
+    TNakupnyZoznamForm& o = *Okno();
+    const TSkriptovaneDialogy::TZobrazenaSprava otazka{QStringLiteral("Zelvora"),
+                                                       QStringLiteral("Pridať nakúpené potraviny do zásob?"),
+                                                       TIkonaSpravy::Otazka, TTlacidlaSpravy::AnoNie};
+    const std::string poslednyKrok = Db().PopisSpat();
+    dialogy.OdpovedzSpravu(TOdpovedSpravy::Nie);
+    o.NakupeneButton->click();
+    EXPECT_EQ(dialogy.Spravy(), (std::vector{otazka}));
+    EXPECT_EQ(o.ZoznamMemo->toPlainText(), zoznamPalaciniek);
+    EXPECT_EQ(Db().PopisSpat(), poslednyKrok) << "No changes nothing";
+    dialogy.SkontrolujAVycisti();
+
+    dialogy.OdpovedzSpravu(TOdpovedSpravy::Ano);
+    o.NakupeneButton->click();
+    EXPECT_EQ(dialogy.Spravy(), (std::vector{otazka})) << "nothing left out, nothing to tell";
+    EXPECT_EQ(o.ZoznamMemo->toPlainText(), QStringLiteral("Nenájdené jedlá:\nPizza\n"));
+    EXPECT_TRUE(o.isVisible());
+    // The main window as after an edit.
+    EXPECT_EQ(
+        Polozky(*Hlavne().PotravinyListBox),
+        (std::vector<std::string>{"Cibuľa | 2 ks", "Mäso | 50 dag", "Mlieko | 15 dl", "Múka | 1 kg", "Vajcia | 6 ks"}));
+    EXPECT_EQ(Panely()[3], QStringLiteral(" jedlá: 2, potraviny: 5"));
+    EXPECT_EQ(Akcia("ZaznamySpatItem")->text(), QStringLiteral("&Späť: nákup podľa jedálneho lístka"));
+
+    // One step; the goulash brought its foods at 0 when it was added.
+    Vykonaj("ZaznamySpatItem");
+    EXPECT_EQ(Polozky(*Hlavne().PotravinyListBox),
+              (std::vector<std::string>{"Cibuľa | 0 ks !!!", "Mäso | 0 dag !!!", "Mlieko | 2 dl", "Múka | 1 kg",
+                                        "Vajcia | -3 ks"}));
+}
+
+TEST_F(ShoppingListWindowTest, BoughtTellsWhatCouldNotGoIntoTheStock) {
+    Potravina("Mlieko", "", 1, "ks");
+    Jedlo("Kakao", "", "Mlieko 2 dl, Kakao 2 dag");
+    OtvorPlan();
+    PrepisPlan(QStringLiteral("Večera: Kakao"));
+    Plan().NakupnyZoznamButton->click();
+    ASSERT_EQ(Okno()->ZoznamMemo->toPlainText(), QStringLiteral("Kakao 2 dag\nMlieko 2 dl\n"));
+    dialogy.OdpovedzSpravu(TOdpovedSpravy::Ano);
+    dialogy.OdpovedzSpravu(TOdpovedSpravy::Ok);
+    Okno()->NakupeneButton->click();
+    ASSERT_EQ(dialogy.Spravy().size(), 2u);
+    EXPECT_EQ(dialogy.Spravy()[1],
+              (TSkriptovaneDialogy::TZobrazenaSprava{
+                  QStringLiteral("Zelvora"), QStringLiteral("Tieto potraviny sa nedali pridať do zásob:\nMlieko 2 dl"),
+                  TIkonaSpravy::Informacia, TTlacidlaSpravy::Ok}));
+    EXPECT_EQ(Okno()->ZoznamMemo->toPlainText(), QStringLiteral("Mlieko 2 dl\n"));
+    EXPECT_EQ(Polozky(*Hlavne().PotravinyListBox), (std::vector<std::string>{"Kakao | 2 dag", "Mlieko | 1 ks"}));
 }
 
 enum class TPrikaz { Zatvorit, Nova, Otvorit };

@@ -1,0 +1,115 @@
+// Printing the meal plan and the shopping list: the print dialog through the
+// program's dialogs, and the text printed under its heading, here into a PDF
+// file as a printer the user picked would take it.
+
+#include "records_fixture.h"
+
+#include "ui/JedListokUnit.h"
+#include "ui/MainUnit.h"
+#include "ui/NakupnyZoznamUnit.h"
+#include "ui/appearance.h"
+#include "ui/text_print.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFragment>
+
+#include <functional>
+
+namespace {
+
+class PrintingTest : public ZaznamyTest {
+protected:
+    void SetUp() override {
+        ZaznamyTest::SetUp();
+        Jedlo("Guláš", "", "Mäso 50 dag, Cibuľa 2 ks");
+        Hlavne().AkcieJedListokItemClick();
+        Plan().Memo1->setPlainText(QStringLiteral("1. deň\n---------\nObed: Guláš"));
+    }
+
+    TJedListokForm& Plan() const { return *Hlavne().JedListokForm; }
+
+    struct TOkno {
+        const char* nazov;
+        std::function<QWidget*()> otvor;
+        std::function<QPushButton*()> tlacidlo;
+    };
+
+    std::vector<TOkno> Okna() {
+        return {{"Jedálny lístok", [this] { return static_cast<QWidget*>(&Plan()); },
+                 [this] { return Plan().TlacitButton; }},
+                {"Nákupný zoznam",
+                 [this] {
+                     Plan().NakupnyZoznamButtonClick();
+                     return static_cast<QWidget*>(Plan().NakupnyZoznamForm);
+                 },
+                 [this] { return Plan().NakupnyZoznamForm->TlacitButton; }}};
+    }
+};
+
+TEST_F(PrintingTest, PrintsEachWindowsTextIntoTheFileThePrintDialogChose) {
+    for (const TOkno& o : Okna()) {
+        SCOPED_TRACE(o.nazov);
+        ASSERT_TRUE(o.otvor()->isVisible());
+        QPushButton* tlacidlo = o.tlacidlo();
+        EXPECT_EQ(tlacidlo->text(), QStringLiteral("Tlačiť"));
+        const QString pdf = Cesta(QString::fromUtf8(o.nazov) + QStringLiteral(".pdf"));
+        dialogy.TlacDoPdf(pdf);
+        tlacidlo->click();
+        ASSERT_EQ(dialogy.Zobrazene().size(), 1u);
+        const auto* dialog = std::get_if<TSkriptovaneDialogy::TZobrazenaTlac>(&dialogy.Zobrazene().front());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->nazovDokumentu, QString::fromUtf8(o.nazov));
+        const QByteArray obsah = Obsah(pdf);
+        EXPECT_TRUE(obsah.startsWith("%PDF-")) << obsah.left(20).toStdString();
+        EXPECT_GT(obsah.size(), 1000);
+        dialogy.SkontrolujAVycisti();
+
+        // Cancelled, nothing is printed.
+        QFile::remove(pdf);
+        dialogy.ZrusTlac();
+        tlacidlo->click();
+        EXPECT_FALSE(QFileInfo::exists(pdf));
+        dialogy.SkontrolujAVycisti();
+    }
+}
+
+TEST_F(PrintingTest, APrinterThatFailsIsReported) {
+    for (const TOkno& o : Okna()) {
+        SCOPED_TRACE(o.nazov);
+        o.otvor();
+        dialogy.TlacDoPdf(Cesta(QStringLiteral("chyba/tlac.pdf")));
+        dialogy.OdpovedzSpravu(TOdpovedSpravy::Ok);
+        o.tlacidlo()->click();
+        EXPECT_EQ(dialogy.Spravy(), (std::vector{Chyba(QStringLiteral("Nastala chyba pri tlači!"))}));
+        dialogy.SkontrolujAVycisti();
+    }
+}
+
+TEST_F(PrintingTest, MealPlanButtonNeedsAText) {
+    Plan().Memo1->clear();
+    EXPECT_FALSE(Plan().TlacitButton->isEnabled());
+    Plan().Memo1->setPlainText(QStringLiteral("x"));
+    EXPECT_TRUE(Plan().TlacitButton->isEnabled());
+}
+
+TEST(PrintedDocument, HeadingNamesWhatItIsTheDatabaseAndTheDayAboveTheTextAsTyped) {
+    const auto dokument = DokumentNaTlac(QStringLiteral("Nákupný zoznam"), QStringLiteral("Chata <b>"),
+                                         QDate(2026, 3, 7), QStringLiteral("Mäso 50 dag\n<i>Cibuľa</i> 2 ks"));
+    EXPECT_EQ(dokument->toPlainText(),
+              QStringLiteral("Nákupný zoznam – Chata <b>\n7. 3. 2026\n\nMäso 50 dag\n<i>Cibuľa</i> 2 ks"));
+    // In the program's font, the heading bold and larger.
+    EXPECT_EQ(dokument->defaultFont().family(), Pismo().family());
+    const QFont hlavicka = dokument->firstBlock().begin().fragment().charFormat().font();
+    const QFont text = dokument->firstBlock().next().begin().fragment().charFormat().font();
+    EXPECT_EQ(hlavicka.family(), Pismo().family());
+    EXPECT_TRUE(hlavicka.bold());
+    EXPECT_FALSE(text.bold());
+}
+
+} // namespace
