@@ -3,7 +3,8 @@
 // limit of the same file measured in the same run: reading the file and
 // decoding every text, building nothing. The summary at the end prints the
 // ratios, their growth from 10,000 to 100,000 and the peak memory after
-// reading, measured in a fresh process per size.
+// reading, measured in a fresh process per size. With --first-open it gives
+// only the figures of fresh processes (load_summary.h).
 
 #include "generated_database.h"
 #include "load_summary.h"
@@ -26,6 +27,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -191,6 +193,17 @@ BENCHMARK(BM_JedalnyListok)->Apply(velkosti);
 BENCHMARK(BM_JedalnyListokBezOpakovania)->Apply(velkosti);
 
 int main(int argc, char** argv) {
+    // Only the fresh-process figures: `zelvora_load_bench --first-open [size...]`.
+    if (argc > 1 && std::string_view(argv[1]) == "--first-open") {
+        std::vector<int64_t> velkosti;
+        for (int i = 2; i < argc; ++i)
+            velkosti.push_back(std::stoll(argv[i]));
+        if (velkosti.empty())
+            velkosti.assign(VelkostiMerania.begin(), VelkostiMerania.end());
+        const auto sonda = std::filesystem::path(argv[0]).parent_path() / "zelvora_peak_memory";
+        VypisCerstveProcesy(sonda.string(), velkosti, [](int64_t n) { return GenerovanySubor(parametre(n)); });
+        return 0;
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -1,9 +1,12 @@
 #include "load_summary.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 namespace {
 
@@ -24,34 +27,66 @@ double naMilisekundy(double cas, benchmark::TimeUnit jednotka) {
     return cas;
 }
 
-struct TPamat {
-    long vrchol_kB = -1;
-    long rezidentna_kB = -1;
-};
+// What one run of the probe printed, by key ("read_us", "VmHWM_kB", ...).
+using TVypis = std::map<std::string, double>;
 
-// Runs the probe in a process of its own, so that sizes do not mix.
-TPamat zmeraj(const std::string& sonda, const std::string& subor) {
-    std::string prikaz = "'" + sonda + "'";
-    if (!subor.empty())
-        prikaz += " '" + subor + "'";
-    TPamat p;
+// Runs the probe in a process of its own, so that nothing of one run is
+// left for the next.
+TVypis spusti(const std::string& prikaz) {
+    TVypis v;
     FILE* rura = ::popen(prikaz.c_str(), "r");
     if (!rura)
-        return p;
+        return v;
     char riadok[256];
     while (std::fgets(riadok, sizeof riadok, rura)) {
         std::istringstream s(riadok);
         std::string kluc;
-        long hodnota = 0;
-        if (s >> kluc >> hodnota) {
-            if (kluc == "VmHWM_kB")
-                p.vrchol_kB = hodnota;
-            else if (kluc == "VmRSS_kB")
-                p.rezidentna_kB = hodnota;
-        }
+        double hodnota = 0;
+        if (s >> kluc >> hodnota)
+            v[kluc] = hodnota;
     }
     ::pclose(rura);
-    return p;
+    return v;
+}
+
+std::string vUvodzovkach(const std::string& text) {
+    return "'" + text + "'";
+}
+
+double median(std::vector<double> hodnoty) {
+    if (hodnoty.empty())
+        return -1;
+    std::sort(hodnoty.begin(), hodnoty.end());
+    const std::size_t n = hodnoty.size();
+    return n % 2 ? hodnoty[n / 2] : (hodnoty[n / 2 - 1] + hodnoty[n / 2]) / 2;
+}
+
+// Fresh processes per figure: the open and the raw decode take turns, so
+// that the load of the machine falls on both alike.
+constexpr int PocetProcesov = 9;
+
+// Instructions of one function (and all it calls) in one run of the probe
+// under callgrind, or -1 when valgrind is not there.
+double instrukcie(const std::string& sonda, const std::string& funkcia, const std::string& argumenty) {
+    const std::string vystup =
+        (std::filesystem::temp_directory_path() / ("zelvora-callgrind-" + std::to_string(::getpid()))).string();
+    const std::string prikaz = "valgrind --tool=callgrind --collect-atstart=no --toggle-collect='" + funkcia +
+                               "' --callgrind-out-file=" + vUvodzovkach(vystup) + " " + vUvodzovkach(sonda) + " " +
+                               argumenty + " >/dev/null 2>&1";
+    double spolu = -1;
+    if (std::system(prikaz.c_str()) == 0) {
+        std::ifstream subor(vystup);
+        std::string riadok;
+        while (std::getline(subor, riadok))
+            if (riadok.rfind("totals:", 0) == 0 || riadok.rfind("summary:", 0) == 0)
+                spolu = std::stod(riadok.substr(riadok.find(':') + 1));
+    }
+    std::filesystem::remove(vystup);
+    return spolu;
+}
+
+bool maValgrind() {
+    return std::system("valgrind --version >/dev/null 2>&1") == 0;
 }
 
 const char* drzi(bool ano) {
@@ -128,19 +163,70 @@ void TSuhrnMerania::VypisSuhrn(const std::string& program, const std::function<s
     const std::string sonda = (std::filesystem::path(program).parent_path() / "zelvora_peak_memory").string();
     if (!std::filesystem::exists(sonda))
         return;
-    const TPamat prazdny = zmeraj(sonda, "");
-    std::printf("\nPeak resident memory after reading, each size in a fresh process\n");
-    std::printf("  empty program: VmHWM %ld kB\n", prazdny.vrchol_kB);
-    std::printf("  %8s | %9s | %12s | %12s | %14s | %14s\n", "size", "file MB", "VmHWM kB", "VmRSS kB",
-                "(HWM-empty)/file", "(RSS-empty)/file");
-    for (int64_t n : limit->second | std::views::keys) {
+    std::vector<int64_t> velkosti;
+    for (int64_t n : limit->second | std::views::keys)
+        velkosti.push_back(n);
+    VypisCerstveProcesy(sonda, velkosti, subor);
+}
+
+void VypisCerstveProcesy(const std::string& sonda, const std::vector<int64_t>& velkosti,
+                         const std::function<std::string(int64_t)>& subor) {
+    std::vector<double> stranky;
+    for (int i = 0; i < PocetProcesov; ++i)
+        stranky.push_back(spusti(vUvodzovkach(sonda) + " --pages 16384")["page_ns"]);
+    std::vector<double> prazdne;
+    for (int i = 0; i < PocetProcesov; ++i)
+        prazdne.push_back(spusti(vUvodzovkach(sonda))["VmHWM_kB"]);
+    const double prazdny = median(prazdne);
+
+    std::printf("\nThe first open, each run a fresh process (medians of %d)\n", PocetProcesov);
+    std::printf("  a fresh page of memory: %.2f us (16,384 pages touched once each)\n", median(stranky) / 1e3);
+    std::printf("  empty program: VmHWM %.0f kB\n", prazdny);
+    std::printf("  %8s | %8s | %10s | %10s | %6s | %10s | %10s | %8s | %8s\n", "size", "file MB", "open ms", "raw ms",
+                "x raw", "VmHWM kB", "VmRSS kB", "HWM/file", "RSS/file");
+    std::map<int64_t, double> pomery, pamat;
+    for (int64_t n : velkosti) {
         const std::string cesta = subor(n);
         const double velkost = static_cast<double>(std::filesystem::file_size(cesta));
-        const TPamat p = zmeraj(sonda, cesta);
-        const double vrchol = static_cast<double>(p.vrchol_kB - prazdny.vrchol_kB) * 1024 / velkost;
-        const double rezidentna = static_cast<double>(p.rezidentna_kB - prazdny.vrchol_kB) * 1024 / velkost;
-        std::printf("  %8lld | %9.2f | %12ld | %12ld | %16.2f | %16.2f%s\n", static_cast<long long>(n), velkost / 1e6,
-                    p.vrchol_kB, p.rezidentna_kB, vrchol, rezidentna,
-                    n == 100'000 ? (vrchol <= 8 ? "  (<= 8: holds)" : "  (<= 8: DOES NOT HOLD)") : "");
+        std::vector<double> otvorenie, surove, vrchol, rezidentna;
+        for (int i = 0; i < PocetProcesov; ++i) {
+            TVypis r = spusti(vUvodzovkach(sonda) + " --raw " + vUvodzovkach(cesta));
+            surove.push_back(r["raw_us"] / 1e3);
+            TVypis o = spusti(vUvodzovkach(sonda) + " " + vUvodzovkach(cesta));
+            otvorenie.push_back(o["read_us"] / 1e3);
+            vrchol.push_back(o["VmHWM_kB"]);
+            rezidentna.push_back(o["VmRSS_kB"]);
+        }
+        const double o = median(otvorenie), r = median(surove);
+        const double h = (median(vrchol) - prazdny) * 1024 / velkost;
+        const double rs = (median(rezidentna) - prazdny) * 1024 / velkost;
+        pomery[n] = o / r;
+        pamat[n] = h;
+        std::printf("  %8lld | %8.2f | %10.2f | %10.2f | %6.2f | %10.0f | %10.0f | %8.2f | %8.2f\n",
+                    static_cast<long long>(n), velkost / 1e6, o, r, o / r, median(vrchol), median(rezidentna), h, rs);
     }
+    std::printf("  (HWM and RSS over the file: above the empty program's peak)\n");
+
+    if (maValgrind()) {
+        std::printf("\nInstructions (callgrind), the open against the raw decode, one fresh process each\n");
+        std::printf("  %8s | %14s | %14s | %6s | %10s\n", "size", "open", "raw decode", "x raw", "per record");
+        for (int64_t n : velkosti) {
+            const std::string cesta = vUvodzovkach(subor(n));
+            const double o = instrukcie(sonda, "NacitajZoSuboru*", cesta);
+            const double r = instrukcie(sonda, "PrecitajADekoduj*", "--raw " + cesta);
+            std::printf("  %8lld | %14.0f | %14.0f | %6.2f | %10.0f\n", static_cast<long long>(n), o, r, o / r,
+                        o / static_cast<double>(2 * n));
+        }
+    }
+
+    std::printf("\nTargets of the first open\n");
+    if (pamat.count(100'000))
+        std::printf("  peak memory at 100,000 <= 3.5x the file: %.2f  %s\n", pamat[100'000],
+                    drzi(pamat[100'000] <= 3.5));
+    if (pomery.count(100'000))
+        std::printf("  first open at 100,000 <= 1.5x the raw decode: %.2f  %s\n", pomery[100'000],
+                    drzi(pomery[100'000] <= 1.5));
+    if (pomery.count(10'000))
+        std::printf("  first open at 10,000 <= 2x the raw decode: %.2f  %s\n", pomery[10'000],
+                    drzi(pomery[10'000] <= 2));
 }

@@ -1,17 +1,40 @@
-// The peak resident memory of reading one database file, for the load
-// benchmark's summary: it runs this program once per size, and once without
-// a file for the empty program's own memory. Prints "VmHWM_kB n" (the peak
-// so far) and "VmRSS_kB n" (resident now) with the database still open.
+// The figures that only a fresh process gives, for the load benchmark's
+// summary, which runs this program many times:
+//
+//   zelvora_peak_memory              the empty program's own memory
+//   zelvora_peak_memory FILE         the open command's read of FILE
+//   zelvora_peak_memory --raw FILE   the raw decode of FILE
+//   zelvora_peak_memory --pages N    N fresh pages of memory, each touched once
+//
+// A user opens a database once, right after the program starts, when every
+// page the read touches is new to the process; in a long benchmark run the
+// allocator already holds them. Prints "read_us n" or "raw_us n" (the time
+// from the start of the open to its last record), "page_ns n" (the time of
+// one fresh page), "VmHWM_kB n" (the peak so far) and "VmRSS_kB n" (resident
+// now) with the database still open.
+
+#include "raw_decode.h"
 
 #include "core/database.h"
 #include "storage/database_file.h"
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
+
+using THodiny = std::chrono::steady_clock;
+
+double mikrosekundy(THodiny::time_point od) {
+    return std::chrono::duration<double, std::micro>(THodiny::now() - od).count();
+}
 
 void vypisPamat() {
     std::ifstream status("/proc/self/status");
@@ -25,15 +48,44 @@ void vypisPamat() {
     }
 }
 
+// What the kernel charges for a page the process has never touched: the
+// fault, the clearing of the page and its mapping.
+int zmerajStranky(long pocet) {
+    const long stranka = ::sysconf(_SC_PAGESIZE);
+    const std::size_t velkost = static_cast<std::size_t>(pocet * stranka);
+    void* pamat = ::mmap(nullptr, velkost, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pamat == MAP_FAILED)
+        return 1;
+    auto* bajty = static_cast<volatile char*>(pamat);
+    const auto od = THodiny::now();
+    for (long i = 0; i < pocet; ++i)
+        bajty[i * stranka] = 1;
+    std::printf("page_ns %.1f\n", mikrosekundy(od) * 1e3 / static_cast<double>(pocet));
+    ::munmap(pamat, velkost);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 2 && std::strcmp(argv[1], "--pages") == 0)
+        return zmerajStranky(std::atol(argv[2]));
+    if (argc > 2 && std::strcmp(argv[1], "--raw") == 0) {
+        const auto od = THodiny::now();
+        const TDekodovane d = PrecitajADekoduj(argv[2]);
+        std::printf("raw_us %.1f\n", mikrosekundy(od));
+        std::printf("texts %zu\n", d.textov);
+        vypisPamat();
+        return 0;
+    }
     auto db = std::make_unique<TDatabaza>(true, true, false, "názov");
     if (argc > 1) {
+        const auto od = THodiny::now();
         if (!NacitajZoSuboru(*db, argv[1])) {
             std::fprintf(stderr, "not a database file: %s\n", argv[1]);
             return 1;
         }
+        std::printf("read_us %.1f\n", mikrosekundy(od));
         std::printf("foods %d meals %d\n", db->PocetPotravin(), db->PocetJedal());
     }
     vypisPamat();

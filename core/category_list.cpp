@@ -4,7 +4,7 @@
 
 #include <memory>
 
-std::pair<TKategoria*, bool> ZoznamKategorii::vloz(const std::string& nazov) {
+std::pair<TKategoria*, bool> ZoznamKategorii::vloz(std::string_view nazov) {
     if (TKategoria* k = NajdiPresne(nazov))
         return {k, false};
     // A name in another form of an existing node's is found by the folded
@@ -13,7 +13,7 @@ std::pair<TKategoria*, bool> ZoznamKategorii::vloz(const std::string& nazov) {
     SkladajDo(nazov, skladany);
     if (auto it = index_.find(std::string_view(skladany)); it != index_.end())
         return {it->second, false};
-    auto uzol = std::make_unique<TKategoria>(nazov);
+    auto uzol = std::make_unique<TKategoria>(std::string(nazov));
     TKategoria* novy = uzol.get();
     auto [it, vlozeny] = index_.try_emplace(std::string_view(novy->SkladanyNazov()), novy);
     try {
@@ -34,25 +34,25 @@ std::pair<TKategoria*, bool> ZoznamKategorii::vloz(const std::string& nazov) {
     return {novy, true};
 }
 
-std::string ZoznamKategorii::Pridaj(const std::string& nazov) {
+std::string ZoznamKategorii::Pridaj(std::string_view nazov) {
     const auto [uzol, novy] = vloz(nazov);
     return novy ? std::string() : uzol->Nazov;
 }
 
-TKategoria* ZoznamKategorii::NajdiPresne(const std::string& nazov) const {
+TKategoria* ZoznamKategorii::NajdiPresne(std::string_view nazov) const {
     if (nazov.empty())
         return nullptr;
-    const auto it = podlaNazvu_.find(std::string_view(nazov));
+    const auto it = podlaNazvu_.find(nazov);
     return it != podlaNazvu_.end() ? it->second : nullptr;
 }
 
-void ZoznamKategorii::Uvolni(const std::string& nazov) {
+void ZoznamKategorii::Uvolni(std::string_view nazov) {
     TKategoria* k = NajdiPresne(nazov);
     if (k && --k->pouzitia_ <= 0)
         odstran(k);
 }
 
-void ZoznamKategorii::OdstranNepouzitu(const std::string& nazov) {
+void ZoznamKategorii::OdstranNepouzitu(std::string_view nazov) {
     TKategoria* k = NajdiPresne(nazov);
     if (k && k->pouzitia_ <= 0)
         odstran(k);

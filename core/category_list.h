@@ -24,13 +24,13 @@ public:
 
     // Registers the name; gives back the existing node's name when one folds
     // alike, else an empty text.
-    std::string Pridaj(const std::string& nazov);
+    std::string Pridaj(std::string_view nazov);
     // Registers a non-empty name and returns its node, new or existing.
-    TKategoria* Registruj(const std::string& nazov) { return vloz(nazov).first; }
+    TKategoria* Registruj(std::string_view nazov) { return vloz(nazov).first; }
     // The node whose name equals the text byte for byte, or nullptr.
-    TKategoria* NajdiPresne(const std::string& nazov) const;
+    TKategoria* NajdiPresne(std::string_view nazov) const;
     // Removes the node of that exact name when no record uses it.
-    void OdstranNepouzitu(const std::string& nazov);
+    void OdstranNepouzitu(std::string_view nazov);
 
     // A record took the node's name.
     static void Pouzi(TKategoria* uzol) {
@@ -39,11 +39,11 @@ public:
     }
     // A record gave up the category of that exact name; its node goes when no
     // record uses it any more.
-    void Uvolni(const std::string& nazov);
+    void Uvolni(std::string_view nazov);
     void Vycisti();
 
 private:
-    std::pair<TKategoria*, bool> vloz(const std::string& nazov);
+    std::pair<TKategoria*, bool> vloz(std::string_view nazov);
     void odstran(TKategoria* uzol);
 
     TKategoria* prva_ = nullptr;

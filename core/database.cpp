@@ -10,6 +10,14 @@ void TDatabaza::Vycisti() {
     kategorieJedal_.Vycisti();
     potraviny_.Vycisti();
     jedla_.Vycisti();
+    // No record lends a text from them any more.
+    pamatTextov_.Vycisti();
+    bajtySuboru_ = std::string();
+}
+
+char* TDatabaza::PonechajBajtySuboru(std::string bajty) {
+    bajtySuboru_ = std::move(bajty);
+    return bajtySuboru_.data();
 }
 
 void TDatabaza::PridajKategoriuPotravin(const std::string& nazov, std::string& existujuca) {

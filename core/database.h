@@ -5,6 +5,7 @@
 #include "file_stamp.h"
 #include "history.h"
 #include "records.h"
+#include "text_arena.h"
 
 #include <cstdint>
 #include <memory>
@@ -112,6 +113,17 @@ public:
     // changes nothing.
     void PremenujDatabazu(const std::string& Nazov);
 
+    // For the reader of a file: keeps the file's bytes, which the records
+    // read from them lend their texts from (TText::Pozicany), until Vycisti.
+    // Returns where the kept bytes start.
+    char* PonechajBajtySuboru(std::string Bajty);
+    // The adds above for a record read from the kept bytes: the texts as the
+    // file holds them, and for a meal its ingredient text with its byte
+    // count, which is read in place (NacitajZoznamPotravinNaMieste).
+    bool PridajPotravinuZoSuboru(TText Nazov, TText Kategoria, int32_t Mnozstvo, TText JednotkaMn, TText Obrazok);
+    bool PridajJedloZoSuboru(TText Nazov, TText Kategoria, char* PotravinySPoctom, std::size_t DlzkaPotravin,
+                             TText Obrazok);
+
     // Undo and redo. Each call of an operation above that changed the data is
     // one step; a call that changed nothing makes none. Undo gives back the
     // data exactly as it was before its step (every field of every record,
@@ -178,12 +190,16 @@ private:
     std::unique_ptr<TPotravina> vyberPotravinu(TPotravina* p);
     std::unique_ptr<TJedlo> vyberJedlo(TJedlo* j);
     // Moves the record to the category `ina` and leaves its former one there.
-    void vymenKategoriuPotraviny(TPotravina& p, std::string& ina);
-    void vymenKategoriuJedla(TJedlo& j, std::string& ina);
+    void vymenKategoriuPotraviny(TPotravina& p, TText& ina);
+    void vymenKategoriuJedla(TJedlo& j, TText& ina);
     // Applies a recorded change: puts the database's state and the change's
     // in each other's place.
     void prepni(TZmena& zmena);
 
+    // Declared before the records, so they go after every record that lends
+    // a text from them.
+    std::string bajtySuboru_;
+    TPamatTextov pamatTextov_;
     Retazec<TPotravina> potraviny_;
     Retazec<TJedlo> jedla_;
     ZoznamKategorii kategoriePotravin_;

@@ -13,7 +13,7 @@ namespace {
 
 // Registers a non-empty category; its node's name is the text the record
 // must carry (the existing form when one folds alike).
-TKategoria* registruj(ZoznamKategorii& zoznam, const std::string& kategoria) {
+TKategoria* registruj(ZoznamKategorii& zoznam, std::string_view kategoria) {
     return kategoria.empty() ? nullptr : zoznam.Registruj(kategoria);
 }
 
@@ -23,18 +23,13 @@ const std::string& textKategorie(const TKategoria* uzol) {
 }
 
 // Gives a record a category text: the registered form when one folds alike.
-// The text may be the record's own category.
-template <typename T> void dajKategoriu(ZoznamKategorii& zoznam, T& zaznam, const std::string& kategoria) {
+// The text may be the record's own category, which is kept when it is that
+// form already (a record read from a file keeps it lent).
+template <typename T> void dajKategoriu(ZoznamKategorii& zoznam, T& zaznam, std::string_view kategoria) {
     TKategoria* uzol = registruj(zoznam, kategoria);
-    zaznam.Kategoria = textKategorie(uzol);
+    if (const std::string& text = textKategorie(uzol); zaznam.Kategoria != text)
+        zaznam.Kategoria = text;
     ZoznamKategorii::Pouzi(uzol);
-}
-
-// Moves a record to another category text, dropping the old node when no
-// record uses it any more.
-template <typename T> void zmenKategoriu(ZoznamKategorii& zoznam, T& zaznam, const std::string& kategoria) {
-    zoznam.Uvolni(zaznam.Kategoria);
-    dajKategoriu(zoznam, zaznam, kategoria);
 }
 
 // A category change as the edits make it: nothing when the text is the
@@ -46,9 +41,10 @@ bool upravKategoriu(ZoznamKategorii& zoznam, THistoria& historia, T& zaznam, con
                     Zmena zmena) {
     if (kategoria == zaznam.Kategoria)
         return false;
-    std::string povodna = zaznam.Kategoria;
     historia.Rezervuj();
-    zmenKategoriu(zoznam, zaznam, kategoria);
+    zoznam.Uvolni(zaznam.Kategoria);
+    TText povodna = std::move(zaznam.Kategoria);
+    dajKategoriu(zoznam, zaznam, kategoria);
     if (zaznam.Kategoria != povodna) {
         zmena.Text = std::move(povodna);
         historia.Zaznamenaj(std::move(zmena));
@@ -57,10 +53,10 @@ bool upravKategoriu(ZoznamKategorii& zoznam, THistoria& historia, T& zaznam, con
 }
 
 // Replaces a text field, recording its old value; false when it was equal.
-template <typename Zmena> bool upravText(THistoria& historia, std::string& pole, const std::string& text, Zmena zmena) {
+template <typename Zmena> bool upravText(THistoria& historia, TText& pole, TText text, Zmena zmena) {
     if (pole == text)
         return false;
-    zmena.Text = text;
+    zmena.Text = std::move(text);
     historia.Rezervuj();
     pole.swap(zmena.Text);
     historia.Zaznamenaj(std::move(zmena));
@@ -91,16 +87,28 @@ bool TDatabaza::vlozJedlo(TJedlo* j) {
     return true;
 }
 
-void TDatabaza::vymenKategoriuPotraviny(TPotravina& p, std::string& ina) {
-    std::string povodna = p.Kategoria;
-    zmenKategoriu(kategoriePotravin_, p, ina);
-    ina = std::move(povodna);
+namespace {
+
+// Moves a record to the category `ina` and leaves its former text there, as
+// it was: a text lent from the file stays lent, both ways.
+template <typename T> void vymenKategoriu(ZoznamKategorii& zoznam, T& zaznam, TText& ina) {
+    zoznam.Uvolni(zaznam.Kategoria);
+    TKategoria* uzol = registruj(zoznam, ina);
+    // The record carries the registered form, which `ina` mostly is already.
+    if (const std::string& text = textKategorie(uzol); ina != text)
+        ina = text;
+    zaznam.Kategoria.swap(ina);
+    ZoznamKategorii::Pouzi(uzol);
 }
 
-void TDatabaza::vymenKategoriuJedla(TJedlo& j, std::string& ina) {
-    std::string povodna = j.Kategoria;
-    zmenKategoriu(kategorieJedal_, j, ina);
-    ina = std::move(povodna);
+} // namespace
+
+void TDatabaza::vymenKategoriuPotraviny(TPotravina& p, TText& ina) {
+    vymenKategoriu(kategoriePotravin_, p, ina);
+}
+
+void TDatabaza::vymenKategoriuJedla(TJedlo& j, TText& ina) {
+    vymenKategoriu(kategorieJedal_, j, ina);
 }
 
 std::unique_ptr<TPotravina> TDatabaza::vyberPotravinu(TPotravina* p) {
@@ -152,6 +160,36 @@ bool TDatabaza::PridajJedlo(const std::string& nazov, const std::string& kategor
     return true;
 }
 
+bool TDatabaza::PridajPotravinuZoSuboru(TText nazov, TText kategoria, int32_t mnozstvo, TText jednotka, TText obrazok) {
+    TSkupinaHistorie skupina(historia_);
+    if (skupina.Nazyva())
+        skupina.Popis(PopisPridaniaPotraviny(nazov));
+    historia_.Rezervuj();
+    auto potravina = std::make_unique<TPotravina>(std::move(nazov), std::move(kategoria), mnozstvo, std::move(jednotka),
+                                                  std::move(obrazok), pamatTextov_);
+    if (!vlozPotravinu(potravina.get()))
+        return false;
+    historia_.Zaznamenaj(TZmenaPritomnostiPotraviny{potravina.release(), nullptr});
+    Ulozena = false;
+    return true;
+}
+
+bool TDatabaza::PridajJedloZoSuboru(TText nazov, TText kategoria, char* potravinySPoctom, std::size_t dlzkaPotravin,
+                                    TText obrazok) {
+    TSkupinaHistorie skupina(historia_);
+    if (skupina.Nazyva())
+        skupina.Popis(PopisPridaniaJedla(nazov));
+    historia_.Rezervuj();
+    auto jedlo = std::make_unique<TJedlo>(std::move(nazov), std::move(kategoria),
+                                          NacitajZoznamPotravinNaMieste(potravinySPoctom, dlzkaPotravin),
+                                          std::move(obrazok), pamatTextov_);
+    if (!jedlo->Potraviny || !vlozJedlo(jedlo.get()))
+        return false;
+    historia_.Zaznamenaj(TZmenaPritomnostiJedla{jedlo.release(), nullptr});
+    Ulozena = false;
+    return true;
+}
+
 void TDatabaza::pridajIngrediencieAkoPotraviny(const TPotravina* prva) {
     for (const TPotravina* p = prva; p; p = p->Dalsi)
         PridajPotravinu(p->Nazov, "", 0, p->JednotkaMn, "");
@@ -196,9 +234,10 @@ bool TDatabaza::UpravPotravinu(TPotravina& potravina, const std::string& nazov, 
         p->Mnozstvo = mnozstvo;
         Ulozena = false;
     }
-    if (upravText(historia_, p->JednotkaMn, jednotka, TZmenaPotraviny{.Potravina = p, .Pole = TPole::JednotkaMn}))
+    if (upravText(historia_, p->JednotkaMn, TextJednotky(jednotka),
+                  TZmenaPotraviny{.Potravina = p, .Pole = TPole::JednotkaMn}))
         Ulozena = false;
-    if (upravText(historia_, p->Obrazok, obrazok, TZmenaPotraviny{.Potravina = p, .Pole = TPole::Obrazok}))
+    if (upravText(historia_, p->Obrazok, TText(obrazok), TZmenaPotraviny{.Potravina = p, .Pole = TPole::Obrazok}))
         Ulozena = false;
     return true;
 }
@@ -255,7 +294,7 @@ bool TDatabaza::UpravJedlo(TJedlo& jedlo, const std::string& nazov, const std::s
             pridajIngrediencieAkoPotraviny(j->Potraviny);
         Ulozena = false;
     }
-    if (upravText(historia_, j->Obrazok, obrazok, TZmenaJedla{.Jedlo = j, .Pole = TPole::Obrazok}))
+    if (upravText(historia_, j->Obrazok, TText(obrazok), TZmenaJedla{.Jedlo = j, .Pole = TPole::Obrazok}))
         Ulozena = false;
     return true;
 }

@@ -49,7 +49,7 @@ struct TZmenaPotraviny {
     TPotravina* Potravina;
     TPole Pole;
     int32_t Mnozstvo = 0;
-    std::string Text{};
+    TText Text{};
 };
 
 // A field of a meal in the chain; the other ingredient list is owned here.
@@ -57,7 +57,7 @@ struct TZmenaJedla {
     enum class TPole : uint8_t { Kategoria, Obrazok, Potraviny };
     TJedlo* Jedlo;
     TPole Pole;
-    std::string Text{};
+    TText Text{};
     TVlastnenyZoznamPotravin Potraviny{};
 };
 

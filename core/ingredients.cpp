@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -170,7 +172,8 @@ public:
             // that mix several items, would give an item whose canonical text
             // never reads back.
             if (aktualne_ == Jednotka && JeJednotka(jednotka)) {
-                pridaj(new TPotravina(TPotravina::TPolozkaJedla{}, nazov, citajMnozstvo(mnozstvo), jednotka));
+                pridaj(new TPotravina(TPotravina::TPolozkaJedla{}, std::string_view(nazov), citajMnozstvo(mnozstvo),
+                                      std::string_view(jednotka)));
                 nazov.clear();
                 mnozstvo.clear();
                 jednotka.clear();
@@ -284,16 +287,12 @@ namespace {
 // the quantity of digits alone, the unit one of the seven. The passes leave
 // such a text as it is but for the blank after each comma, and the scanner
 // then takes exactly these fields, so it reads in one walk, straight into its
-// records. Every text of a file the program saved is one. Any other text
-// gives nullptr and goes through the passes.
-TPotravina* citajPresnyText(std::string_view t) {
+// records. Every text of a file the program saved is one. The walk gives
+// each item's name (where it starts, its length), quantity and unit, and
+// false at the first byte that does not fit the form; any other text goes
+// through the passes.
+template <typename Polozka> bool prejdiPresnyText(std::string_view t, Polozka&& polozka) {
     const size_t n = t.size();
-    TPotravina* prva = nullptr;
-    TPotravina* posledna = nullptr;
-    auto zlyhanie = [&] {
-        UvolniZoznamPotravin(prva);
-        return nullptr;
-    };
     size_t i = 0;
     while (true) {
         // The name: plain runs joined by single blanks, up to a blank
@@ -304,44 +303,63 @@ TPotravina* citajPresnyText(std::string_view t) {
             while (j < n && jeObycajny(t[j]))
                 ++j;
             if (j == beh || j + 1 >= n || t[j] != ' ')
-                return zlyhanie();
+                return false;
             if (jeCislica(t[j + 1]))
                 break;
             ++j;
         }
-        const std::string_view nazov = t.substr(i, j - i);
         size_t k = j + 1;
         while (k < n && jeCislica(t[k]))
             ++k;
         if (k + 1 >= n || t[k] != ' ')
-            return zlyhanie();
+            return false;
         const std::string_view mnozstvo = t.substr(j + 1, k - j - 1);
         size_t m = k + 1;
         while (m < n && jeObycajny(t[m]))
             ++m;
         const std::string_view jednotka = t.substr(k + 1, m - k - 1);
         if (!JeJednotka(jednotka))
-            return zlyhanie();
-        try {
-            auto* p = new TPotravina(TPotravina::TPolozkaJedla{}, std::string(nazov), citajMnozstvo(mnozstvo),
-                                     std::string(jednotka));
-            if (posledna) {
-                posledna->Dalsi = p;
-                p->Predosly = posledna;
-            } else {
-                prva = p;
-            }
-            posledna = p;
-        } catch (...) {
-            UvolniZoznamPotravin(prva);
-            throw;
-        }
+            return false;
+        polozka(i, j - i, citajMnozstvo(mnozstvo), jednotka);
         if (m == n)
-            return prva;
+            return true;
         if (t[m] != ',' || m + 2 >= n || t[m + 1] != ' ')
-            return zlyhanie();
+            return false;
         i = m + 2;
     }
+}
+
+// Links the items one after another, freeing them all when one fails.
+class TNovyZoznam {
+public:
+    TNovyZoznam() = default;
+    TNovyZoznam(const TNovyZoznam&) = delete;
+    TNovyZoznam& operator=(const TNovyZoznam&) = delete;
+    ~TNovyZoznam() { UvolniZoznamPotravin(prva_); }
+
+    template <typename... Argumenty> void Pridaj(Argumenty&&... argumenty) {
+        auto* p = new TPotravina(TPotravina::TPolozkaJedla{}, std::forward<Argumenty>(argumenty)...);
+        if (posledna_) {
+            posledna_->Dalsi = p;
+            p->Predosly = posledna_;
+        } else {
+            prva_ = p;
+        }
+        posledna_ = p;
+    }
+    TPotravina* Vezmi() { return std::exchange(prva_, nullptr); }
+
+private:
+    TPotravina* prva_ = nullptr;
+    TPotravina* posledna_ = nullptr;
+};
+
+TPotravina* citajPresnyText(std::string_view t) {
+    TNovyZoznam zoznam;
+    const bool presny = prejdiPresnyText(t, [&](size_t od, size_t dlzka, int32_t mnozstvo, std::string_view jednotka) {
+        zoznam.Pridaj(t.substr(od, dlzka), mnozstvo, jednotka);
+    });
+    return presny ? zoznam.Vezmi() : nullptr;
 }
 
 } // namespace
@@ -363,6 +381,39 @@ TPotravina* NacitajZoznamPotravin(std::string_view vstup) {
     if (citac.text.capacity() > VelkyText)
         citac = TCitacPotravin();
     return prva;
+}
+
+TPotravina* NacitajZoznamPotravinNaMieste(char* sPoctom, size_t dlzka) {
+    char* const text = sPoctom + sizeof(uint32_t);
+    const std::string_view t(text, dlzka);
+    // The items are noted in one walk and made only once the whole text
+    // has proved to be in the program's form, as the bytes are then moved.
+    struct TPolozka {
+        size_t od, dlzka;
+        int32_t mnozstvo;
+        std::string_view jednotka;
+    };
+    thread_local std::vector<TPolozka> polozky;
+    polozky.clear();
+    if (!prejdiPresnyText(t, [](size_t od, size_t dlzkaNazvu, int32_t mnozstvo, std::string_view jednotka) {
+            polozky.push_back({od, dlzkaNazvu, mnozstvo, jednotka});
+        }))
+        return NacitajZoznamPotravin(t);
+    // Each name moves down right behind the one before (the first stays
+    // where it is, behind the text's own count): the separators, quantity and
+    // unit that follow a name leave room for the next one's count, so a name
+    // is only ever written over bytes already read.
+    char* miesto = sPoctom;
+    TNovyZoznam zoznam;
+    for (const TPolozka& p : polozky) {
+        TText jednotka = TextJednotky(p.jednotka);
+        std::memmove(miesto + sizeof(uint32_t), text + p.od, p.dlzka);
+        const auto n = static_cast<uint32_t>(p.dlzka);
+        std::memcpy(miesto, &n, sizeof n);
+        zoznam.Pridaj(TText::Pozicany(miesto), p.mnozstvo, std::move(jednotka));
+        miesto += sizeof n + p.dlzka;
+    }
+    return zoznam.Vezmi();
 }
 
 std::string ZoznamPotravinAkoText(const TPotravina* prva) {

@@ -3,9 +3,10 @@
 #include "folding.h"
 #include "ingredients.h"
 #include "record_blocks.h"
+#include "text_arena.h"
 
-#include <limits>
-#include <new>
+#include <array>
+#include <cstring>
 
 namespace {
 
@@ -31,17 +32,47 @@ void vrat(TBlokyZaznamov& bloky, void* zaznam) noexcept {
         ::operator delete(zaznam);
 }
 
-// The folded name in a block of its own, folded straight into it; nullptr
-// for an empty one.
-char* skladaj(std::string_view nazov, uint32_t& dlzka) {
-    if (nazov.size() > std::numeric_limits<uint32_t>::max())
-        throw std::bad_alloc();
-    dlzka = 0;
-    if (nazov.empty())
-        return nullptr;
-    char* blok = new char[nazov.size()];
-    dlzka = static_cast<uint32_t>(SkladajDo(nazov, blok));
-    return blok;
+// The folded name, folded straight into its room (folding never lengthens a
+// text), in a block of its own or in the database's room for texts.
+TText skladaj(std::string_view nazov) {
+    thread_local std::string pomocny;
+    SkladajDo(nazov, pomocny);
+    return TText(pomocny);
+}
+
+TText skladaj(std::string_view nazov, TPamatTextov& pamat) {
+    char* miesto = pamat.Miesto(nazov.size());
+    return pamat.Uzavri(miesto, SkladajDo(nazov, miesto + sizeof(uint32_t)));
+}
+
+// The seven units behind their byte counts, for every record to lend.
+struct TJednotkySPoctom {
+    std::array<std::array<char, 8>, JednotkyMnozstva.size()> texty{};
+    TJednotkySPoctom() {
+        for (std::size_t i = 0; i < JednotkyMnozstva.size(); ++i) {
+            const auto n = static_cast<uint32_t>(JednotkyMnozstva[i].size());
+            std::memcpy(texty[i].data(), &n, sizeof n);
+            std::memcpy(texty[i].data() + sizeof n, JednotkyMnozstva[i].data(), n);
+        }
+    }
+};
+
+// The unit's place in JednotkyMnozstva, or -1.
+int poradieJednotky(std::string_view j) {
+    switch (j.size()) {
+    case 1:
+        return j[0] == 'g' ? 2 : j[0] == 'l' ? 3 : -1;
+    case 2:
+        if (j[1] == 'g')
+            return j[0] == 'k' ? 0 : -1;
+        if (j[1] == 'l')
+            return j[0] == 'd' ? 4 : j[0] == 'm' ? 5 : -1;
+        return j == "ks" ? 6 : -1;
+    case 3:
+        return j == "dag" ? 1 : -1;
+    default:
+        return -1;
+    }
 }
 
 } // namespace
@@ -64,19 +95,29 @@ void TJedlo::operator delete(void* zaznam) noexcept {
 
 TKategoria::TKategoria(std::string nazov) : Nazov(std::move(nazov)), skladany_(BezDiakritiky(Nazov)) {}
 
+TText TextJednotky(std::string_view jednotka) {
+    static const TJednotkySPoctom jednotky;
+    const int i = poradieJednotky(jednotka);
+    return i < 0 ? TText(jednotka) : TText::Pozicany(jednotky.texty[static_cast<std::size_t>(i)].data());
+}
+
 TPotravina::TPotravina(std::string nazov, std::string kategoria, int32_t mnozstvo, std::string jednotka,
                        std::string obrazok)
-    : Nazov(std::move(nazov)), Kategoria(std::move(kategoria)), Mnozstvo(mnozstvo), JednotkaMn(std::move(jednotka)),
-      Obrazok(std::move(obrazok)) {
-    skladany_ = skladaj(Nazov, dlzkaSkladaneho_);
-}
+    : Nazov(std::string_view(nazov)), Kategoria(std::string_view(kategoria)), Mnozstvo(mnozstvo),
+      JednotkaMn(TextJednotky(jednotka)), Obrazok(std::string_view(obrazok)), skladany_(skladaj(Nazov)) {}
 
-TPotravina::TPotravina(TPolozkaJedla, std::string nazov, int32_t mnozstvo, std::string jednotka)
+TPotravina::TPotravina(TText nazov, TText kategoria, int32_t mnozstvo, TText jednotka, TText obrazok,
+                       TPamatTextov& pamat)
+    : Nazov(std::move(nazov)), Kategoria(std::move(kategoria)), Mnozstvo(mnozstvo), JednotkaMn(std::move(jednotka)),
+      Obrazok(std::move(obrazok)), skladany_(skladaj(Nazov, pamat)) {}
+
+TPotravina::TPotravina(TPolozkaJedla, std::string_view nazov, int32_t mnozstvo, std::string_view jednotka)
+    : Nazov(nazov), Mnozstvo(mnozstvo), JednotkaMn(TextJednotky(jednotka)) {}
+
+TPotravina::TPotravina(TPolozkaJedla, TText nazov, int32_t mnozstvo, TText jednotka)
     : Nazov(std::move(nazov)), Mnozstvo(mnozstvo), JednotkaMn(std::move(jednotka)) {}
 
-TPotravina::~TPotravina() {
-    delete[] skladany_;
-}
+TPotravina::~TPotravina() = default;
 
 std::string_view SkladanyNazovPolozky(const TPotravina& potravina, std::string& pomocny) {
     if (potravina.SkladanyNazov().size() > 0 || potravina.Nazov.empty())
@@ -86,19 +127,23 @@ std::string_view SkladanyNazovPolozky(const TPotravina& potravina, std::string& 
 }
 
 TJedlo::TJedlo(std::string nazov, std::string kategoria, std::string_view potravinyText, std::string obrazok)
-    : Nazov(std::move(nazov)), Kategoria(std::move(kategoria)), Obrazok(std::move(obrazok)) {
-    skladany_ = skladaj(Nazov, dlzkaSkladaneho_);
+    : Nazov(std::string_view(nazov)), Kategoria(std::string_view(kategoria)), Obrazok(std::string_view(obrazok)),
+      skladany_(skladaj(Nazov)) {
+    Potraviny = NacitajZoznamPotravin(potravinyText);
+}
+
+TJedlo::TJedlo(TText nazov, TText kategoria, TPotravina* potraviny, TText obrazok, TPamatTextov& pamat)
+    : Nazov(std::move(nazov)), Kategoria(std::move(kategoria)), Potraviny(potraviny), Obrazok(std::move(obrazok)) {
     try {
-        Potraviny = NacitajZoznamPotravin(potravinyText);
+        skladany_ = skladaj(Nazov, pamat);
     } catch (...) {
-        delete[] skladany_;
+        UvolniPotraviny();
         throw;
     }
 }
 
 TJedlo::~TJedlo() {
     UvolniPotraviny();
-    delete[] skladany_;
 }
 
 TPotravina* TJedlo::NacitajPotravinyJedla(const std::string& potravinyText) const {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "record_text.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+class TPamatTextov;
 class ZoznamKategorii;
 
 // Records are plain objects chained by pointers. A record's name never
@@ -13,9 +16,9 @@ class ZoznamKategorii;
 // the exception: a database holds about five of them per meal, and they keep
 // no folded name (SkladanyNazovPolozky folds one when it is needed).
 //
-// The folded name is held as a bare length and pointer that fill the
-// record's padding, so a food or an ingredient takes 32 bytes less than with
-// a std::string there.
+// Text fields are TText (record_text.h): one pointer each, lent from the
+// file a record was read from until the record is edited, so a food or an
+// ingredient takes 64 bytes and a record never edited allocates no text.
 
 // One category name of the food or meal kind.
 class TKategoria {
@@ -44,30 +47,37 @@ public:
     static void operator delete(void* zaznam) noexcept;
 
     TPotravina(std::string Nazov, std::string Kategoria, int32_t Mnozstvo, std::string JednotkaMn, std::string Obrazok);
+    // The texts as they are, own or lent; the folded name is placed in
+    // `pamat`, which lives as long as the record.
+    TPotravina(TText Nazov, TText Kategoria, int32_t Mnozstvo, TText JednotkaMn, TText Obrazok, TPamatTextov& pamat);
     // An ingredient as the parser makes it: no category, no picture, and no
     // folded name kept.
     struct TPolozkaJedla {};
-    TPotravina(TPolozkaJedla, std::string Nazov, int32_t Mnozstvo, std::string JednotkaMn);
+    TPotravina(TPolozkaJedla, std::string_view Nazov, int32_t Mnozstvo, std::string_view JednotkaMn);
+    TPotravina(TPolozkaJedla, TText Nazov, int32_t Mnozstvo, TText JednotkaMn);
     TPotravina(const TPotravina&) = delete;
     TPotravina& operator=(const TPotravina&) = delete;
     ~TPotravina();
 
     TPotravina* Predosly = nullptr;
     TPotravina* Dalsi = nullptr;
-    const std::string Nazov;
-    std::string Kategoria;
+    const TText Nazov;
+    TText Kategoria;
     int32_t Mnozstvo;
-    std::string JednotkaMn;
-    std::string Obrazok;
     bool Zobrazit = true;
+    TText JednotkaMn;
+    TText Obrazok;
 
     // The folded name; empty for an ingredient made by the parser.
-    std::string_view SkladanyNazov() const { return {skladany_, dlzkaSkladaneho_}; }
+    std::string_view SkladanyNazov() const { return skladany_; }
 
 private:
-    uint32_t dlzkaSkladaneho_ = 0;
-    char* skladany_ = nullptr;
+    TText skladany_;
 };
+
+// A unit text: one of the seven units lent from constants, any other text
+// its own.
+TText TextJednotky(std::string_view jednotka);
 
 // The folded name of any TPotravina, a food's or an ingredient's: the one it
 // keeps, or its name folded into `pomocny`.
@@ -80,20 +90,23 @@ public:
     static void operator delete(void* zaznam) noexcept;
 
     TJedlo(std::string Nazov, std::string Kategoria, std::string_view PotravinyText, std::string Obrazok);
+    // The texts as they are, with an ingredient list already made, which the
+    // meal takes over; the folded name is placed in `pamat`.
+    TJedlo(TText Nazov, TText Kategoria, TPotravina* Potraviny, TText Obrazok, TPamatTextov& pamat);
     ~TJedlo();
     TJedlo(const TJedlo&) = delete;
     TJedlo& operator=(const TJedlo&) = delete;
 
     TJedlo* Predosly = nullptr;
     TJedlo* Dalsi = nullptr;
-    const std::string Nazov;
-    std::string Kategoria;
+    const TText Nazov;
+    TText Kategoria;
     // First ingredient, in the order they were written; owned by the meal.
     TPotravina* Potraviny = nullptr;
-    std::string Obrazok;
+    TText Obrazok;
     bool Zobrazit = true;
 
-    std::string_view SkladanyNazov() const { return {skladany_, dlzkaSkladaneho_}; }
+    std::string_view SkladanyNazov() const { return skladany_; }
 
     // Parses an ingredient text into a new list that the caller owns
     // (nullptr when the text yields no ingredient).
@@ -107,6 +120,5 @@ public:
     bool ObsahujePotravinu(const std::string& Nazov) const;
 
 private:
-    uint32_t dlzkaSkladaneho_ = 0;
-    char* skladany_ = nullptr;
+    TText skladany_;
 };

@@ -22,8 +22,7 @@ bool NacitajZoSuboru(TDatabaza& db, const std::string& cesta) {
     std::string obsah;
     if (const int chyba = PrecitajSubor(cesta, obsah))
         throw TChybaOtvoreniaSuboru(cesta, PopisChyby(chyba));
-    const auto* data = reinterpret_cast<const uint8_t*>(obsah.data());
-    if (!NacitajZBajtov(db, {data, obsah.size()}))
+    if (!NacitajZBajtov(db, std::move(obsah)))
         return false;
     NastavSubor(db, cesta);
     if (odtlacok) {

@@ -12,7 +12,7 @@ namespace {
 // that remain.
 class TCitac {
 public:
-    explicit TCitac(std::span<const uint8_t> bajty) : bajty_(bajty) {}
+    explicit TCitac(std::span<uint8_t> bajty) : bajty_(bajty) {}
 
     std::size_t Zostava() const { return bajty_.size() - pozicia_; }
 
@@ -45,13 +45,38 @@ public:
         return true;
     }
 
+    // A text lent from the bytes, which the database keeps (little-endian
+    // byte counts are what a lent text reads; elsewhere it is a copy).
+    bool Text(TText& text) {
+        uint8_t* sPoctom = nullptr;
+        std::size_t dlzka = 0;
+        if (!TextNaMieste(sPoctom, dlzka))
+            return false;
+        if constexpr (TextySuboruSaDajuPozicat)
+            text = TText::Pozicany(reinterpret_cast<const char*>(sPoctom));
+        else
+            text = std::string_view(reinterpret_cast<const char*>(sPoctom) + 4, dlzka);
+        return true;
+    }
+
+    // Where a text starts, at its byte count, and its length.
+    bool TextNaMieste(uint8_t*& sPoctom, std::size_t& dlzka) {
+        sPoctom = bajty_.data() + pozicia_;
+        int32_t n = 0;
+        if (!Cislo(n) || n < 0 || static_cast<std::size_t>(n) > Zostava())
+            return false;
+        dlzka = static_cast<std::size_t>(n);
+        pozicia_ += dlzka;
+        return true;
+    }
+
     // A count of entries, each needing at least `najmensiZaznam` bytes.
     bool Pocet(int32_t& pocet, std::size_t najmensiZaznam) {
         return Cislo(pocet) && pocet >= 0 && static_cast<std::size_t>(pocet) <= Zostava() / najmensiZaznam;
     }
 
 private:
-    std::span<const uint8_t> bajty_;
+    std::span<uint8_t> bajty_;
     std::size_t pozicia_ = 0;
 };
 
@@ -61,14 +86,15 @@ bool citajPotraviny(TCitac& c, TDatabaza& db) {
         return false;
     // The count is at most what the bytes left can hold.
     db.RezervujPotraviny(pocet);
-    std::string nazov, kategoria, jednotka, obrazok;
-    int32_t mnozstvo = 0;
     for (int32_t i = 0; i < pocet; ++i) {
+        TText nazov, kategoria, jednotka, obrazok;
+        int32_t mnozstvo = 0;
         if (!c.Text(nazov) || !c.Text(kategoria) || !c.Cislo(mnozstvo) || !c.Text(jednotka) || !c.Text(obrazok))
             return false;
         // A food whose name folds like one already read is dropped, and its
         // category with it unless another food has it.
-        db.PridajPotravinu(nazov, kategoria, mnozstvo, jednotka, obrazok);
+        db.PridajPotravinuZoSuboru(std::move(nazov), std::move(kategoria), mnozstvo, std::move(jednotka),
+                                   std::move(obrazok));
     }
     return true;
 }
@@ -78,14 +104,17 @@ bool citajJedla(TCitac& c, TDatabaza& db) {
     if (!c.Pocet(pocet, NajmensiZaznamJedla))
         return false;
     db.RezervujJedla(pocet);
-    std::string nazov, kategoria, potraviny, obrazok;
     for (int32_t i = 0; i < pocet; ++i) {
-        if (!c.Text(nazov) || !c.Text(kategoria) || !c.Text(potraviny) || !c.Text(obrazok))
+        TText nazov, kategoria, obrazok;
+        uint8_t* potraviny = nullptr;
+        std::size_t dlzkaPotravin = 0;
+        if (!c.Text(nazov) || !c.Text(kategoria) || !c.TextNaMieste(potraviny, dlzkaPotravin) || !c.Text(obrazok))
             return false;
         // Reading must not invent foods, whatever the option says; a meal
         // that is a duplicate or has no ingredient is dropped, its category
         // with it unless another meal has it.
-        db.PridajJedlo(nazov, kategoria, potraviny, obrazok, false);
+        db.PridajJedloZoSuboru(std::move(nazov), std::move(kategoria), reinterpret_cast<char*>(potraviny),
+                               dlzkaPotravin, std::move(obrazok));
     }
     return true;
 }
@@ -93,11 +122,16 @@ bool citajJedla(TCitac& c, TDatabaza& db) {
 } // namespace
 
 bool NacitajZBajtov(TDatabaza& db, std::span<const uint8_t> bajty) {
+    return NacitajZBajtov(db, std::string(reinterpret_cast<const char*>(bajty.data()), bajty.size()));
+}
+
+bool NacitajZBajtov(TDatabaza& db, std::string&& bajty) {
     const bool ulozena = db.Ulozena;
     db.Vycisti();
     // The records read are where the history starts, not changes to undo.
     const TDatabaza::TBezHistorie bezHistorie(db);
-    TCitac c(bajty);
+    const std::size_t velkost = bajty.size();
+    TCitac c({reinterpret_cast<uint8_t*>(db.PonechajBajtySuboru(std::move(bajty))), velkost});
     int32_t format = 0;
     std::string nazov;
     // The name is kept aside until the whole file has been read, so a damaged

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 class TDatabaza;
 
@@ -16,3 +17,6 @@ class TDatabaza;
 // texts and saved flag are what they were. Bytes after the last meal are
 // ignored; a required text stored with 0 bytes reads as an empty text.
 bool NacitajZBajtov(TDatabaza& db, std::span<const uint8_t> bajty);
+// The same, keeping the bytes in the database: its records lend their texts
+// from them instead of each allocating its own.
+bool NacitajZBajtov(TDatabaza& db, std::string&& bajty);

@@ -38,7 +38,7 @@ protected:
     }
     std::string Zobrazena(int32_t n) {
         const TPotravina* p = d.ZobrazenaPotravina(n);
-        return p ? p->Nazov : "(none)";
+        return p ? std::string(p->Nazov) : "(none)";
     }
     TDatabaza d{true, true, false, "Domov"};
 };

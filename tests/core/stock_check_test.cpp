@@ -150,7 +150,7 @@ TEST_F(StockCheck, AgreesWithGroupedSums) {
 
         std::string text;
         for (const auto& p : zoznam)
-            text += p->Nazov + ' ' + std::to_string(p->Mnozstvo) + ' ' + p->JednotkaMn + ", ";
+            text += std::string(p->Nazov) + ' ' + std::to_string(p->Mnozstvo) + ' ' + p->JednotkaMn + ", ";
         ASSERT_EQ(MaDostatokPotravin(d, zoznam.front().get()), ocakavane) << text;
 
         // A list that names each food once gets what comparing each item on
