@@ -213,8 +213,10 @@ TEST_P(ExtremePosition, BringsTheWindowToTheNearestEdgesAndWritesItsPlaceBack) {
     Zapis(SuborNastaveni(), QByteArray("poz_x = ") + p.x + ";\r\npoz_y = " + p.y + ";\r\n");
     Spusti();
     const QRect plocha = QGuiApplication::primaryScreen()->availableGeometry();
+    // The frame's size is known once the window is on screen, and the window
+    // is then placed again with it.
+    QTRY_VERIFY2(plocha.contains(Hlavne().frameGeometry()), "off the screen");
     const QRect ram = Hlavne().frameGeometry();
-    EXPECT_TRUE(plocha.contains(ram)) << ram.x() << ", " << ram.y();
     EXPECT_EQ(ram.left(), p.vpravo ? plocha.right() - ram.width() + 1 : plocha.left());
     EXPECT_EQ(ram.top(), p.dole ? plocha.bottom() - ram.height() + 1 : plocha.top());
 
