@@ -156,6 +156,9 @@ public:
         TSkupinaZmien(TDatabaza& databaza, std::string Popis);
         TSkupinaZmien(const TSkupinaZmien&) = delete;
         TSkupinaZmien& operator=(const TSkupinaZmien&) = delete;
+        // Names the step anew, for a group whose extent is known only at
+        // its end.
+        void Popis(std::string popis) { skupina_.Popis(std::move(popis)); }
 
     private:
         TSkupinaHistorie skupina_;

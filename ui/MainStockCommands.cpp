@@ -50,28 +50,31 @@ void TMainForm::AkcieUvaritJedloItemClick() {
     if (!odomknute_ || !Databaza_)
         return;
     TDatabaza& db = *Databaza_;
-    // The questions come first, each against the stock as the marks show it,
-    // so that all the meals then go into one step named by their number.
-    std::vector<const TJedlo*> jedla;
-    for (const TJedlo* j : VybraneJedla(db, *JedlaListBox))
-        if (MaDostatokPotravin(db, j->Potraviny) ||
-            dialogy_.Sprava(this, nadpisVarenia,
-                            QStringLiteral("Na jedlo „%1“ nie je doma dosť potravín. Uvariť ho aj tak? "
-                                           "Chýbajúce potraviny budú mať v zásobách 0.")
-                                .arg(ZUtf8(j->Nazov)),
-                            TIkonaSpravy::Otazka, TTlacidlaSpravy::AnoNie) == TOdpovedSpravy::Ano)
-            jedla.push_back(j);
-    if (jedla.empty())
-        return;
+    // Each meal is weighed against the stock the meals before it left, so a
+    // meal that the earlier ones leave short is asked about too. The step is
+    // named at its end, by the meals that were cooked.
     std::vector<std::string> vynechane;
+    int64_t uvarene = 0;
+    std::string prveUvarene;
     {
-        TDatabaza::TSkupinaZmien skupina(db,
-                                         PopisVareniaJedal(static_cast<int64_t>(jedla.size()), jedla.front()->Nazov));
-        for (const TJedlo* j : jedla) {
+        TDatabaza::TSkupinaZmien skupina(db, std::string());
+        for (const TJedlo* j : VybraneJedla(db, *JedlaListBox)) {
+            if (!MaDostatokPotravin(db, j->Potraviny) &&
+                dialogy_.Sprava(this, nadpisVarenia,
+                                QStringLiteral("Na jedlo „%1“ nie je doma dosť potravín. Uvariť ho aj tak? "
+                                               "Chýbajúce potraviny budú mať v zásobách 0.")
+                                    .arg(ZUtf8(j->Nazov)),
+                                TIkonaSpravy::Otazka, TTlacidlaSpravy::AnoNie) != TOdpovedSpravy::Ano)
+                continue;
             TZmenaZasob zmena = UvarJedlo(db, *j);
             vynechane.insert(vynechane.end(), std::make_move_iterator(zmena.Vynechane.begin()),
                              std::make_move_iterator(zmena.Vynechane.end()));
+            if (uvarene++ == 0)
+                prveUvarene = std::string(std::string_view(j->Nazov));
         }
+        if (uvarene == 0)
+            return;
+        skupina.Popis(PopisVareniaJedal(uvarene, prveUvarene));
     }
     ObnovPoZmene();
     UkazVynechane(this, nadpisVarenia, QStringLiteral("Tieto potraviny sa nedali odpočítať zo zásob:"), vynechane);

@@ -143,6 +143,23 @@ TEST_F(CookingTest, NoToEveryQuestionCooksNothing) {
     EXPECT_EQ(Jedla()->VybranePozicie(), (std::vector<int32_t>{2, 3})) << "nothing refilled";
 }
 
+TEST_F(CookingTest, WeighsEachMealAgainstWhatTheMealsBeforeItLeft) {
+    // Each is covered alone by the 25 dag of butter; together they are not,
+    // so the second is asked about, and a No leaves the first cooked alone.
+    ASSERT_TRUE(Hlavne().Databaza()->PridajJedlo("Chlieb s veľa maslom", "", "Maslo 25 dag", "", false));
+    Hlavne().ObnovPoUlozeni(TDruhZaznamu::Jedla, "");
+    // Chlieb s maslom, Chlieb s veľa maslom, ...
+    KlikniNaPolozku(Jedla(), 0, false);
+    KlikniNaPolozku(Jedla(), 1);
+    ASSERT_EQ(Polozky(Jedla())[1], "Chlieb s veľa maslom");
+    dialogy.OdpovedzSpravu(TOdpovedSpravy::Nie);
+    Vykonaj("AkcieUvaritJedloItem");
+
+    EXPECT_EQ(dialogy.Spravy(), (std::vector{Otazka("Chlieb s veľa maslom")}));
+    EXPECT_EQ(Polozky(Potraviny())[1], "Maslo | 20 dag");
+    EXPECT_EQ(Akcia("ZaznamySpatItem")->text(), QStringLiteral("&Späť: varenie jedla Chlieb s maslom"));
+}
+
 TEST_F(CookingTest, TellsInOneBoxWhatCouldNotBeTakenFromTheStock) {
     Hlavne().Databaza()->AutoPotraviny = false;
     ASSERT_TRUE(Hlavne().Databaza()->PridajJedlo("Čaj s mliekom", "", "Čaj 1 ks, Mlieko 2 dl, Cukor 1 dag", "", false));
