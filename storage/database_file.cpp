@@ -22,13 +22,14 @@ bool NacitajZoSuboru(TDatabaza& db, const std::string& cesta) {
     std::string obsah;
     if (const int chyba = PrecitajSubor(cesta, obsah))
         throw TChybaOtvoreniaSuboru(cesta, PopisChyby(chyba));
-    if (!NacitajZBajtov(db, std::move(obsah)))
-        return false;
-    NastavSubor(db, cesta);
+    // Stamped before the database takes the bytes over.
     if (odtlacok) {
         odtlacok->Velkost = obsah.size();
         odtlacok->Hash = HashObsahu(obsah);
     }
+    if (!NacitajZBajtov(db, std::move(obsah)))
+        return false;
+    NastavSubor(db, cesta);
     db.OdtlacokSuboru = odtlacok;
     return true;
 }
