@@ -185,6 +185,7 @@ pridaj_potravinu() {
     pis "$4" # the unit box finds the unit by its letters
     klaves Tab
     pis "$5"
+    klaves Tab # past the picture button
     klaves Tab
     [ -z "${6:-}" ] || odfot "$6" "$id"
     klaves space
@@ -200,6 +201,7 @@ pridaj_jedlo() {
     pis "$2"
     klaves Tab
     pis "$3"
+    klaves Tab # past the picture button
     klaves Tab
     pis "$4"
     klaves Tab
@@ -218,7 +220,7 @@ vyhladaj() {
     klaves Return
     sleep 0.3
     aktivuj "$id"
-    klaves alt+F4
+    klaves Escape
     zmizne "$2"
 }
 
@@ -278,6 +280,8 @@ otvor ctrl+s "Uložiť ako" >/dev/null
 pis "$docasny/domov" # the program adds ".dat"
 klaves Return
 zmizne "Uložiť ako"
+# The save follows the dialog's closing: it is given a moment.
+for _ in $(seq 30); do [ -f "$docasny/domov.dat" ] && break; sleep 0.1; done
 [ -f "$docasny/domov.dat" ] || { echo "urob-obrazky: the database was not saved" >&2; exit 1; }
 kresli_obrazky "$docasny/domov_obr"
 
@@ -315,8 +319,12 @@ odfot hlavne-okno.png "$hlavne"
 
 # The foods that Guláš needs, through the ">" button. The window's inner area
 # has the menu bar on top of the 522 pixels high area of its controls.
-vyhladaj ctrl+f "Hľadať jedlo" "guláš"
+# A search goes on after the selected record, and the list keeps the meal
+# added last selected: the search starts from the first meal.
 vyska_menu=$(($(xwininfo -id "$hlavne" | sed -n 's/^ *Height: *//p') - 522))
+aktivuj "$hlavne"
+klikni "$hlavne" 134 $((vyska_menu + 97))
+vyhladaj ctrl+f "Hľadať jedlo" "guláš"
 aktivuj "$hlavne"
 klikni "$hlavne" 306 $((vyska_menu + 236))
 odfot krizovy-filter.png "$hlavne"
@@ -330,6 +338,8 @@ aktivuj "$id"
 klaves alt+F4
 zmizne "Upraviť jedlo"
 
+aktivuj "$hlavne"
+klikni "$hlavne" 400 $((vyska_menu + 97))
 vyhladaj ctrl+g "Hľadať potravinu" "vajcia"
 id=$(otvor ctrl+d "Upraviť potravinu")
 odfot potravina-upravit.png "$id"
