@@ -152,6 +152,17 @@ int32_t citajMnozstvo(std::string_view text) {
     return hodnota;
 }
 
+// Links an ingredient in after the last one of a list being built.
+void pripojNaKoniec(TPotravina*& prva, TPotravina*& posledna, TPotravina* p) {
+    if (posledna) {
+        posledna->Dalsi = p;
+        p->Predosly = posledna;
+    } else {
+        prva = p;
+    }
+    posledna = p;
+}
+
 // The scanner, fed the bytes of the fifth pass one by one.
 class TSkener {
 public:
@@ -214,15 +225,7 @@ public:
     TPotravina* Prva() const { return prva_; }
 
 private:
-    void pridaj(TPotravina* p) {
-        if (posledna_) {
-            posledna_->Dalsi = p;
-            p->Predosly = posledna_;
-        } else {
-            prva_ = p;
-        }
-        posledna_ = p;
-    }
+    void pridaj(TPotravina* p) { pripojNaKoniec(prva_, posledna_, p); }
 
     std::string polia_[4];
     Pole aktualne_ = Ziadne;
@@ -338,14 +341,8 @@ public:
     ~TNovyZoznam() { UvolniZoznamPotravin(prva_); }
 
     template <typename... Argumenty> void Pridaj(Argumenty&&... argumenty) {
-        auto* p = new TPotravina(TPotravina::TPolozkaJedla{}, std::forward<Argumenty>(argumenty)...);
-        if (posledna_) {
-            posledna_->Dalsi = p;
-            p->Predosly = posledna_;
-        } else {
-            prva_ = p;
-        }
-        posledna_ = p;
+        pripojNaKoniec(prva_, posledna_,
+                       new TPotravina(TPotravina::TPolozkaJedla{}, std::forward<Argumenty>(argumenty)...));
     }
     TPotravina* Vezmi() { return std::exchange(prva_, nullptr); }
 

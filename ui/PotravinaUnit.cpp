@@ -145,13 +145,8 @@ void TPotravinaForm::ZobrazitObrazokButtonClick() {
 }
 
 void TPotravinaForm::VybratObrazokButtonClick() {
-    const TDatabaza* db = hlavne_.Databaza();
-    if (!db)
+    if (!VyberObrazokDoPola(*this, hlavne_.Databaza(), hlavne_.Dialogy(), *ObrazokEdit))
         return;
-    const std::optional<QString> obrazok = VyberObrazok(*this, *db, hlavne_.Dialogy(), ObrazokEdit->text());
-    if (!obrazok)
-        return;
-    ObrazokEdit->setText(*obrazok);
     // The picture just chosen is shown at once, also in an editor that opened
     // without its picture column.
     NastavSirkuEditora(*this, PlnaSirka);

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QLineEdit>
 #include <QStringList>
 
 namespace {
@@ -73,4 +74,14 @@ std::optional<QString> VyberObrazok(QWidget& editor, const TDatabaza& databaza, 
         return std::nullopt;
     }
     return ZUtf8(kopia.Nazov);
+}
+
+bool VyberObrazokDoPola(QWidget& editor, const TDatabaza* databaza, TDialogy& dialogy, QLineEdit& pole) {
+    if (!databaza)
+        return false;
+    const std::optional<QString> obrazok = VyberObrazok(editor, *databaza, dialogy, pole.text());
+    if (!obrazok)
+        return false;
+    pole.setText(*obrazok);
+    return true;
 }

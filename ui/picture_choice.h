@@ -4,6 +4,7 @@
 
 #include <optional>
 
+class QLineEdit;
 class QWidget;
 class TDatabaza;
 class TDialogy;
@@ -20,3 +21,8 @@ QString FilterObrazkov();
 // declined to copy a picture from elsewhere, or has been told why not.
 std::optional<QString> VyberObrazok(QWidget& editor, const TDatabaza& databaza, TDialogy& dialogy,
                                     const QString& terajsi);
+
+// The picture button's whole command on an editor's picture field `pole`:
+// with a database, lets the user pick and puts the chosen path in the field.
+// True when the field got a new path.
+bool VyberObrazokDoPola(QWidget& editor, const TDatabaza* databaza, TDialogy& dialogy, QLineEdit& pole);
