@@ -171,16 +171,21 @@ void TSuhrnMerania::VypisSuhrn(const std::string& program, const std::function<s
 
 void VypisCerstveProcesy(const std::string& sonda, const std::vector<int64_t>& velkosti,
                          const std::function<std::string(int64_t)>& subor) {
-    std::vector<double> stranky;
-    for (int i = 0; i < PocetProcesov; ++i)
-        stranky.push_back(spusti(vUvodzovkach(sonda) + " --pages 16384")["page_ns"]);
+    std::vector<double> stranky, velkeStranky;
+    for (int i = 0; i < PocetProcesov; ++i) {
+        auto v = spusti(vUvodzovkach(sonda) + " --pages 16384");
+        stranky.push_back(v["page_ns"]);
+        velkeStranky.push_back(v["huge_page_ns"]);
+    }
     std::vector<double> prazdne;
     for (int i = 0; i < PocetProcesov; ++i)
         prazdne.push_back(spusti(vUvodzovkach(sonda))["VmHWM_kB"]);
     const double prazdny = median(prazdne);
 
     std::printf("\nThe first open, each run a fresh process (medians of %d)\n", PocetProcesov);
-    std::printf("  a fresh page of memory: %.2f us (16,384 pages touched once each)\n", median(stranky) / 1e3);
+    std::printf("  a fresh page of memory: %.2f us (16,384 pages touched once each); the same 64 MB in huge pages: "
+                "%.2f us per 4 KiB\n",
+                median(stranky) / 1e3, median(velkeStranky) / 1e3);
     std::printf("  empty program: VmHWM %.0f kB\n", prazdny);
     std::printf("  %8s | %8s | %10s | %10s | %6s | %10s | %10s | %8s | %8s\n", "size", "file MB", "open ms", "raw ms",
                 "x raw", "VmHWM kB", "VmRSS kB", "HWM/file", "RSS/file");

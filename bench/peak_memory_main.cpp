@@ -4,18 +4,20 @@
 //   zelvora_peak_memory              the empty program's own memory
 //   zelvora_peak_memory FILE         the open command's read of FILE
 //   zelvora_peak_memory --raw FILE   the raw decode of FILE
-//   zelvora_peak_memory --pages N    N fresh pages of memory, each touched once
+//   zelvora_peak_memory --pages N    N fresh pages of memory, each touched once,
+//                                    then as many 4 KiB in huge pages
 //
 // A user opens a database once, right after the program starts, when every
 // page the read touches is new to the process; in a long benchmark run the
 // allocator already holds them. Prints "read_us n" or "raw_us n" (the time
 // from the start of the open to its last record), "page_ns n" (the time of
-// one fresh page), "VmHWM_kB n" (the peak so far) and "VmRSS_kB n" (resident
+// one fresh page), "huge_page_ns n" (of 4 KiB in huge pages), "VmHWM_kB n" (the peak so far) and "VmRSS_kB n" (resident
 // now) with the database still open.
 
 #include "raw_decode.h"
 
 #include "core/database.h"
+#include "core/huge_pages.h"
 #include "storage/database_file.h"
 
 #include <chrono>
@@ -62,6 +64,14 @@ int zmerajStranky(long pocet) {
         bajty[i * stranka] = 1;
     std::printf("page_ns %.1f\n", mikrosekundy(od) * 1e3 / static_cast<double>(pocet));
     ::munmap(pamat, velkost);
+    // The same bytes in huge pages, as the reader's large memory takes them.
+    const std::size_t velka = (velkost + VelkaStranka - 1) / VelkaStranka * VelkaStranka;
+    auto* velke = static_cast<volatile char*>(VezmiVelkuPamat(velka));
+    const auto odVelkych = THodiny::now();
+    for (long i = 0; i < pocet; ++i)
+        velke[i * stranka] = 1;
+    std::printf("huge_page_ns %.1f\n", mikrosekundy(odVelkych) * 1e3 / static_cast<double>(pocet));
+    VratVelkuPamat(const_cast<char*>(velke), velka);
     return 0;
 }
 

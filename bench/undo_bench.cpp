@@ -12,6 +12,7 @@
 #include "generated_database.h"
 
 #include "core/database.h"
+#include "core/folding.h"
 
 #include <benchmark/benchmark.h>
 
@@ -176,6 +177,15 @@ void upravMnozstvo(TDatabaza& d, int32_t o) {
     d.UpravPotravinu(p, p.Nazov, p.Kategoria, p.Mnozstvo + o, p.JednotkaMn, p.Obrazok);
 }
 
+// A rename replaces the food's record (a name never changes in place), so
+// the renamed food is found anew by its folded name each time.
+const std::string premenovanaPotravina = "Zázvor premenovaný Bench";
+
+void premenuj(TDatabaza& d, const std::string& z, const std::string& na) {
+    const auto& pole = pripravene.polia.front();
+    d.UpravPotravinu(*d.NajdiPotravinu(BezDiakritiky(z)), na, pole[1], pripravene.mnozstva.front(), pole[2], pole[3]);
+}
+
 const TDruhKroku druhy[] = {
     {"AddFood", 0, 0, [](TDatabaza&) { pripravene = {}; },
      [](TDatabaza& d) { d.PridajPotravinu(novaPotravina, "Koreniny", 1, "ks", ""); },
@@ -193,6 +203,17 @@ const TDruhKroku druhy[] = {
          pripravene.potravina = p;
      },
      [](TDatabaza& d) { upravMnozstvo(d, 1); }, [](TDatabaza& d) { upravMnozstvo(d, -1); }},
+    {"RenameFood", 0, 0,
+     [](TDatabaza& d) {
+         pripravene = {};
+         const TPotravina* p = d.PrvaPotravina();
+         for (int32_t i = d.PocetPotravin() / 2; i > 0; --i)
+             p = p->Dalsi;
+         pripravene.polia.push_back({p->Nazov, p->Kategoria, p->JednotkaMn, p->Obrazok});
+         pripravene.mnozstva.push_back(p->Mnozstvo);
+     },
+     [](TDatabaza& d) { premenuj(d, pripravene.polia.front()[0], premenovanaPotravina); },
+     [](TDatabaza& d) { premenuj(d, premenovanaPotravina, pripravene.polia.front()[0]); }},
     {"DeleteOneFood", 1, sizeof(TPotravina), [](TDatabaza& d) { pripravPotraviny(d, 1); },
      [](TDatabaza& d) { d.OdstranPotraviny(pripravene.vyber); }, vratPotraviny},
     {"Delete1000Foods", 1000, sizeof(TPotravina), [](TDatabaza& d) { pripravPotraviny(d, 1000); },

@@ -57,17 +57,21 @@ void THistoria::Zaznamenaj(TZmena zmena) noexcept {
 void THistoria::Ukonci() noexcept {
     if (--hlbka_ > 0)
         return;
-    TKrokHistorie krok = std::move(otvoreny_);
-    otvoreny_ = {};
     if (stratena_) {
         // A change went unrecorded: no step before it matches the data any
         // more.
         stratena_ = false;
+        otvoreny_ = {};
         Vymaz();
         return;
     }
-    if (krok.Zmeny.empty())
+    // Nothing recorded: the reader adds a whole file's records this way.
+    if (otvoreny_.Zmeny.empty()) {
+        otvoreny_.Popis.clear();
         return;
+    }
+    TKrokHistorie krok = std::move(otvoreny_);
+    otvoreny_ = {};
     // The steps that could have been redone go, and with them the position
     // of the file when it was among them.
     if (cista_ && *cista_ > pozicia_)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "huge_pages.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -140,10 +142,12 @@ private:
         uint64_t hash = 0;
         T* zaznam = nullptr;
     };
+    // A table for 100,000 records is 4 MB, written all at once when it grows.
+    using TSloty = std::vector<TSlot, TAlokatorVelkychStranok<TSlot>>;
 
     static uint64_t hash(std::string_view s) { return std::hash<std::string_view>{}(s); }
 
-    void vlozDo(std::vector<TSlot>& sloty, TSlot slot) const {
+    void vlozDo(TSloty& sloty, TSlot slot) const {
         const size_t maska = sloty.size() - 1;
         size_t i = slot.hash & maska;
         while (sloty[i].zaznam)
@@ -154,7 +158,7 @@ private:
     void zvacsi() { prestav(sloty_.empty() ? 16 : sloty_.size() * 2); }
 
     void prestav(size_t velkost) {
-        std::vector<TSlot> nove(velkost);
+        TSloty nove(velkost);
         for (const TSlot& s : sloty_)
             if (s.zaznam)
                 vlozDo(nove, s);
@@ -162,7 +166,7 @@ private:
         maska_ = sloty_.size() - 1;
     }
 
-    std::vector<TSlot> sloty_;
+    TSloty sloty_;
     size_t maska_ = 0;
     size_t pocet_ = 0;
 };

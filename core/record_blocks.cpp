@@ -1,5 +1,7 @@
 #include "record_blocks.h"
 
+#include "huge_pages.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <new>
@@ -7,6 +9,8 @@
 namespace {
 
 constexpr std::align_val_t ZarovnanieBloku{TBlokyZaznamov::VelkostBloku};
+constexpr std::size_t BlokovNaStranku = VelkaStranka / TBlokyZaznamov::VelkostBloku;
+static_assert(BlokovNaStranku * TBlokyZaznamov::VelkostBloku == VelkaStranka);
 
 } // namespace
 
@@ -33,12 +37,35 @@ void TBlokyZaznamov::vyradZVolnych(TBlok& blok) noexcept {
     blok.predosly = blok.dalsi = nullptr;
 }
 
+void* TBlokyZaznamov::blokZVelkejStranky() {
+    if (!nahradne_) {
+        auto* stranka = static_cast<std::byte*>(VezmiVelkuPamat(VelkaStranka));
+        for (std::size_t i = BlokovNaStranku; i-- > 0;) {
+            void* blok = stranka + i * VelkostBloku;
+            *static_cast<void**>(blok) = nahradne_;
+            nahradne_ = blok;
+        }
+    }
+    void* blok = nahradne_;
+    nahradne_ = *static_cast<void**>(blok);
+    return blok;
+}
+
+void TBlokyZaznamov::vratNahradne() noexcept {
+    while (nahradne_) {
+        void* blok = nahradne_;
+        nahradne_ = *static_cast<void**>(blok);
+        VratVelkuPamat(blok, VelkostBloku);
+    }
+}
+
 void TBlokyZaznamov::pridajBlok() {
-    auto* blok = static_cast<TBlok*>(::operator new(VelkostBloku, ZarovnanieBloku));
+    const bool zVelkej = bloky_ >= BlokovNaStranku;
+    auto* blok = static_cast<TBlok*>(zVelkej ? blokZVelkejStranky() : ::operator new(VelkostBloku, ZarovnanieBloku));
     ++bloky_;
     // The slots follow the header, keeping any alignment.
     constexpr std::size_t zaciatok = zaokruhli(sizeof(TBlok), alignof(std::max_align_t));
-    *blok = {nullptr, nullptr, nullptr, reinterpret_cast<std::byte*>(blok) + zaciatok, 0};
+    *blok = {nullptr, nullptr, nullptr, reinterpret_cast<std::byte*>(blok) + zaciatok, 0, zVelkej};
     zaradMedziVolne(*blok);
 }
 
@@ -72,8 +99,14 @@ void TBlokyZaznamov::Vrat(void* slot) noexcept {
     if (--blok.pouzite == 0) {
         if (!bolPlny)
             vyradZVolnych(blok);
-        ::operator delete(&blok, ZarovnanieBloku);
+        if (blok.zVelkejStranky)
+            VratVelkuPamat(&blok, VelkostBloku);
+        else
+            ::operator delete(&blok, ZarovnanieBloku);
         --bloky_;
+        // The last record gone: the spare blocks of a huge page go too.
+        if (pouzite_ == 0)
+            vratNahradne();
     } else if (bolPlny) {
         zaradMedziVolne(blok);
     }

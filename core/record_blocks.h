@@ -13,6 +13,11 @@
 // slot is free goes back to the system, so a closed database leaves nothing
 // behind and the next one starts in order again.
 //
+// Once a class holds a huge page's worth of blocks (a large database being
+// read), further blocks are cut eight at a time from huge pages
+// (huge_pages.h), whose bytes cost far less to touch the first time; a small
+// database never holds more memory than its records need.
+//
 // Records still own and free each other plainly: the classes route their own
 // new and delete here. One thread only, as every record lives on the
 // user-interface thread. No destructor, so records freed during the
@@ -50,16 +55,22 @@ private:
         // Slots never handed out start here and run to the block's end.
         std::byte* nepouzite;
         std::size_t pouzite;
+        // Cut from a huge page rather than taken from the heap.
+        bool zVelkejStranky;
     };
 
     bool maVolnySlot(const TBlok& blok) const;
     void zaradMedziVolne(TBlok& blok) noexcept;
     void vyradZVolnych(TBlok& blok) noexcept;
     void pridajBlok();
+    void* blokZVelkejStranky();
+    void vratNahradne() noexcept;
 
     std::size_t velkostSlotu_;
     // Blocks that have a free slot, the one to take from first.
     TBlok* sVolnymi_ = nullptr;
     std::size_t bloky_ = 0;
     std::size_t pouzite_ = 0;
+    // Blocks cut from huge pages and not yet used, each holding the next.
+    void* nahradne_ = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "text_arena.h"
 
+#include "huge_pages.h"
+
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
@@ -9,10 +11,20 @@ char* TPamatTextov::Miesto(std::size_t najviac) {
         throw std::length_error("a record's text is longer than 2 GiB");
     const std::size_t treba = sizeof(uint32_t) + najviac;
     if (treba > zostava_) {
-        const std::size_t velkost = treba > VelkostBloku ? treba : VelkostBloku;
-        bloky_.push_back(std::make_unique_for_overwrite<char[]>(velkost));
-        volne_ = bloky_.back().get();
-        zostava_ = velkost;
+        bloky_.reserve(bloky_.size() + 1);
+        TBlok blok{};
+        if (spolu_ >= VelkaStranka) {
+            blok.velkost = (treba + VelkaStranka - 1) / VelkaStranka * VelkaStranka;
+            blok.bajty = static_cast<char*>(VezmiVelkuPamat(blok.velkost));
+            blok.zVelkejStranky = true;
+        } else {
+            blok.velkost = treba > VelkostBloku ? treba : VelkostBloku;
+            blok.bajty = new char[blok.velkost];
+        }
+        bloky_.push_back(blok);
+        spolu_ += blok.velkost;
+        volne_ = blok.bajty;
+        zostava_ = blok.velkost;
     }
     return volne_;
 }
@@ -27,7 +39,13 @@ TText TPamatTextov::Uzavri(char* miesto, std::size_t dlzka) {
 }
 
 void TPamatTextov::Vycisti() {
+    for (const TBlok& blok : bloky_)
+        if (blok.zVelkejStranky)
+            VratVelkuPamat(blok.bajty, blok.velkost);
+        else
+            delete[] blok.bajty;
     bloky_.clear();
+    spolu_ = 0;
     volne_ = nullptr;
     zostava_ = 0;
 }

@@ -3,16 +3,18 @@
 #include "record_text.h"
 
 #include <cstddef>
-#include <memory>
 #include <string_view>
 #include <vector>
 
 // Room for texts that live as long as a database's records: each text is
 // placed after the last in large blocks, behind its byte count, and lent to
 // the records (TText::Pozicany). Nothing is freed before the whole room is.
+// The blocks after the first megabytes are huge pages (huge_pages.h), as only
+// reading a large database fills that much.
 class TPamatTextov {
 public:
     TPamatTextov() = default;
+    ~TPamatTextov() { Vycisti(); }
     TPamatTextov(const TPamatTextov&) = delete;
     TPamatTextov& operator=(const TPamatTextov&) = delete;
 
@@ -26,7 +28,13 @@ public:
 
 private:
     static constexpr std::size_t VelkostBloku = std::size_t{256} << 10;
-    std::vector<std::unique_ptr<char[]>> bloky_;
+    struct TBlok {
+        char* bajty;
+        std::size_t velkost;
+        bool zVelkejStranky;
+    };
+    std::vector<TBlok> bloky_;
+    std::size_t spolu_ = 0;
     char* volne_ = nullptr;
     std::size_t zostava_ = 0;
 };

@@ -2,6 +2,8 @@
 
 #include "storage/file_system.h"
 
+#include "core/huge_pages.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <new>
@@ -23,6 +25,8 @@ int overDruh(const struct stat& st) {
 
 int precitajOtvoreny(int subor, std::size_t velkost, std::string& obsah) {
     obsah.reserve(velkost + VelkostKusu);
+    // A large database is read into pages that nothing has touched yet.
+    PoradVelkeStranky(obsah.data(), obsah.capacity());
     for (;;) {
         const std::size_t doteraz = obsah.size();
         obsah.resize(doteraz + VelkostKusu);
