@@ -2,6 +2,7 @@
 
 #include "records.h"
 
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -76,9 +77,16 @@ bool jeOddelovac(char c) {
     return c == ',' || jeBiely(c);
 }
 
-// A byte that none of the passes treats specially.
+// A byte that none of the passes treats specially. Looked up in a table, as
+// every byte of every name of a file is.
+constexpr std::array<bool, 256> ObycajneBajty = [] {
+    std::array<bool, 256> t{};
+    for (int c = 33; c < 256; ++c)
+        t[static_cast<size_t>(c)] = c != ',' && c != '"';
+    return t;
+}();
 bool jeObycajny(char c) {
-    return !jeBiely(c) && c != ',' && c != '"';
+    return ObycajneBajty[static_cast<uint8_t>(c)];
 }
 
 // The first four passes. Trimming the end after the walk gives what the
@@ -142,14 +150,18 @@ void normalizuj(std::string_view text, std::string& v) {
     v.resize(static_cast<size_t>(vystup - zaciatok));
 }
 
-// Plain decimal digits that fit 32 bits; anything else reads as 0.
+// Plain decimal digits that fit 32 bits (leading zeros too); anything else
+// reads as 0.
 int32_t citajMnozstvo(std::string_view text) {
-    int32_t hodnota = 0;
-    const char* koniec = text.data() + text.size();
-    auto [ptr, chyba] = std::from_chars(text.data(), koniec, hodnota);
-    if (chyba != std::errc() || ptr != koniec || text.empty() || !jeCislica(text.front()))
-        return 0;
-    return hodnota;
+    uint64_t hodnota = 0;
+    for (char c : text) {
+        if (!jeCislica(c))
+            return 0;
+        hodnota = hodnota * 10 + static_cast<uint64_t>(c - '0');
+        if (hodnota > static_cast<uint64_t>(INT32_MAX))
+            return 0;
+    }
+    return static_cast<int32_t>(hodnota);
 }
 
 // Links an ingredient in after the last one of a list being built.
@@ -320,10 +332,10 @@ template <typename Polozka> bool prejdiPresnyText(std::string_view t, Polozka&& 
         size_t m = k + 1;
         while (m < n && jeObycajny(t[m]))
             ++m;
-        const std::string_view jednotka = t.substr(k + 1, m - k - 1);
-        if (!JeJednotka(jednotka))
+        const int jednotka = poziciaJednotky(t.substr(k + 1, m - k - 1));
+        if (jednotka < 0)
             return false;
-        polozka(i, j - i, citajMnozstvo(mnozstvo), jednotka);
+        polozka(i, j - i, citajMnozstvo(mnozstvo), static_cast<size_t>(jednotka));
         if (m == n)
             return true;
         if (t[m] != ',' || m + 2 >= n || t[m + 1] != ' ')
@@ -353,8 +365,8 @@ private:
 
 TPotravina* citajPresnyText(std::string_view t) {
     TNovyZoznam zoznam;
-    const bool presny = prejdiPresnyText(t, [&](size_t od, size_t dlzka, int32_t mnozstvo, std::string_view jednotka) {
-        zoznam.Pridaj(t.substr(od, dlzka), mnozstvo, jednotka);
+    const bool presny = prejdiPresnyText(t, [&](size_t od, size_t dlzka, int32_t mnozstvo, size_t jednotka) {
+        zoznam.Pridaj(t.substr(od, dlzka), mnozstvo, JednotkyMnozstva[jednotka]);
     });
     return presny ? zoznam.Vezmi() : nullptr;
 }
@@ -388,11 +400,11 @@ TPotravina* NacitajZoznamPotravinNaMieste(char* sPoctom, size_t dlzka) {
     struct TPolozka {
         size_t od, dlzka;
         int32_t mnozstvo;
-        std::string_view jednotka;
+        size_t jednotka;
     };
     thread_local std::vector<TPolozka> polozky;
     polozky.clear();
-    if (!prejdiPresnyText(t, [](size_t od, size_t dlzkaNazvu, int32_t mnozstvo, std::string_view jednotka) {
+    if (!prejdiPresnyText(t, [](size_t od, size_t dlzkaNazvu, int32_t mnozstvo, size_t jednotka) {
             polozky.push_back({od, dlzkaNazvu, mnozstvo, jednotka});
         }))
         return NacitajZoznamPotravin(t);
@@ -403,7 +415,7 @@ TPotravina* NacitajZoznamPotravinNaMieste(char* sPoctom, size_t dlzka) {
     char* miesto = sPoctom;
     TNovyZoznam zoznam;
     for (const TPolozka& p : polozky) {
-        TText jednotka = TextJednotky(p.jednotka);
+        TText jednotka = TextJednotkyNaPoradi(p.jednotka);
         std::memmove(miesto + sizeof(uint32_t), text + p.od, p.dlzka);
         const auto n = static_cast<uint32_t>(p.dlzka);
         std::memcpy(miesto, &n, sizeof n);

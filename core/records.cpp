@@ -95,10 +95,22 @@ void TJedlo::operator delete(void* zaznam) noexcept {
 
 TKategoria::TKategoria(std::string nazov) : Nazov(std::move(nazov)), skladany_(BezDiakritiky(Nazov)) {}
 
-TText TextJednotky(std::string_view jednotka) {
+namespace {
+
+const TJednotkySPoctom& jednotkySPoctom() {
     static const TJednotkySPoctom jednotky;
+    return jednotky;
+}
+
+} // namespace
+
+TText TextJednotky(std::string_view jednotka) {
     const int i = poradieJednotky(jednotka);
-    return i < 0 ? TText(jednotka) : TText::Pozicany(jednotky.texty[static_cast<std::size_t>(i)].data());
+    return i < 0 ? TText(jednotka) : TextJednotkyNaPoradi(static_cast<std::size_t>(i));
+}
+
+TText TextJednotkyNaPoradi(std::size_t poradie) {
+    return TText::Pozicany(jednotkySPoctom().texty.at(poradie).data());
 }
 
 TPotravina::TPotravina(std::string nazov, std::string kategoria, int32_t mnozstvo, std::string jednotka,

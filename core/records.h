@@ -78,6 +78,8 @@ private:
 // A unit text: one of the seven units lent from constants, any other text
 // its own.
 TText TextJednotky(std::string_view jednotka);
+// The unit at place `poradie` of JednotkyMnozstva, lent.
+TText TextJednotkyNaPoradi(std::size_t poradie);
 
 // The folded name of any TPotravina, a food's or an ingredient's: the one it
 // keeps, or its name folded into `pomocny`.

@@ -75,15 +75,19 @@ std::string GenerujJedalnyListok(const TDatabaza& databaza, bool ranajky, bool p
 
 std::string GenerujJedalnyListok(const TDatabaza& databaza, bool ranajky, bool polievka, bool obed, bool vecera,
                                  int32_t dni, bool bezOpakovania, TNahoda& nahoda) {
-    // The candidates cannot change during a call, so they are gathered once
-    // instead of once per slot and day; candidate r is still the r-th in chain
-    // order, as a walk of the chain would number it.
-    Zasobnik ranajkove(ranajky ? JedlaVKategorii(databaza, KategoriaRanajok) : std::vector<const TJedlo*>{},
-                       bezOpakovania);
-    Zasobnik polievkove(polievka ? JedlaVKategorii(databaza, KategoriaPolievok) : std::vector<const TJedlo*>{},
-                        bezOpakovania);
-    Zasobnik hlavne(obed || vecera ? JedlaMimoKategorii(databaza, VylucneKategorie) : std::vector<const TJedlo*>{},
-                    bezOpakovania);
+    // The candidates cannot change during a call, so they are gathered once,
+    // all three pools in one walk, instead of once per slot and day;
+    // candidate r is still the r-th in chain order, as a walk of the chain
+    // would number it. A slot not asked for gathers nothing.
+    auto pooly = JedlaPodlaVyberov(databaza,
+                                   {
+                                       {ranajky ? std::vector{KategoriaRanajok} : std::vector<std::string>{}},
+                                       {polievka ? std::vector{KategoriaPolievok} : std::vector<std::string>{}},
+                                       {obed || vecera ? VylucneKategorie : std::vector<std::string>{}, obed || vecera},
+                                   });
+    Zasobnik ranajkove(std::move(pooly[0]), bezOpakovania);
+    Zasobnik polievkove(std::move(pooly[1]), bezOpakovania);
+    Zasobnik hlavne(std::move(pooly[2]), bezOpakovania);
     const std::array<Chod, 4> chody = {{
         {ranajky, PopisyChodov[0], &ranajkove},
         {polievka, PopisyChodov[1], &polievkove},

@@ -4,7 +4,10 @@
 #include "core/folding.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string_view>
 #include <unordered_map>
 
@@ -54,6 +57,33 @@ int32_t pocet(const TDatabaza& databaza, const TestKategorie& test) {
 }
 
 } // namespace
+
+std::vector<std::vector<const TJedlo*>> JedlaPodlaVyberov(const TDatabaza& databaza,
+                                                          const std::vector<TVyberJedal>& vybery) {
+    if (vybery.size() > 32)
+        throw std::length_error("at most 32 selections of meals at once");
+    std::vector<TestKategorie> testy;
+    testy.reserve(vybery.size());
+    for (const TVyberJedal& v : vybery)
+        testy.push_back(v.Mimo                ? mimoKategorii(v.Kategorie)
+                        : v.Kategorie.empty() ? TestKategorie([](const std::string&) { return false; })
+                                              : vKategorii(v.Kategorie.front()));
+    std::vector<std::vector<const TJedlo*>> jedla(vybery.size());
+    // Which selections each category text is in, bit by bit.
+    std::unordered_map<std::string_view, uint32_t> masky;
+    for (const TJedlo* j = databaza.PrveJedlo(); j; j = j->Dalsi) {
+        auto [it, nova] = masky.try_emplace(j->Kategoria, 0);
+        if (nova) {
+            const std::string skladana = BezDiakritiky(j->Kategoria);
+            for (size_t i = 0; i < testy.size(); ++i)
+                if (testy[i](skladana))
+                    it->second |= uint32_t{1} << i;
+        }
+        for (uint32_t m = it->second; m; m &= m - 1)
+            jedla[static_cast<size_t>(std::countr_zero(m))].push_back(j);
+    }
+    return jedla;
+}
 
 std::vector<const TJedlo*> JedlaVKategorii(const TDatabaza& databaza, const std::string& kategoria) {
     return zoznam(databaza, vKategorii(kategoria));

@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -287,6 +288,27 @@ TEST_F(MealPlan, CountsCompareCategoriesFolded) {
     EXPECT_EQ(PocetJedalMimoKategorii(d, vylucne), 2);
     EXPECT_EQ(PocetJedalMimoKategorii(d, {}), 9);
     EXPECT_EQ(PocetJedalMimoKategorii(d, {"masite jedla", "KOLACE"}), 7);
+}
+
+// The plan's pools come from one walk; each must be what its own walk gives,
+// in the same order, whatever the other selections are.
+TEST_F(MealPlan, SelectionsFromOneWalkEqualTheirOwnWalks) {
+    const std::vector<std::string> vylucne = {"Raňajky", "Polievky", "Dezerty", "Šaláty", "Múčniky", "Koláče"};
+    const std::vector<TVyberJedal> vybery = {
+        {{"Raňajky"}}, {{"RANAJKY"}}, {{"Šaláty"}}, {{"Večere"}}, {vylucne, true}, {{}, true}, {{}},
+    };
+    const auto jedla = JedlaPodlaVyberov(d, vybery);
+    ASSERT_EQ(jedla.size(), vybery.size());
+    for (size_t i = 0; i < vybery.size(); ++i) {
+        const TVyberJedal& v = vybery[i];
+        const auto vlastne = v.Mimo                ? JedlaMimoKategorii(d, v.Kategorie)
+                             : v.Kategorie.empty() ? std::vector<const TJedlo*>{}
+                                                   : JedlaVKategorii(d, v.Kategorie.front());
+        EXPECT_EQ(jedla[i], vlastne) << i;
+    }
+    EXPECT_EQ(jedla[0].size(), 2u);
+    EXPECT_EQ(jedla[5].size(), 9u);
+    EXPECT_THROW(JedlaPodlaVyberov(d, std::vector<TVyberJedal>(33)), std::length_error);
 }
 
 TEST(MealPlanRandomSource, DrawsStayInRangeAndReachEveryValue) {
