@@ -31,6 +31,9 @@ TestKategorie mimoKategorii(const std::vector<std::string>& kategorie) {
     };
 }
 
+// How many meals ahead a walk starts fetching a meal's category.
+constexpr int VzdialenostNacitania = 16;
+
 template <typename Akcia> void prejdi(const TDatabaza& databaza, const TestKategorie& test, Akcia akcia) {
     // The meals share a few dozen category texts: each is folded and tested
     // once, not once per meal.
@@ -71,7 +74,16 @@ std::vector<std::vector<const TJedlo*>> JedlaPodlaVyberov(const TDatabaza& datab
     std::vector<std::vector<const TJedlo*>> jedla(vybery.size());
     // Which selections each category text is in, bit by bit.
     std::unordered_map<std::string_view, uint32_t> masky;
+    // A meal's category lies in the file's bytes, apart from the meal: it is
+    // fetched some meals ahead, so the waits overlap instead of adding up.
+    const TJedlo* dopredu = databaza.PrveJedlo();
+    for (int i = 0; i < VzdialenostNacitania && dopredu; ++i)
+        dopredu = dopredu->Dalsi;
     for (const TJedlo* j = databaza.PrveJedlo(); j; j = j->Dalsi) {
+        if (dopredu) {
+            __builtin_prefetch(dopredu->Kategoria.data());
+            dopredu = dopredu->Dalsi;
+        }
         auto [it, nova] = masky.try_emplace(j->Kategoria, 0);
         if (nova) {
             const std::string skladana = BezDiakritiky(j->Kategoria);
