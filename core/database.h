@@ -186,10 +186,12 @@ private:
     // The changes themselves, recorded by the operations and replayed by undo
     // and redo. Linking a record in registers its category; taking one out
     // gives the category up.
-    bool vlozPotravinu(TPotravina* p);
-    bool vlozJedlo(TJedlo* j);
-    void dajKategoriuPotraviny(TPotravina& p);
-    void dajKategoriuJedla(TJedlo& j);
+    // `zoSuboru`: a record the reader adds, which lends its category from
+    // the category's one copy (TKategoria::PozicanyNazov).
+    bool vlozPotravinu(TPotravina* p, bool zoSuboru = false);
+    bool vlozJedlo(TJedlo* j, bool zoSuboru = false);
+    void dajKategoriuPotraviny(TPotravina& p, bool zoSuboru = false);
+    void dajKategoriuJedla(TJedlo& j, bool zoSuboru = false);
     std::unique_ptr<TPotravina> vyberPotravinu(TPotravina* p);
     std::unique_ptr<TJedlo> vyberJedlo(TJedlo* j);
     // Moves the record to the category `ina` and leaves its former one there.

@@ -25,9 +25,12 @@ const std::string& textKategorie(const TKategoria* uzol) {
 // Gives a record a category text: the registered form when one folds alike.
 // The text may be the record's own category, which is kept when it is that
 // form already (a record read from a file keeps it lent).
-template <typename T> void dajKategoriu(ZoznamKategorii& zoznam, T& zaznam, std::string_view kategoria) {
+template <typename T>
+void dajKategoriu(ZoznamKategorii& zoznam, T& zaznam, std::string_view kategoria, TPamatTextov* zdielana = nullptr) {
     TKategoria* uzol = registruj(zoznam, kategoria);
-    if (const std::string& text = textKategorie(uzol); zaznam.Kategoria != text)
+    if (uzol && zdielana)
+        zaznam.Kategoria = uzol->PozicanyNazov(*zdielana);
+    else if (const std::string& text = textKategorie(uzol); zaznam.Kategoria != text)
         zaznam.Kategoria = text;
     ZoznamKategorii::Pouzi(uzol);
 }
@@ -65,25 +68,25 @@ template <typename Zmena> bool upravText(THistoria& historia, TText& pole, TText
 
 } // namespace
 
-void TDatabaza::dajKategoriuPotraviny(TPotravina& p) {
-    dajKategoriu(kategoriePotravin_, p, p.Kategoria);
+void TDatabaza::dajKategoriuPotraviny(TPotravina& p, bool zoSuboru) {
+    dajKategoriu(kategoriePotravin_, p, p.Kategoria, zoSuboru ? &pamatTextov_ : nullptr);
 }
 
-void TDatabaza::dajKategoriuJedla(TJedlo& j) {
-    dajKategoriu(kategorieJedal_, j, j.Kategoria);
+void TDatabaza::dajKategoriuJedla(TJedlo& j, bool zoSuboru) {
+    dajKategoriu(kategorieJedal_, j, j.Kategoria, zoSuboru ? &pamatTextov_ : nullptr);
 }
 
-bool TDatabaza::vlozPotravinu(TPotravina* p) {
+bool TDatabaza::vlozPotravinu(TPotravina* p, bool zoSuboru) {
     if (!potraviny_.Vloz(p))
         return false;
-    dajKategoriuPotraviny(*p);
+    dajKategoriuPotraviny(*p, zoSuboru);
     return true;
 }
 
-bool TDatabaza::vlozJedlo(TJedlo* j) {
+bool TDatabaza::vlozJedlo(TJedlo* j, bool zoSuboru) {
     if (!jedla_.Vloz(j))
         return false;
-    dajKategoriuJedla(*j);
+    dajKategoriuJedla(*j, zoSuboru);
     return true;
 }
 
@@ -167,7 +170,7 @@ bool TDatabaza::PridajPotravinuZoSuboru(TText nazov, TText kategoria, int32_t mn
     historia_.Rezervuj();
     auto potravina = std::make_unique<TPotravina>(std::move(nazov), std::move(kategoria), mnozstvo, std::move(jednotka),
                                                   std::move(obrazok), pamatTextov_);
-    if (!vlozPotravinu(potravina.get()))
+    if (!vlozPotravinu(potravina.get(), true))
         return false;
     historia_.Zaznamenaj(TZmenaPritomnostiPotraviny{potravina.release(), nullptr});
     Ulozena = false;
@@ -183,7 +186,7 @@ bool TDatabaza::PridajJedloZoSuboru(TText nazov, TText kategoria, char* potravin
     auto jedlo = std::make_unique<TJedlo>(std::move(nazov), std::move(kategoria),
                                           NacitajZoznamPotravinNaMieste(potravinySPoctom, dlzkaPotravin),
                                           std::move(obrazok), pamatTextov_);
-    if (!jedlo->Potraviny || !vlozJedlo(jedlo.get()))
+    if (!jedlo->Potraviny || !vlozJedlo(jedlo.get(), true))
         return false;
     historia_.Zaznamenaj(TZmenaPritomnostiJedla{jedlo.release(), nullptr});
     Ulozena = false;

@@ -95,6 +95,17 @@ void TJedlo::operator delete(void* zaznam) noexcept {
 
 TKategoria::TKategoria(std::string nazov) : Nazov(std::move(nazov)), skladany_(BezDiakritiky(Nazov)) {}
 
+TText TKategoria::PozicanyNazov(TPamatTextov& pamat) {
+    if (!pozicany_) {
+        char* miesto = pamat.Miesto(Nazov.size());
+        std::memcpy(miesto + sizeof(uint32_t), Nazov.data(), Nazov.size());
+        TText text = pamat.Uzavri(miesto, Nazov.size());
+        pozicany_ = miesto;
+        return text;
+    }
+    return TText::Pozicany(pozicany_);
+}
+
 namespace {
 
 const TJednotkySPoctom& jednotkySPoctom() {

@@ -32,9 +32,18 @@ public:
 
     const std::string& SkladanyNazov() const { return skladany_; }
 
+    // The name lent from `pamat`, copied there the first time it is asked
+    // for. The records read from a file all lend their category from this one
+    // copy: a walk that reads the categories of 100,000 records then reads
+    // a few dozen texts that stay in the caches, instead of one place in the
+    // file per record. The copy lives as long as `pamat`, even if the node
+    // goes.
+    TText PozicanyNazov(TPamatTextov& pamat);
+
 private:
     friend class ZoznamKategorii;
     std::string skladany_;
+    const char* pozicany_ = nullptr;
     // Records of the chain whose category is this node's name, byte for byte.
     int32_t pouzitia_ = 0;
 };

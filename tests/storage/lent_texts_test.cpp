@@ -139,6 +139,46 @@ TEST(LentTexts, AnEditOwnsTheFieldItChangesAndUndoLendsTheFileTextAgain) {
     EXPECT_EQ(VytvorObsahSuboru(db).value(), zapisane);
 }
 
+// Every record read with a category lends it from one copy per category, so
+// a walk over the categories reads a few texts instead of the whole file;
+// the copy outlives the category itself while undo may bring its records
+// back.
+TEST(LentTexts, RecordsReadShareOneCopyOfTheirCategory) {
+    const std::string obsah = Subor()
+                                  .Hlavicka("Kuchyňa")
+                                  .Cislo(3)
+                                  .Potravina("Bryndza", "Mliečne výrobky", 1, "kg", "")
+                                  .Potravina("Mlieko", "mliecne vyrobky", 2, "l", "")
+                                  .Potravina("Soľ", "Koreniny", 1, "kg", "")
+                                  .Cislo(2)
+                                  .Jedlo("Halušky", "Obedy", "Bryndza 25 dag", "")
+                                  .Jedlo("Pirohy", "Obedy", "Bryndza 20 dag", "")
+                                  .Obsah();
+    TDatabaza db(true, true, false, "x");
+    ASSERT_TRUE(NacitajZBajtov(db, std::string(obsah)));
+    const TPotravina& bryndza = *db.NajdiPotravinu("bryndza");
+    const TPotravina& mlieko = *db.NajdiPotravinu("mlieko");
+    // The second form folds like the first and takes its text, as ever.
+    EXPECT_EQ(mlieko.Kategoria, "Mliečne výrobky");
+    EXPECT_EQ(bryndza.Kategoria.data(), mlieko.Kategoria.data());
+    EXPECT_FALSE(mlieko.Kategoria.JeVlastny());
+    EXPECT_EQ(db.NajdiJedlo("halusky")->Kategoria.data(), db.NajdiJedlo("pirohy")->Kategoria.data());
+    EXPECT_EQ(db.NajdiPotravinu("sol")->Kategoria, "Koreniny");
+
+    // Both records of the category go, and the category with them; undo
+    // brings them back with their category as it was.
+    db.OdstranPotraviny({true, true, false});
+    ASSERT_EQ(db.PocetPotravin(), 1);
+    ASSERT_TRUE(db.Spat());
+    EXPECT_EQ(db.NajdiPotravinu("bryndza")->Kategoria, "Mliečne výrobky");
+    EXPECT_EQ(db.NajdiPotravinu("mlieko")->Kategoria, "Mliečne výrobky");
+    EXPECT_EQ(VytvorObsahSuboru(db).value(), [&] {
+        TDatabaza znova(true, true, false, "x");
+        EXPECT_TRUE(NacitajZBajtov(znova, std::string(obsah)));
+        return VytvorObsahSuboru(znova).value();
+    }());
+}
+
 TEST(RecordText, ReadsAndComparesAsTheTextAndACopyOwnsItsBytes) {
     // A lent text: its byte count, then its bytes.
     const std::string kniha = std::string("\x05\0\0\0", 4) + "Múka";
