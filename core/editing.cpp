@@ -24,7 +24,8 @@ const std::string& textKategorie(const TKategoria* uzol) {
 
 // Gives a record a category text: the registered form when one folds alike.
 // The text may be the record's own category, which is kept when it is that
-// form already (a record read from a file keeps it lent).
+// form already. A record the reader adds (`zdielana`) lends it from the
+// category's one copy in the text room instead.
 template <typename T>
 void dajKategoriu(ZoznamKategorii& zoznam, T& zaznam, std::string_view kategoria, TPamatTextov* zdielana = nullptr) {
     TKategoria* uzol = registruj(zoznam, kategoria);

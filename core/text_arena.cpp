@@ -11,7 +11,10 @@ char* TPamatTextov::Miesto(std::size_t najviac) {
         throw std::length_error("a record's text is longer than 2 GiB");
     const std::size_t treba = sizeof(uint32_t) + najviac;
     if (treba > zostava_) {
-        bloky_.reserve(bloky_.size() + 1);
+        // Room for the entry first, so that a block once taken is never
+        // lost to a failing push_back.
+        if (bloky_.size() == bloky_.capacity())
+            bloky_.reserve(2 * bloky_.size() + 4);
         TBlok blok{};
         if (spolu_ >= VelkaStranka) {
             blok.velkost = (treba + VelkaStranka - 1) / VelkaStranka * VelkaStranka;
