@@ -34,31 +34,6 @@ TestKategorie mimoKategorii(const std::vector<std::string>& kategorie) {
 // How many meals ahead a walk starts fetching a meal's category.
 constexpr int VzdialenostNacitania = 16;
 
-template <typename Akcia> void prejdi(const TDatabaza& databaza, const TestKategorie& test, Akcia akcia) {
-    // The meals share a few dozen category texts: each is folded and tested
-    // once, not once per meal.
-    std::unordered_map<std::string_view, bool> vysledky;
-    for (const TJedlo* j = databaza.PrveJedlo(); j; j = j->Dalsi) {
-        auto [it, nova] = vysledky.try_emplace(j->Kategoria);
-        if (nova)
-            it->second = test(BezDiakritiky(j->Kategoria));
-        if (it->second)
-            akcia(j);
-    }
-}
-
-std::vector<const TJedlo*> zoznam(const TDatabaza& databaza, const TestKategorie& test) {
-    std::vector<const TJedlo*> jedla;
-    prejdi(databaza, test, [&](const TJedlo* j) { jedla.push_back(j); });
-    return jedla;
-}
-
-int32_t pocet(const TDatabaza& databaza, const TestKategorie& test) {
-    int32_t n = 0;
-    prejdi(databaza, test, [&](const TJedlo*) { ++n; });
-    return n;
-}
-
 } // namespace
 
 std::vector<std::vector<const TJedlo*>> JedlaPodlaVyberov(const TDatabaza& databaza,
@@ -72,9 +47,11 @@ std::vector<std::vector<const TJedlo*>> JedlaPodlaVyberov(const TDatabaza& datab
                         : v.Kategorie.empty() ? TestKategorie([](const std::string&) { return false; })
                                               : vKategorii(v.Kategorie.front()));
     std::vector<std::vector<const TJedlo*>> jedla(vybery.size());
-    // Which selections each category text is in, bit by bit.
+    // The meals share a few dozen category texts: each is folded and tested
+    // once, and remembered as the selections it is in, bit by bit.
     std::unordered_map<std::string_view, uint32_t> masky;
-    // A meal's category lies in the file's bytes, apart from the meal: it is
+    // A meal's category lies apart from the meal (in the text room for the
+    // meals read from a file, in bytes of its own for the others): it is
     // fetched some meals ahead, so the waits overlap instead of adding up.
     const TJedlo* dopredu = databaza.PrveJedlo();
     for (int i = 0; i < VzdialenostNacitania && dopredu; ++i)
@@ -98,17 +75,17 @@ std::vector<std::vector<const TJedlo*>> JedlaPodlaVyberov(const TDatabaza& datab
 }
 
 std::vector<const TJedlo*> JedlaVKategorii(const TDatabaza& databaza, const std::string& kategoria) {
-    return zoznam(databaza, vKategorii(kategoria));
+    return std::move(JedlaPodlaVyberov(databaza, {{{kategoria}}}).front());
 }
 
 std::vector<const TJedlo*> JedlaMimoKategorii(const TDatabaza& databaza, const std::vector<std::string>& kategorie) {
-    return zoznam(databaza, mimoKategorii(kategorie));
+    return std::move(JedlaPodlaVyberov(databaza, {{kategorie, true}}).front());
 }
 
 int32_t PocetJedalVKategorii(const TDatabaza& databaza, const std::string& kategoria) {
-    return pocet(databaza, vKategorii(kategoria));
+    return static_cast<int32_t>(JedlaVKategorii(databaza, kategoria).size());
 }
 
 int32_t PocetJedalMimoKategorii(const TDatabaza& databaza, const std::vector<std::string>& kategorie) {
-    return pocet(databaza, mimoKategorii(kategorie));
+    return static_cast<int32_t>(JedlaMimoKategorii(databaza, kategorie).size());
 }

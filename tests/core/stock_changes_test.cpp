@@ -1,6 +1,7 @@
 // Cooking a meal takes what it needs out of the stock.
 
 #include "database_snapshot.h"
+#include "one_step_check.h"
 
 #include "core/database.h"
 #include "core/stock_changes.h"
@@ -136,17 +137,7 @@ TEST_P(Cooking, TakesTheNeedsOutOfTheStockAsOneStep) {
     EXPECT_EQ(po.KategoriePotravin, pred.KategoriePotravin);
     EXPECT_TRUE(DatabazaSuhlasi(d));
 
-    EXPECT_EQ(d.Ulozena, !zmenene);
-    EXPECT_EQ(d.MozeSpat(), zmenene);
-    if (!zmenene)
-        return;
-    EXPECT_EQ(d.PopisSpat(), "varenie jedla Guláš");
-    ASSERT_TRUE(d.Spat());
-    EXPECT_EQ(Obraz(d), pred);
-    EXPECT_TRUE(d.Ulozena) << "back where the file is";
-    EXPECT_FALSE(d.MozeSpat()) << "one call, one step";
-    ASSERT_TRUE(d.Znova());
-    EXPECT_EQ(Obraz(d), po);
+    OverJedenKrok(d, zmenene, "varenie jedla Guláš", pred, po);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Cooking, testing::ValuesIn(Pripady),

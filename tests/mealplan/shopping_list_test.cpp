@@ -1,6 +1,7 @@
 #include "core/database.h"
 #include "mealplan/generator.h"
 #include "mealplan/shopping_list.h"
+#include "stock_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -8,17 +9,6 @@
 #include <vector>
 
 namespace {
-
-struct Zasoba {
-    std::string nazov;
-    int32_t mnozstvo;
-    std::string jednotka;
-};
-
-struct Jedlo {
-    std::string nazov;
-    std::string potraviny;
-};
 
 struct Pripad {
     const char* co;

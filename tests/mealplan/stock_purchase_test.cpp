@@ -2,6 +2,8 @@
 // bought.
 
 #include "core/database_snapshot.h"
+#include "core/one_step_check.h"
+#include "stock_fixture.h"
 
 #include "core/database.h"
 #include "mealplan/shopping_list.h"
@@ -16,17 +18,6 @@
 #include <vector>
 
 namespace {
-
-struct Zasoba {
-    std::string nazov;
-    int32_t mnozstvo;
-    std::string jednotka;
-};
-
-struct Jedlo {
-    std::string nazov;
-    std::string potraviny;
-};
 
 // The stock as "name quantity unit [category] <picture>", in chain order.
 std::vector<std::string> Zasoby(const TDatabaza& d) {
@@ -143,18 +134,7 @@ TEST_P(Buying, SetsTheStockToTheListAsOneStep) {
     EXPECT_EQ(po.KategoriePotravin, pred.KategoriePotravin);
     EXPECT_TRUE(DatabazaSuhlasi(d));
 
-    EXPECT_EQ(d.Ulozena, !zmenene);
-    EXPECT_EQ(d.MozeSpat(), zmenene);
-    if (!zmenene)
-        return;
-    EXPECT_EQ(d.PopisSpat(), "nákup podľa jedálneho lístka");
-    ASSERT_TRUE(d.Spat());
-    EXPECT_EQ(Obraz(d), pred);
-    EXPECT_TRUE(DatabazaSuhlasi(d));
-    EXPECT_TRUE(d.Ulozena) << "back where the file is";
-    EXPECT_FALSE(d.MozeSpat()) << "one call, one step";
-    ASSERT_TRUE(d.Znova());
-    EXPECT_EQ(Obraz(d), po);
+    OverJedenKrok(d, zmenene, "nákup podľa jedálneho lístka", pred, po);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Buying, testing::ValuesIn(Pripady),
