@@ -10,10 +10,10 @@
 
 #include "core/database.h"
 #include "storage/database_file.h"
-#include "ui/JedloUnit.h"
-#include "ui/MainUnit.h"
-#include "ui/appearance.h"
-#include "ui/program_windows.h"
+#include "ui/editors/JedloUnit.h"
+#include "ui/main/MainUnit.h"
+#include "ui/platform/appearance.h"
+#include "ui/main/program_windows.h"
 
 #include <QApplication>
 #include <QClipboard>

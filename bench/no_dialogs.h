@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/dialogs.h"
+#include "ui/platform/dialogs.h"
 
 #include <QString>
 

@@ -13,10 +13,10 @@
 #include "core/database.h"
 #include "core/list_views.h"
 #include "storage/database_file.h"
-#include "ui/MainUnit.h"
-#include "ui/appearance.h"
-#include "ui/program_windows.h"
-#include "ui/record_kind.h"
+#include "ui/main/MainUnit.h"
+#include "ui/platform/appearance.h"
+#include "ui/main/program_windows.h"
+#include "ui/widgets/record_kind.h"
 
 #include <QApplication>
 #include <QDir>

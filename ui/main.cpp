@@ -1,4 +1,4 @@
-#include "ui/program_windows.h"
+#include "ui/main/program_windows.h"
 
 int main(int argc, char* argv[]) {
     return SpustiProgram(argc, argv);

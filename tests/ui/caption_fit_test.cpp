@@ -2,12 +2,12 @@
 // control in the control's own font, and every control lies inside its window: a
 // caption that no longer fits fails here rather than in a user's eye.
 
-#include "ui/JedListokUnit.h"
-#include "ui/MainUnit.h"
-#include "ui/NastaveniaUnit.h"
-#include "ui/OprogrameUnit.h"
+#include "ui/plan/JedListokUnit.h"
+#include "ui/main/MainUnit.h"
+#include "ui/settings/NastaveniaUnit.h"
+#include "ui/settings/OprogrameUnit.h"
 #include "ui/program_fixture.h"
-#include "ui/status_bar.h"
+#include "ui/widgets/status_bar.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>

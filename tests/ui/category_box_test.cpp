@@ -3,7 +3,7 @@
 
 #include "core/database.h"
 #include "core/list_views.h"
-#include "ui/combo_box.h"
+#include "ui/widgets/combo_box.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>

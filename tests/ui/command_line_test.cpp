@@ -1,7 +1,7 @@
 // What the program's arguments ask for, and what it prints for them. The
 // toolkit's own options are gone by the time these are read.
 
-#include "ui/command_line.h"
+#include "ui/platform/command_line.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include "records_fixture.h"
 
 #include "core/database.h"
-#include "ui/JedloUnit.h"
-#include "ui/MainUnit.h"
-#include "ui/list_box.h"
+#include "ui/editors/JedloUnit.h"
+#include "ui/main/MainUnit.h"
+#include "ui/widgets/list_box.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

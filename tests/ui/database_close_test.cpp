@@ -3,10 +3,10 @@
 // happen, which stops the command and keeps the program open.
 
 #include "core/database.h"
-#include "ui/MainUnit.h"
-#include "ui/NastaveniaUnit.h"
-#include "ui/combo_box.h"
-#include "ui/list_box.h"
+#include "ui/main/MainUnit.h"
+#include "ui/settings/NastaveniaUnit.h"
+#include "ui/widgets/combo_box.h"
+#include "ui/widgets/list_box.h"
 #include "ui/program_fixture.h"
 #include "ui/program_messages.h"
 

@@ -2,8 +2,8 @@
 // question before replacing a file, and a save that fails.
 
 #include "core/database.h"
-#include "ui/MainUnit.h"
-#include "ui/combo_box.h"
+#include "ui/main/MainUnit.h"
+#include "ui/widgets/combo_box.h"
 #include "ui/program_fixture.h"
 #include "ui/program_messages.h"
 

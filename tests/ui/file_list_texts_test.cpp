@@ -1,6 +1,6 @@
 // The file dialogs' columns read in Slovak whatever the system's language.
 
-#include "ui/file_list_texts.h"
+#include "ui/platform/file_list_texts.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,16 +6,16 @@
 
 #include "core/database.h"
 #include "core/folding.h"
-#include "ui/HladatUnit.h"
-#include "ui/JedListokUnit.h"
-#include "ui/JedloUnit.h"
-#include "ui/MainUnit.h"
-#include "ui/NakupnyZoznamUnit.h"
-#include "ui/NastaveniaUnit.h"
-#include "ui/OprogrameUnit.h"
-#include "ui/PotravinaUnit.h"
-#include "ui/combo_box.h"
-#include "ui/list_box.h"
+#include "ui/search/HladatUnit.h"
+#include "ui/plan/JedListokUnit.h"
+#include "ui/editors/JedloUnit.h"
+#include "ui/main/MainUnit.h"
+#include "ui/plan/NakupnyZoznamUnit.h"
+#include "ui/settings/NastaveniaUnit.h"
+#include "ui/settings/OprogrameUnit.h"
+#include "ui/editors/PotravinaUnit.h"
+#include "ui/widgets/combo_box.h"
+#include "ui/widgets/list_box.h"
 
 #include <QAction>
 #include <QApplication>

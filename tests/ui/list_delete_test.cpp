@@ -3,9 +3,9 @@
 
 #include "core/database.h"
 #include "storage/database_size.h"
-#include "ui/MainUnit.h"
-#include "ui/combo_box.h"
-#include "ui/list_box.h"
+#include "ui/main/MainUnit.h"
+#include "ui/widgets/combo_box.h"
+#include "ui/widgets/list_box.h"
 #include "ui/program_fixture.h"
 
 #include <QPushButton>

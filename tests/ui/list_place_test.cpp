@@ -6,11 +6,11 @@
 
 #include "core/database.h"
 #include "core/list_item_name.h"
-#include "ui/JedloUnit.h"
-#include "ui/MainUnit.h"
-#include "ui/PotravinaUnit.h"
-#include "ui/combo_box.h"
-#include "ui/list_box.h"
+#include "ui/editors/JedloUnit.h"
+#include "ui/main/MainUnit.h"
+#include "ui/editors/PotravinaUnit.h"
+#include "ui/widgets/combo_box.h"
+#include "ui/widgets/list_box.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -2,9 +2,9 @@
 // font, the tab order, the menu with its captions and shortcuts, and the
 // window frames.
 
-#include "ui/MainUnit.h"
-#include "ui/NastaveniaUnit.h"
-#include "ui/OprogrameUnit.h"
+#include "ui/main/MainUnit.h"
+#include "ui/settings/NastaveniaUnit.h"
+#include "ui/settings/OprogrameUnit.h"
 #include "ui/program_fixture.h"
 
 #include <QAbstractButton>

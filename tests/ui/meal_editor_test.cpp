@@ -2,11 +2,11 @@
 
 #include "core/database.h"
 #include "core/folding.h"
-#include "ui/JedloUnit.h"
-#include "ui/MainUnit.h"
-#include "ui/combo_box.h"
-#include "ui/list_box.h"
-#include "ui/status_bar.h"
+#include "ui/editors/JedloUnit.h"
+#include "ui/main/MainUnit.h"
+#include "ui/widgets/combo_box.h"
+#include "ui/widgets/list_box.h"
+#include "ui/widgets/status_bar.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

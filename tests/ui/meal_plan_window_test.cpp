@@ -1,8 +1,8 @@
 #include "records_fixture.h"
 
-#include "ui/JedListokUnit.h"
-#include "ui/MainUnit.h"
-#include "ui/program_paths.h"
+#include "ui/plan/JedListokUnit.h"
+#include "ui/main/MainUnit.h"
+#include "ui/platform/program_paths.h"
 
 #include <QAction>
 #include <QCheckBox>

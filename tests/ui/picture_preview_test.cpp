@@ -2,10 +2,10 @@
 
 #include "core/database.h"
 #include "storage/paths.h"
-#include "ui/JedloUnit.h"
-#include "ui/MainUnit.h"
-#include "ui/PotravinaUnit.h"
-#include "ui/picture_preview.h"
+#include "ui/editors/JedloUnit.h"
+#include "ui/main/MainUnit.h"
+#include "ui/editors/PotravinaUnit.h"
+#include "ui/widgets/picture_preview.h"
 
 #include <QDir>
 #include <QFile>

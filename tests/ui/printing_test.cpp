@@ -4,11 +4,11 @@
 
 #include "records_fixture.h"
 
-#include "ui/JedListokUnit.h"
-#include "ui/MainUnit.h"
-#include "ui/NakupnyZoznamUnit.h"
-#include "ui/appearance.h"
-#include "ui/text_print.h"
+#include "ui/plan/JedListokUnit.h"
+#include "ui/main/MainUnit.h"
+#include "ui/plan/NakupnyZoznamUnit.h"
+#include "ui/platform/appearance.h"
+#include "ui/platform/text_print.h"
 
 #include <QFile>
 #include <QFileInfo>

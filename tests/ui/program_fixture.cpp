@@ -2,12 +2,12 @@
 
 #include "core/database.h"
 #include "storage/database_file.h"
-#include "ui/MainUnit.h"
-#include "ui/NastaveniaUnit.h"
-#include "ui/combo_box.h"
-#include "ui/list_box.h"
-#include "ui/program_windows.h"
-#include "ui/status_bar.h"
+#include "ui/main/MainUnit.h"
+#include "ui/settings/NastaveniaUnit.h"
+#include "ui/widgets/combo_box.h"
+#include "ui/widgets/list_box.h"
+#include "ui/main/program_windows.h"
+#include "ui/widgets/status_bar.h"
 
 #include <QAction>
 #include <QCheckBox>

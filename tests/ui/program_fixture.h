@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/program_windows.h"
+#include "ui/main/program_windows.h"
 #include "ui/scripted_dialogs.h"
 
 #include <QByteArray>

@@ -3,10 +3,10 @@
 
 #include "records_fixture.h"
 
-#include "ui/JedListokUnit.h"
-#include "ui/MainUnit.h"
-#include "ui/NakupnyZoznamUnit.h"
-#include "ui/NastaveniaUnit.h"
+#include "ui/plan/JedListokUnit.h"
+#include "ui/main/MainUnit.h"
+#include "ui/plan/NakupnyZoznamUnit.h"
+#include "ui/settings/NastaveniaUnit.h"
 
 #include <QCheckBox>
 #include <QFile>

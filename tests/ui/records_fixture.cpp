@@ -1,8 +1,8 @@
 #include "records_fixture.h"
 
 #include "core/database.h"
-#include "ui/MainUnit.h"
-#include "ui/list_box.h"
+#include "ui/main/MainUnit.h"
+#include "ui/widgets/list_box.h"
 
 #include <QItemSelectionModel>
 

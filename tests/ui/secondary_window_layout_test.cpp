@@ -1,11 +1,11 @@
 #include "records_fixture.h"
 
-#include "ui/HladatUnit.h"
-#include "ui/JedListokUnit.h"
-#include "ui/JedloUnit.h"
-#include "ui/MainUnit.h"
-#include "ui/NakupnyZoznamUnit.h"
-#include "ui/PotravinaUnit.h"
+#include "ui/search/HladatUnit.h"
+#include "ui/plan/JedListokUnit.h"
+#include "ui/editors/JedloUnit.h"
+#include "ui/main/MainUnit.h"
+#include "ui/plan/NakupnyZoznamUnit.h"
+#include "ui/editors/PotravinaUnit.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>

@@ -3,11 +3,11 @@
 // next start.
 
 #include "core/database.h"
-#include "ui/MainUnit.h"
-#include "ui/NastaveniaUnit.h"
-#include "ui/OprogrameUnit.h"
-#include "ui/combo_box.h"
-#include "ui/list_box.h"
+#include "ui/main/MainUnit.h"
+#include "ui/settings/NastaveniaUnit.h"
+#include "ui/settings/OprogrameUnit.h"
+#include "ui/widgets/combo_box.h"
+#include "ui/widgets/list_box.h"
 #include "ui/program_fixture.h"
 
 #include <QCheckBox>

@@ -3,9 +3,9 @@
 // learns that the database is open here before it opens it too.
 
 #include "core/database.h"
-#include "ui/MainUnit.h"
-#include "ui/NastaveniaUnit.h"
-#include "ui/combo_box.h"
+#include "ui/main/MainUnit.h"
+#include "ui/settings/NastaveniaUnit.h"
+#include "ui/widgets/combo_box.h"
 #include "ui/program_fixture.h"
 #include "ui/program_messages.h"
 

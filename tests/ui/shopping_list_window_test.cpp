@@ -5,12 +5,12 @@
 
 #include "core/database.h"
 #include "mealplan/shopping_list.h"
-#include "ui/JedListokUnit.h"
-#include "ui/MainUnit.h"
-#include "ui/NakupnyZoznamUnit.h"
-#include "ui/combo_box.h"
-#include "ui/list_box.h"
-#include "ui/program_paths.h"
+#include "ui/plan/JedListokUnit.h"
+#include "ui/main/MainUnit.h"
+#include "ui/plan/NakupnyZoznamUnit.h"
+#include "ui/widgets/combo_box.h"
+#include "ui/widgets/list_box.h"
+#include "ui/platform/program_paths.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,16 +5,16 @@
 
 #include "records_fixture.h"
 
-#include "ui/HladatUnit.h"
-#include "ui/JedListokUnit.h"
-#include "ui/JedloUnit.h"
-#include "ui/MainUnit.h"
-#include "ui/NastaveniaUnit.h"
-#include "ui/OprogrameUnit.h"
-#include "ui/PotravinaUnit.h"
-#include "ui/list_box.h"
-#include "ui/status_bar.h"
-#include "ui/window_frame.h"
+#include "ui/search/HladatUnit.h"
+#include "ui/plan/JedListokUnit.h"
+#include "ui/editors/JedloUnit.h"
+#include "ui/main/MainUnit.h"
+#include "ui/settings/NastaveniaUnit.h"
+#include "ui/settings/OprogrameUnit.h"
+#include "ui/editors/PotravinaUnit.h"
+#include "ui/widgets/list_box.h"
+#include "ui/widgets/status_bar.h"
+#include "ui/platform/window_frame.h"
 
 #include <QLineEdit>
 #include <QMenuBar>

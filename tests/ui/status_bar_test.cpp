@@ -3,11 +3,11 @@
 
 #include "core/database.h"
 #include "storage/database_size.h"
-#include "ui/MainUnit.h"
-#include "ui/combo_box.h"
+#include "ui/main/MainUnit.h"
+#include "ui/widgets/combo_box.h"
 #include "ui/program_fixture.h"
 #include "ui/program_messages.h"
-#include "ui/status_bar.h"
+#include "ui/widgets/status_bar.h"
 
 #include <QTest>
 

@@ -2,7 +2,7 @@
 // makes every line break anywhere, and the box wraps at word boundaries again
 // once no such run is left. The text itself is never touched.
 
-#include "ui/text_box.h"
+#include "ui/widgets/text_box.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -5,12 +5,12 @@
 
 #include "core/database.h"
 #include "storage/database_size.h"
-#include "ui/HladatUnit.h"
-#include "ui/JedloUnit.h"
-#include "ui/MainUnit.h"
-#include "ui/PotravinaUnit.h"
-#include "ui/combo_box.h"
-#include "ui/list_box.h"
+#include "ui/search/HladatUnit.h"
+#include "ui/editors/JedloUnit.h"
+#include "ui/main/MainUnit.h"
+#include "ui/editors/PotravinaUnit.h"
+#include "ui/widgets/combo_box.h"
+#include "ui/widgets/list_box.h"
 
 #include <QAction>
 #include <QApplication>

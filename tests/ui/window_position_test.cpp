@@ -2,7 +2,7 @@
 // on two screens side by side of different heights: a settings file may hold
 // any number.
 
-#include "ui/window_placement.h"
+#include "ui/platform/window_placement.h"
 
 #include <gtest/gtest.h>
 

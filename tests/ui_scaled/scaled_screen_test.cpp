@@ -4,12 +4,12 @@
 
 #include "records_fixture.h"
 
-#include "ui/JedListokUnit.h"
-#include "ui/JedloUnit.h"
-#include "ui/MainUnit.h"
-#include "ui/NakupnyZoznamUnit.h"
-#include "ui/PotravinaUnit.h"
-#include "ui/status_bar.h"
+#include "ui/plan/JedListokUnit.h"
+#include "ui/editors/JedloUnit.h"
+#include "ui/main/MainUnit.h"
+#include "ui/plan/NakupnyZoznamUnit.h"
+#include "ui/editors/PotravinaUnit.h"
+#include "ui/widgets/status_bar.h"
 
 #include <QGuiApplication>
 #include <QMenuBar>

@@ -1,4 +1,4 @@
-#include "ui/appearance.h"
+#include "ui/platform/appearance.h"
 
 #include <QApplication>
 #include <QFile>

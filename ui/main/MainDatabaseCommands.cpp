@@ -1,0 +1,290 @@
+// The database menu: new, open, save, save as, close and exit, with the
+// questions about unsaved changes.
+
+#include "core/database.h"
+#include "core/list_views.h"
+#include "core/text_length.h"
+#include "storage/database_file.h"
+#include "storage/database_size.h"
+#include "storage/file_names.h"
+#include "storage/file_stamp.h"
+#include "ui/main/MainUnit.h"
+#include "ui/settings/NastaveniaUnit.h"
+#include "ui/widgets/combo_box.h"
+#include "ui/main/database_lock.h"
+#include "ui/platform/dialogs.h"
+#include "ui/widgets/list_box.h"
+#include "ui/platform/program_paths.h"
+#include "ui/widgets/status_bar.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+
+namespace {
+
+const QString nadpis = QStringLiteral("Zelvora");
+const QString filterDatabazy = QStringLiteral("Databáza Zelvora (*.dat)");
+
+// Who holds the lock, as one sentence; a part the lock file does not tell is
+// left out rather than guessed.
+QString ktoDrziDatabazu(const TZamokDatabazy::TDrzitel& drzitel) {
+    QString veta = QStringLiteral("Túto databázu má práve otvorenú iný program Zelvora");
+    if (!drzitel.pocitac.isEmpty())
+        veta += QStringLiteral(" na počítači „%1“").arg(drzitel.pocitac);
+    if (drzitel.odKedy.isValid())
+        veta += QStringLiteral(" od ") + drzitel.odKedy.toString(QStringLiteral("d. M. yyyy H:mm"));
+    return veta + QLatin1Char('.');
+}
+
+// Two paths that name the same file, a link included; a file that is not
+// there is compared by its full path.
+bool jeTenIstySubor(const QString& a, const QString& b) {
+    const auto cesta = [](const QString& p) {
+        const QFileInfo subor(p);
+        const QString kanonicka = subor.canonicalFilePath();
+        return kanonicka.isEmpty() ? subor.absoluteFilePath() : kanonicka;
+    };
+    return cesta(a) == cesta(b);
+}
+
+} // namespace
+
+QString TMainForm::priecinokDialogov() const {
+    return PociatocnyPriecinokDialogov(Databaza_.get());
+}
+
+// Áno saves, Nie lets the changes go; Zrušiť (Escape, the box's close
+// button) stops the command that asked with nothing saved and nothing lost.
+bool TMainForm::otazkaOUlozeni(const QString& otazka) {
+    switch (dialogy_.Sprava(this, nadpis, otazka, TIkonaSpravy::Informacia, TTlacidlaSpravy::AnoNieZrusit)) {
+    case TOdpovedSpravy::Ano:
+        return DatabazaUlozitItemClick();
+    case TOdpovedSpravy::Nie:
+        return true;
+    case TOdpovedSpravy::Ok:
+    case TOdpovedSpravy::Zrusit:
+        break;
+    }
+    return false;
+}
+
+bool TMainForm::otazkaPredZatvorenim() {
+    if (!Databaza_ || Databaza_->Ulozena)
+        return true;
+    return otazkaOUlozeni(QStringLiteral("Databáza bola zmenená, chcete ju pred zatvorením uložiť?"));
+}
+
+bool TMainForm::FormCloseOtazka() {
+    if (!Databaza_ || Databaza_->Ulozena)
+        return true;
+    // The automatic save needs a file to save to; a database that never had
+    // one would get a save dialog out of the blue, with no way to say No.
+    if (NastaveniaForm && NastaveniaForm->AutoUkladanieCheckBox->isChecked() && !Databaza_->NazovSuboru.empty())
+        return DatabazaUlozitItemClick();
+    return otazkaOUlozeni(QStringLiteral("Databáza bola zmenená, chcete ju uložiť?"));
+}
+
+bool TMainForm::ulozDo(const std::string& cesta) {
+    std::string dovod;
+    if (UlozDoSuboru(*Databaza_, cesta, &dovod)) {
+        StatusBar->NastavText(0, QLatin1Char(' ') + ZUtf8(Databaza_->NazovSuboru));
+        zamkniSubor(cesta);
+        return true;
+    }
+    // The file on disk is untouched and the database keeps its changes; the
+    // user learns where and why.
+    dialogy_.Sprava(this, nadpis,
+                    QStringLiteral("Nastala chyba pri ukladaní databázy do súboru!\n\nSúbor: %1\nDôvod: %2")
+                        .arg(ZUtf8(cesta), ZUtf8(dovod)),
+                    TIkonaSpravy::Chyba, TTlacidlaSpravy::Ok);
+    return false;
+}
+
+// Someone else may have saved the file since this program last read or wrote
+// it; writing over it would silently throw their work away.
+bool TMainForm::ulozDoVlastnehoSuboru(const std::string& cesta) {
+    if (Databaza_->OdtlacokSuboru && PorovnajSoSuborom(*Databaza_->OdtlacokSuboru, cesta) == TZmenaSuboru::Zmeneny) {
+        const QString text = QStringLiteral("Súbor s databázou medzitým zmenil iný program alebo iný počítač.\n\n"
+                                            "Súbor: %1\n\nAk ho prepíšete, zmeny v ňom sa stratia.")
+                                 .arg(ZUtf8(cesta));
+        const QStringList tlacidla = {QStringLiteral("&Prepísať"), QStringLiteral("Uložiť &ako…"),
+                                      QStringLiteral("&Zrušiť")};
+        switch (
+            dialogy_.Volba(this, QStringLiteral("Súbor sa zmenil"), text, TIkonaSpravy::Varovanie, tlacidla, 2, 2)) {
+        case 0:
+            break;
+        case 1:
+            return DatabazaUlozitAkoItemClick();
+        default:
+            return false;
+        }
+    }
+    return ulozDo(cesta);
+}
+
+// Taken once the database has a file, and tried again at each save while
+// another copy held it or the folder refused it.
+void TMainForm::zamkniSubor(const std::string& cesta) {
+    const QString qCesta = ZUtf8(cesta);
+    if (!zamok_ || !zamok_->PatriK(qCesta))
+        zamok_ = std::make_unique<TZamokDatabazy>(qCesta);
+    zamok_->Zamkni();
+}
+
+bool TMainForm::otazkaPouzivanaDatabaza(const TZamokDatabazy& zamok) {
+    const QString text =
+        ktoDrziDatabazu(zamok.Drzitel()) +
+        QStringLiteral("\n\nAk ju otvoríte aj tu, neskoršie uloženie môže prepísať zmeny toho druhého.");
+    const QStringList tlacidla = {QStringLiteral("&Otvoriť aj tak"), QStringLiteral("&Zrušiť")};
+    return dialogy_.Volba(this, QStringLiteral("Databáza sa používa"), text, TIkonaSpravy::Varovanie, tlacidla, 1, 1) ==
+           0;
+}
+
+bool TMainForm::DatabazaUlozitItemClick() {
+    if (!Databaza_ || Databaza_->Ulozena)
+        return true;
+    // A database that has never had a file gets one through the save-as
+    // dialog, also when the program itself asks for the save: a user who
+    // answered Yes must not lose the database silently.
+    if (Databaza_->NazovSuboru.empty())
+        return DatabazaUlozitAkoItemClick();
+    return ulozDoVlastnehoSuboru(Databaza_->CestaKSuboru + Databaza_->NazovSuboru);
+}
+
+bool TMainForm::DatabazaUlozitAkoItemClick() {
+    if (!Databaza_)
+        return false;
+    const std::optional<QString> volba =
+        dialogy_.VyberSubor(this, TDruhSuborovehoDialogu::Ulozit, priecinokDialogov(), filterDatabazy);
+    if (!volba)
+        return false;
+    const std::string cesta = DoplnPriponu(Utf8(*volba), ".dat");
+    if (QFileInfo::exists(ZUtf8(cesta)) &&
+        dialogy_.Sprava(this, nadpis, QStringLiteral("Prajete si nahradiť existujúci súbor?"), TIkonaSpravy::Informacia,
+                        TTlacidlaSpravy::AnoNie) != TOdpovedSpravy::Ano)
+        return false;
+    // Replacing a file of its own name is still a save over what someone
+    // else may have written there.
+    if (!Databaza_->NazovSuboru.empty() &&
+        jeTenIstySubor(ZUtf8(cesta), ZUtf8(Databaza_->CestaKSuboru + Databaza_->NazovSuboru)))
+        return ulozDoVlastnehoSuboru(cesta);
+    return ulozDo(cesta);
+}
+
+void TMainForm::DatabazaNovaItemClick() {
+    if (!otazkaPredZatvorenim())
+        return;
+    const std::optional<QString> nazov = dialogy_.ZadajText(
+        this, QStringLiteral("Názov databázy"), QStringLiteral("Zadajte prosím názov pre novú databázu:"), QString());
+    // Cancel ends the command without a word: nobody typed a short name.
+    if (!nazov)
+        return;
+    if (PocetZnakov(Utf8(*nazov)) < 3) {
+        dialogy_.Sprava(this, nadpis, QStringLiteral("Názov databázy musí mať minimálne 3 znaky!"),
+                        TIkonaSpravy::Varovanie, TTlacidlaSpravy::Ok);
+        return;
+    }
+    Databaza_.reset();
+    zamok_.reset();
+    JedlaListBox->VymazPolozky();
+    PotravinyListBox->VymazPolozky();
+    KategorieJedalComboBox->Vycisti();
+    KategoriePotravinComboBox->Vycisti();
+    Databaza_ = std::make_unique<TDatabaza>(NastaveniaForm->VypisxCheckBox->isChecked(),
+                                            NastaveniaForm->VypisMnozstvoCheckBox->isChecked(),
+                                            NastaveniaForm->AutoPotravinyCheckBox->isChecked(), Utf8(*nazov));
+    uvolniPrepinace();
+    SkryOkna();
+    SpristupniInterface(QStringLiteral("neuložené"), *nazov,
+                        QStringLiteral("veľkosť: ") + ZUtf8(VelkostDatabazy(*Databaza_)),
+                        QStringLiteral("jedlá: 0, potraviny: 0"));
+}
+
+void TMainForm::DatabazaOtvoritItemClick() {
+    if (!otazkaPredZatvorenim())
+        return;
+    const std::optional<QString> volba =
+        dialogy_.VyberSubor(this, TDruhSuborovehoDialogu::Otvorit, priecinokDialogov(), filterDatabazy);
+    if (!volba)
+        return;
+    otvorSuborPoDialogu(DoplnPriponu(Utf8(*volba), ".dat"));
+}
+
+void TMainForm::OtvorSubor(const QString& cesta) {
+    if (!otazkaPredZatvorenim())
+        return;
+    otvorSuborPoDialogu(DoplnPriponu(Utf8(cesta), ".dat"));
+}
+
+void TMainForm::otvorSuborPoDialogu(const std::string& cesta) {
+    const QString qCesta = ZUtf8(cesta);
+    if (!QFileInfo::exists(qCesta)) {
+        dialogy_.Sprava(this, nadpis, QStringLiteral("Pokúšate sa otvoriť neexistujúci súbor!"), TIkonaSpravy::Chyba,
+                        TTlacidlaSpravy::Ok);
+        return;
+    }
+    // The database open now keeps its lock until the new one is read; a
+    // file it already holds the lock of needs no second one.
+    std::unique_ptr<TZamokDatabazy> novyZamok;
+    if (!zamok_ || !zamok_->JeZamknuty() || !zamok_->PatriK(qCesta)) {
+        novyZamok = std::make_unique<TZamokDatabazy>(qCesta);
+        if (novyZamok->Zamkni() == TZamokDatabazy::TVysledok::DrziInyProgram && !otazkaPouzivanaDatabaza(*novyZamok))
+            return;
+    }
+    const bool novyObjekt = !Databaza_;
+    if (novyObjekt)
+        Databaza_ = std::make_unique<TDatabaza>(NastaveniaForm->VypisxCheckBox->isChecked(),
+                                                NastaveniaForm->VypisMnozstvoCheckBox->isChecked(),
+                                                NastaveniaForm->AutoPotravinyCheckBox->isChecked(), "názov");
+    bool precitana = false;
+    try {
+        precitana = NacitajZoSuboru(*Databaza_, cesta);
+    } catch (const TChybaOtvoreniaSuboru& chyba) {
+        // Nothing was read and nothing changed: an open database stays open
+        // as it was, and an object made for this file goes again.
+        if (novyObjekt)
+            Databaza_.reset();
+        // Laid out like the message of a failed save: what, then where and why.
+        dialogy_.Sprava(this, nadpis,
+                        QStringLiteral("Súbor s databázou sa nepodarilo otvoriť na čítanie!\n\nSúbor: %1\nDôvod: %2")
+                            .arg(qCesta, ZUtf8(chyba.Dovod())),
+                        TIkonaSpravy::Chyba, TTlacidlaSpravy::Ok);
+        return;
+    }
+    if (!precitana) {
+        ZablokujInterface();
+        Databaza_.reset();
+        zamok_.reset();
+        dialogy_.Sprava(this, nadpis,
+                        QStringLiteral("Nastala chyba pri čítaní databázy zo súboru: otvorený súbor buď nemá správny "
+                                       "formát alebo nie je platný súbor databázy Zelvora!"),
+                        TIkonaSpravy::Chyba, TTlacidlaSpravy::Ok);
+        return;
+    }
+    if (novyZamok)
+        zamok_ = std::move(novyZamok);
+    uvolniPrepinace();
+    SpristupniInterface(
+        ZUtf8(Databaza_->NazovSuboru), ZUtf8(Databaza_->Nazov),
+        QStringLiteral("veľkosť: ") + ZUtf8(VelkostDatabazy(*Databaza_)),
+        QStringLiteral("jedlá: %1, potraviny: %2").arg(Databaza_->PocetJedal()).arg(Databaza_->PocetPotravin()));
+    SkryOkna();
+    Vypis(TDruhZaznamu::Jedla);
+    Vypis(TDruhZaznamu::Potraviny);
+    VypisKategorie(TDruhZaznamu::Jedla);
+    VypisKategorie(TDruhZaznamu::Potraviny);
+}
+
+void TMainForm::DatabazaZatvoritItemClick() {
+    if (!Databaza_)
+        return;
+    if (!otazkaPredZatvorenim())
+        return;
+    ZablokujInterface();
+    Databaza_.reset();
+    zamok_.reset();
+}
+
+void TMainForm::DatabazaKoniecItemClick() {
+    close();
+}

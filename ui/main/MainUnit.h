@@ -1,0 +1,253 @@
+#pragma once
+
+#include "ui/widgets/record_kind.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPoint;
+class QPushButton;
+class TDatabaza;
+class TDialogy;
+class THladatForm;
+class TJedListokForm;
+class TJedloForm;
+class TKategorieBox;
+class TNastaveniaForm;
+class TOprogrameForm;
+class TPotravinaForm;
+class TStavovyRiadok;
+class TZamokDatabazy;
+class TZoznamBox;
+
+// The main window: the meal list on the left, the food list on the right,
+// the menu and the status bar. It owns the one open database and hands it to
+// the other windows; while none is open, everything that needs one is
+// disabled.
+class TMainForm final : public QMainWindow {
+    Q_OBJECT
+public:
+    // `suborNastaveni` is the settings file read at start and written at exit.
+    TMainForm(TDialogy& dialogy, QString suborNastaveni, QWidget* rodic = nullptr);
+    ~TMainForm() override;
+
+    // The six other windows, created after this one, as children of it so
+    // that closing this window ends the program.
+    void NastavOkna(TJedloForm* jedlo, TPotravinaForm* potravina, TJedListokForm* jedListok,
+                    TNastaveniaForm* nastavenia, TOprogrameForm* oprograme, THladatForm* hladat);
+
+    TDatabaza* Databaza() const { return Databaza_.get(); }
+    TDialogy& Dialogy() const { return dialogy_; }
+
+    // The start-up steps, run once before the window is first shown: lock the
+    // interface, read the settings.
+    void FormShow();
+
+    void ZablokujInterface();
+    void SpristupniInterface(const QString& t0, const QString& t1, const QString& t2, const QString& t3);
+    void SkryOkna();
+    void ObnovStavovyRiadok();
+
+    // Database commands.
+    void DatabazaNovaItemClick();
+    void DatabazaOtvoritItemClick();
+    // The save commands report whether the database is now in its file.
+    bool DatabazaUlozitItemClick();
+    bool DatabazaUlozitAkoItemClick();
+    void DatabazaZatvoritItemClick();
+    void DatabazaKoniecItemClick();
+    // Opens a database file as the open command does after its dialog: the
+    // question about unsaved changes, the ".dat" completion and the messages.
+    void OtvorSubor(const QString& cesta);
+
+    // Lists.
+    void OdstranitPotravinuButtonClick();
+    void OdstranitJedloButtonClick();
+    void ObnovPotraviny();
+    void ObnovJedla();
+    // Refills the lists after an editor saved a record of this kind: the
+    // category boxes, the category filters, both lists and the status bar.
+    // `kategoria` is the category that was chosen in this kind's box before
+    // the save.
+    void ObnovPoUlozeni(TDruhZaznamu druh, const std::string& kategoria);
+    // The category chosen in this kind's box, empty when the box is empty.
+    std::string VybranaKategoria(TDruhZaznamu druh) const;
+    // Refills one list from the records' visible flags and order.
+    void Vypis(TDruhZaznamu druh);
+    // Keep the user's place in a list just refilled. The record of this
+    // folded name, or after a delete the record that now holds the place of
+    // the deleted one, is selected alone and scrolled into view as a search
+    // selects: no list handler runs and no cross filter follows. Nothing is
+    // selected when the list does not show it.
+    void UkazZaznam(TDruhZaznamu druh, std::string_view skladanyNazov);
+    void UkazMiestoZaznamu(TDruhZaznamu druh, std::string_view skladanyNazov);
+
+    // Commands that open the other windows.
+    void PridatJedloButtonClick();
+    void UpravitJedloButtonClick();
+    void PridatPotravinuButtonClick();
+    void UpravitPotravinuButtonClick();
+    void AkcieHladatJedloItemClick();
+    void AkcieHladatPotravinuItemClick();
+    void AkcieJedListokItemClick();
+    void NastaveniaProgramuItemClick();
+    void OprogrameItemClick();
+
+    void StatusBarMouseUp(int x);
+
+    // Undo and redo of the last change to the data, and the two menu items'
+    // states and captions, which name the step.
+    void ZaznamySpatItemClick();
+    void ZaznamyZnovaItemClick();
+    void ObnovSpatZnova();
+    // Refills everything that shows the data after a change that no editor
+    // made (an undo or redo, cooking, buying), as after an edit: both
+    // category boxes (each keeps its category while it is there, else shows
+    // everything), both lists with their marks, and the status bar.
+    void ObnovPoZmene();
+
+    // Cooks each meal selected in the meal list once, in list order, as one
+    // undo step; a meal the stock does not cover is cooked only after a Yes.
+    void AkcieUvaritJedloItemClick();
+    // The menu item is usable while a database is open and a meal selected.
+    void ObnovUvaritJedlo();
+    // Tells in one box what a change of the stock had to leave out.
+    void UkazVynechane(QWidget* okno, const QString& nadpis, const QString& uvod,
+                       const std::vector<std::string>& vynechane);
+
+    // The controls, by the names the rest of the program knows them by.
+    QLabel* EvJedalLabel = nullptr;
+    QLabel* JedKatLabel = nullptr;
+    TKategorieBox* KategorieJedalComboBox = nullptr;
+    QPushButton* ZAJedlaToggleBox = nullptr;
+    TZoznamBox* JedlaListBox = nullptr;
+    QPushButton* PridatJedloButton = nullptr;
+    QPushButton* UpravitJedloButton = nullptr;
+    QPushButton* OdstranitJedloButton = nullptr;
+    QPushButton* ZobrazPotravinyToggleBox = nullptr;
+    QPushButton* ZobrazJedlaToggleBox = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    TKategorieBox* KategoriePotravinComboBox = nullptr;
+    QPushButton* ZAPotravinyToggleBox = nullptr;
+    TZoznamBox* PotravinyListBox = nullptr;
+    QPushButton* PridatPotravinuButton = nullptr;
+    QPushButton* UpravitPotravinuButton = nullptr;
+    QPushButton* OdstranitPotravinuButton = nullptr;
+    TStavovyRiadok* StatusBar = nullptr;
+
+    QMenu* DatabazaItem = nullptr;
+    QAction* DatabazaNovaItem = nullptr;
+    QAction* DatabazaOtvoritItem = nullptr;
+    QAction* DatabazaUlozitItem = nullptr;
+    QAction* DatabazaUlozitAkoItem = nullptr;
+    QAction* DatabazaZatvoritItem = nullptr;
+    QAction* DatabazaKoniecItem = nullptr;
+    QMenu* ZaznamyItem = nullptr;
+    QMenu* ZaznamyJedlaItem = nullptr;
+    QAction* ZaznamyJedlaPridatItem = nullptr;
+    QAction* ZaznamyJedlaUpravitItem = nullptr;
+    QAction* ZaznamyJedlaOdstranitItem = nullptr;
+    QMenu* ZaznamyPotravinyItem = nullptr;
+    QAction* ZaznamyPotravinyPridatItem = nullptr;
+    QAction* ZaznamyPotravinyUpravitItem = nullptr;
+    QAction* ZaznamyPotravinyOdstranitItem = nullptr;
+    QAction* ZaznamySpatItem = nullptr;
+    QAction* ZaznamyZnovaItem = nullptr;
+    QMenu* AkcieItem = nullptr;
+    QAction* AkcieHladatJedloItem = nullptr;
+    QAction* AkcieHladatPotravinuItem = nullptr;
+    QAction* AkcieJedListokItem = nullptr;
+    QAction* AkcieUvaritJedloItem = nullptr;
+    QMenu* NastaveniaItem = nullptr;
+    QAction* NastaveniaProgramuItem = nullptr;
+    QAction* OprogrameItem = nullptr;
+    // The meal list's context menu: cook, edit and delete the selection.
+    QMenu* JedlaPopupMenu = nullptr;
+    QAction* JedlaPopupUvaritItem = nullptr;
+    QAction* JedlaPopupUpravitItem = nullptr;
+    QAction* JedlaPopupOdstranitItem = nullptr;
+
+    TJedloForm* JedloForm = nullptr;
+    TPotravinaForm* PotravinaForm = nullptr;
+    TJedListokForm* JedListokForm = nullptr;
+    TNastaveniaForm* NastaveniaForm = nullptr;
+    TOprogrameForm* OprogrameForm = nullptr;
+    THladatForm* HladatForm = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* udalost) override;
+
+private:
+    struct TStrana;
+
+    void vytvorOvladacie();
+    void vytvorMenu();
+    void prepojUdalosti();
+    void nastavPoradieTabulatora();
+    void nastavPristupnost(bool pristupne);
+
+    // The settings file.
+    void NacitajNastavenia();
+    void UlozNastavenia();
+
+    // The step that runs first when the window closes; false keeps the
+    // program running: the user cancelled the question, or a wanted save did
+    // not happen.
+    bool FormCloseOtazka();
+    // Whether the open database may be replaced or closed: asks about unsaved
+    // changes and saves on Yes; false when the user cancelled the question or
+    // that save failed or was cancelled.
+    bool otazkaPredZatvorenim();
+    bool otazkaOUlozeni(const QString& otazka);
+    bool ulozDo(const std::string& cesta);
+    // A save over the database's own file: asks first when someone else
+    // wrote it meanwhile; false when the user stopped the save.
+    bool ulozDoVlastnehoSuboru(const std::string& cesta);
+    void zamkniSubor(const std::string& cesta);
+    // Whether to open a database that another copy of the program holds.
+    bool otazkaPouzivanaDatabaza(const TZamokDatabazy& zamok);
+    void otvorSuborPoDialogu(const std::string& cesta);
+    QString priecinokDialogov() const;
+    void uvolniPrepinace();
+
+    // The two lists share their handlers; a side names the controls and
+    // operations of one of them.
+    const TStrana& strana(TDruhZaznamu druh) const;
+    void Odstran(TDruhZaznamu druh);
+    void KlikVZozname(TDruhZaznamu druh);
+    void ZmenaKategorie(TDruhZaznamu druh);
+    void ZmenaPoradia(TDruhZaznamu druh);
+    void ZmenaKrizovehoFiltra(TDruhZaznamu druh);
+    void ObnovPodlaVyberu(TDruhZaznamu druh);
+    void FiltrujPodlaKategorie(TDruhZaznamu druh);
+    void VypisKategorie(TDruhZaznamu druh);
+    std::vector<std::string> NazvyVybranych(TDruhZaznamu druh) const;
+    std::string SkladanyNazovNaPozicii(TDruhZaznamu druh, int32_t pozicia) const;
+
+    void KlavesVZozname(TDruhZaznamu druh, int kluc);
+    void OtvorEditor(TDruhZaznamu druh, bool uprava);
+    void OtvorHladanie(TDruhZaznamu druh);
+    void UkazPonukuJedal(const QPoint& kde);
+
+    TDialogy& dialogy_;
+    const QString suborNastaveni_;
+    std::unique_ptr<TDatabaza> Databaza_;
+    // The lock beside the open database's file; none while the database has
+    // no file.
+    std::unique_ptr<TZamokDatabazy> zamok_;
+    std::unique_ptr<TStrana> stranaJedal_;
+    std::unique_ptr<TStrana> stranaPotravin_;
+    bool zobrazene_ = false;
+    // The interface is unlocked: a database is open in the window.
+    bool odomknute_ = false;
+};

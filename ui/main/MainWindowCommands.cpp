@@ -1,0 +1,94 @@
+// The main window's commands that open the other windows: the editors, the
+// search, the meal plan, the settings and the about window.
+
+#include "core/database.h"
+#include "ui/search/HladatUnit.h"
+#include "ui/plan/JedListokUnit.h"
+#include "ui/editors/JedloUnit.h"
+#include "ui/main/MainUnit.h"
+#include "ui/settings/NastaveniaUnit.h"
+#include "ui/settings/OprogrameUnit.h"
+#include "ui/editors/PotravinaUnit.h"
+#include "ui/platform/dialogs.h"
+#include "ui/widgets/list_box.h"
+#include "ui/main/main_sides.h"
+#include "ui/platform/window_frame.h"
+
+void TMainForm::OtvorEditor(TDruhZaznamu druh, bool uprava) {
+    if (!Databaza_)
+        return;
+    QWidget* editor = druh == TDruhZaznamu::Jedla ? static_cast<QWidget*>(JedloForm) : PotravinaForm;
+    // An editor already open keeps what the user typed; it only comes to the
+    // front, so that the command does not seem to do nothing.
+    if (editor->isVisible()) {
+        if (editor->isMinimized())
+            editor->showNormal();
+        editor->raise();
+        editor->activateWindow();
+        return;
+    }
+    int32_t index = -1;
+    if (uprava) {
+        const TZoznamBox* zoznam = strana(druh).zoznam;
+        if (zoznam->PocetVybranych() != 1)
+            return;
+        index = zoznam->VybranePozicie().front();
+    }
+    if (druh == TDruhZaznamu::Jedla)
+        JedloForm->Otvor(index);
+    else
+        PotravinaForm->Otvor(index);
+}
+
+void TMainForm::PridatJedloButtonClick() {
+    OtvorEditor(TDruhZaznamu::Jedla, false);
+}
+
+void TMainForm::UpravitJedloButtonClick() {
+    OtvorEditor(TDruhZaznamu::Jedla, true);
+}
+
+void TMainForm::PridatPotravinuButtonClick() {
+    OtvorEditor(TDruhZaznamu::Potraviny, false);
+}
+
+void TMainForm::UpravitPotravinuButtonClick() {
+    OtvorEditor(TDruhZaznamu::Potraviny, true);
+}
+
+void TMainForm::OtvorHladanie(TDruhZaznamu druh) {
+    if (!Databaza_)
+        return;
+    const uint8_t typ = druh == TDruhZaznamu::Jedla ? 0 : 1;
+    // One search at a time, but only a search the user can see stands in the
+    // way of the other kind: a minimised or covered search window is taken
+    // over for the search asked for, and one of the same kind comes to the
+    // front. Either way it keeps its text.
+    if (JeNaOciach(*HladatForm) && HladatForm->TypHladania != typ) {
+        dialogy_.Sprava(this, QStringLiteral("Zelvora"), QStringLiteral("Naraz je povolené iba jedno hľadanie."),
+                        TIkonaSpravy::Informacia, TTlacidlaSpravy::Ok);
+        return;
+    }
+    HladatForm->Otvor(typ);
+}
+
+void TMainForm::AkcieHladatJedloItemClick() {
+    OtvorHladanie(TDruhZaznamu::Jedla);
+}
+
+void TMainForm::AkcieHladatPotravinuItemClick() {
+    OtvorHladanie(TDruhZaznamu::Potraviny);
+}
+
+void TMainForm::AkcieJedListokItemClick() {
+    if (Databaza_)
+        JedListokForm->Otvor();
+}
+
+void TMainForm::NastaveniaProgramuItemClick() {
+    NastaveniaForm->Otvor();
+}
+
+void TMainForm::OprogrameItemClick() {
+    OprogrameForm->Otvor();
+}

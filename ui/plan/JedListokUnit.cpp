@@ -1,0 +1,210 @@
+#include "ui/plan/JedListokUnit.h"
+
+#include "mealplan/generator.h"
+#include "mealplan/plan_text.h"
+#include "ui/main/MainUnit.h"
+#include "ui/plan/NakupnyZoznamUnit.h"
+#include "ui/platform/appearance.h"
+#include "ui/widgets/combo_box.h"
+#include "ui/platform/dialogs.h"
+#include "ui/platform/text_file_save.h"
+#include "ui/platform/text_print.h"
+#include "ui/platform/window_frame.h"
+#include "ui/platform/window_keys.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextDocument>
+
+namespace {
+
+const QString nadpis = QStringLiteral("Zelvora");
+
+// The window as drawn: 522 x 454 with a group box 116 high, both grown by one
+// row of check boxes (24, the pitch of the rows above it) for the choice of no
+// repeats, so that nothing drawn moves and the group keeps its margin below
+// the last row. On resize the group box keeps its height and its distance from
+// the bottom, the text takes the rest. The shopping-list button sits under
+// "Uložiť" in the column of buttons: beside it, it would cover the day count
+// once the window is narrower than drawn.
+constexpr int riadok = 24;
+constexpr int sirkaOkna = 522;
+constexpr int vyskaOkna = 454 + riadok;
+constexpr int okraj = 8;
+constexpr int vyskaSkupiny = 116 + riadok;
+// From one button of the column to the next, as from "Generovať" to "Uložiť".
+constexpr int radTlacidiel = 31;
+// Between two buttons of a row: the gap of the column's pitch.
+constexpr int medzeraTlacidiel = radTlacidiel - 25;
+
+template <typename T> T* ovladac(T* o, const char* meno, const QString& tip = {}) {
+    o->setObjectName(QString::fromLatin1(meno));
+    o->setFont(Pismo());
+    o->setToolTip(tip);
+    return o;
+}
+
+template <typename T>
+T* sTextom(QWidget* rodic, const char* meno, const QString& text, int x, int y, const QString& tip = {}) {
+    T* o = ovladac(new T(text, rodic), meno, tip);
+    o->move(x, y);
+    o->adjustSize();
+    return o;
+}
+
+} // namespace
+
+TJedListokForm::TJedListokForm(TMainForm& hlavne) : QWidget(&hlavne), hlavne_(hlavne) {
+    setObjectName(QStringLiteral("JedListokForm"));
+    setWindowTitle(QStringLiteral("Jedálny lístok"));
+    setWindowIcon(Ikona(QStringLiteral("jedalny_listok")));
+    NastavOknoBezMaximalizacie(*this);
+
+    Memo1 = ovladac(new QPlainTextEdit(this), "Memo1");
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Memo1->setTabChangesFocus(true);
+
+    GenerovanieGroupBox = new QGroupBox(QStringLiteral(" Generovať jedálny lístok "), this);
+    GenerovanieGroupBox->setObjectName(QStringLiteral("GenerovanieGroupBox"));
+    GenerovanieGroupBox->setFont(Pismo(ZakladnaVelkostPisma, true));
+    GenerovanieGroupBox->setGeometry(okraj, vyskaOkna - vyskaSkupiny - okraj, sirkaOkna - 2 * okraj + 1, vyskaSkupiny);
+    QWidget* vnutro = VnutroSkupiny(*GenerovanieGroupBox);
+
+    // Only the group box's caption is bold.
+    ZahrnutLabel = sTextom<QLabel>(vnutro, "ZahrnutLabel", QStringLiteral("Zahrnúť do jedálneho lístka:"), 14, 16);
+    const QString lenRanajky = QStringLiteral("Iba jedlá z kategórie raňajky.");
+    const QString lenPolievky = QStringLiteral("Iba jedlá z kategórie polievky.");
+    const QString hlavneJedla =
+        QStringLiteral("Jedlá zo všetkých kategórií okrem raňajky, polievky, dezerty, šaláty, múčniky a koláče.");
+    RanajkyCheckBox = sTextom<QCheckBox>(vnutro, "RanajkyCheckBox", QStringLiteral("Raňajky"), 22, 40, lenRanajky);
+    PolievkyCheckBox =
+        sTextom<QCheckBox>(vnutro, "PolievkyCheckBox", QStringLiteral("Polievky na obed"), 22, 64, lenPolievky);
+    PolievkyCheckBox->setChecked(true);
+    ObedyCheckBox = sTextom<QCheckBox>(vnutro, "ObedyCheckBox", QStringLiteral("Obedy"), 149, 40, hlavneJedla);
+    ObedyCheckBox->setChecked(true);
+    VecereCheckBox = sTextom<QCheckBox>(vnutro, "VecereCheckBox", QStringLiteral("Večere"), 149, 64, hlavneJedla);
+    BezOpakovaniaCheckBox = sTextom<QCheckBox>(
+        vnutro, "BezOpakovaniaCheckBox", QStringLiteral("Bez opakovania jedál"), 22, 64 + riadok,
+        QStringLiteral("Keď je zaškrtnuté, jedlo sa v jedálnom lístku zopakuje až vtedy, keď sa minú ostatné jedlá "
+                       "pre to isté jedlo dňa."));
+    PocetDniLabel = sTextom<QLabel>(vnutro, "PocetDniLabel", QStringLiteral("Počet dní:"), 246, 16);
+    Dni5RadioButton = sTextom<QRadioButton>(vnutro, "Dni5RadioButton", QStringLiteral("5 dní"), 254, 40);
+    Dni5RadioButton->setChecked(true);
+    Dni7RadioButton = sTextom<QRadioButton>(vnutro, "Dni7RadioButton", QStringLiteral("7 dní"), 254, 64);
+    // Tab reaches the pair of radio buttons once; the arrows choose between them.
+    Dni7RadioButton->setFocusPolicy(Qt::ClickFocus);
+
+    GenerovatButton = ovladac(new QPushButton(QStringLiteral("Generovať"), vnutro), "GenerovatButton");
+    GenerovatButton->setGeometry(408, 25, SirkaAspon(*GenerovatButton, 80), 25);
+    UlozitButton = ovladac(new QPushButton(QStringLiteral("Uložiť"), vnutro), "UlozitButton");
+    UlozitButton->setGeometry(408, 56, SirkaAspon(*UlozitButton, 80), 25);
+    // Ends where "Uložiť" ends, however wide its caption; the row keeps room
+    // on its left for one more button.
+    NakupnyZoznamButton = ovladac(new QPushButton(QStringLiteral("Nákupný zoznam"), vnutro), "NakupnyZoznamButton");
+    const int sirkaNakupu = SirkaAspon(*NakupnyZoznamButton, 80);
+    NakupnyZoznamButton->setGeometry(UlozitButton->geometry().right() + 1 - sirkaNakupu, 56 + radTlacidiel, sirkaNakupu,
+                                     25);
+    // In that room, as far from it as "Uložiť" stands from "Generovať" below.
+    TlacitButton = ovladac(new QPushButton(QStringLiteral("Tlačiť"), vnutro), "TlacitButton");
+    const int sirkaTlace = SirkaAspon(*TlacitButton, 80);
+    TlacitButton->setGeometry(NakupnyZoznamButton->x() - medzeraTlacidiel - sirkaTlace, NakupnyZoznamButton->y(),
+                              sirkaTlace, 25);
+    ukotveneVpravo_ = {{GenerovatButton, sirkaOkna - 408},
+                       {UlozitButton, sirkaOkna - 408},
+                       {NakupnyZoznamButton, sirkaOkna - NakupnyZoznamButton->x()},
+                       {TlacitButton, sirkaOkna - TlacitButton->x()}};
+
+    setTabOrder(Memo1, RanajkyCheckBox);
+    setTabOrder(RanajkyCheckBox, PolievkyCheckBox);
+    setTabOrder(PolievkyCheckBox, ObedyCheckBox);
+    setTabOrder(ObedyCheckBox, VecereCheckBox);
+    setTabOrder(VecereCheckBox, BezOpakovaniaCheckBox);
+    setTabOrder(BezOpakovaniaCheckBox, Dni5RadioButton);
+    setTabOrder(Dni5RadioButton, GenerovatButton);
+    setTabOrder(GenerovatButton, UlozitButton);
+    setTabOrder(UlozitButton, NakupnyZoznamButton);
+    setTabOrder(NakupnyZoznamButton, TlacitButton);
+    // Escape closes it from the plan's text too, which has no use for the key.
+    NastavKlavesyOkna(*this);
+
+    connect(GenerovatButton, &QPushButton::clicked, this, &TJedListokForm::GenerovatButtonClick);
+    connect(UlozitButton, &QPushButton::clicked, this, &TJedListokForm::UlozitButtonClick);
+    connect(NakupnyZoznamButton, &QPushButton::clicked, this, &TJedListokForm::NakupnyZoznamButtonClick);
+    connect(TlacitButton, &QPushButton::clicked, this, &TJedListokForm::TlacitButtonClick);
+    // A list needs a plan to read, and a print a text to print: the buttons
+    // follow every change of the text, typed, generated or cleared.
+    NakupnyZoznamButton->setEnabled(false);
+    TlacitButton->setEnabled(false);
+    connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
+        const bool text = !Memo1->document()->isEmpty();
+        NakupnyZoznamButton->setEnabled(text);
+        TlacitButton->setEnabled(text);
+    });
+
+    // Small enough to move aside, large enough that no control covers another.
+    setMinimumSize(440, 220 + riadok);
+    resize(sirkaOkna, vyskaOkna);
+    rozmiestni();
+}
+
+void TJedListokForm::Otvor() {
+    ZobrazOkno(*this, hlavne_);
+}
+
+void TJedListokForm::resizeEvent(QResizeEvent* udalost) {
+    QWidget::resizeEvent(udalost);
+    rozmiestni();
+}
+
+void TJedListokForm::rozmiestni() {
+    const int w = width();
+    const int h = height();
+    // Anchored to all four sides.
+    Memo1->setGeometry(okraj, okraj, w - 2 * okraj + 1, h - vyskaSkupiny - 3 * okraj);
+    // Anchored left, right and bottom.
+    GenerovanieGroupBox->setGeometry(okraj, h - vyskaSkupiny - okraj, w - 2 * okraj + 1, vyskaSkupiny);
+    // Anchored top and right, inside the group box.
+    for (const auto& [ovladac, odPravehoOkraja] : ukotveneVpravo_)
+        ovladac->move(w - odPravehoOkraja, ovladac->y());
+}
+
+void TJedListokForm::GenerovatButtonClick() {
+    const TDatabaza* db = hlavne_.Databaza();
+    if (!db)
+        return;
+    const bool nicZahrnute = !RanajkyCheckBox->isChecked() && !PolievkyCheckBox->isChecked() &&
+                             !ObedyCheckBox->isChecked() && !VecereCheckBox->isChecked();
+    if (nicZahrnute || (!Dni5RadioButton->isChecked() && !Dni7RadioButton->isChecked())) {
+        hlavne_.Dialogy().Sprava(this, nadpis,
+                                 QStringLiteral("Nezaškrtli ste nič zo \"Zahrnúť do jedálneho lístka\" alebo ste "
+                                                "nevybrali \"Počet dní\"!"),
+                                 TIkonaSpravy::Varovanie, TTlacidlaSpravy::Ok);
+        return;
+    }
+    const int32_t dni = Dni5RadioButton->isChecked() ? 5 : 7;
+    const std::string listok = GenerujJedalnyListok(*db, RanajkyCheckBox->isChecked(), PolievkyCheckBox->isChecked(),
+                                                    ObedyCheckBox->isChecked(), VecereCheckBox->isChecked(), dni,
+                                                    BezOpakovaniaCheckBox->isChecked());
+    Memo1->setPlainText(ZUtf8(JedalnyListokNaUpravu(listok)));
+}
+
+void TJedListokForm::UlozitButtonClick() {
+    UlozTextDoSuboru(hlavne_, *this, *Memo1, QStringLiteral("Nastala chyba pri ukladaní jedálneho lístka do súboru!"));
+}
+
+void TJedListokForm::NakupnyZoznamButtonClick() {
+    if (!hlavne_.Databaza() || Memo1->document()->isEmpty())
+        return;
+    if (!NakupnyZoznamForm)
+        NakupnyZoznamForm = new TNakupnyZoznamForm(hlavne_);
+    NakupnyZoznamForm->Zobraz(Utf8(TextPola(*Memo1)));
+}
+
+void TJedListokForm::TlacitButtonClick() {
+    if (!Memo1->document()->isEmpty())
+        VytlacText(hlavne_, *this, windowTitle(), TextPola(*Memo1));
+}

@@ -1,0 +1,50 @@
+#include "ui/platform/program_paths.h"
+
+#include "core/database.h"
+#include "storage/program_folders.h"
+#include "ui/widgets/combo_box.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+// A folder the system names but that does not exist is no place to start a
+// dialog in.
+std::string existujuci(const QString& priecinok) {
+    return !priecinok.isEmpty() && QFileInfo(priecinok).isDir() ? Utf8(priecinok) : std::string();
+}
+
+TPriecinkyProgramu priecinky(const TDatabaza* databaza) {
+    TPriecinkyProgramu p;
+    const QString program = QCoreApplication::applicationDirPath();
+    p.Program = Utf8(program);
+    p.ProgramZapisovatelny = QFileInfo(program).isWritable();
+    if (databaza && !databaza->CestaKSuboru.empty())
+        p.Databaza = existujuci(ZUtf8(databaza->CestaKSuboru));
+    p.Dokumenty = existujuci(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    p.Domov = existujuci(QDir::homePath());
+    // Not required to exist: it is created before the settings are written.
+    p.Konfiguracia = Utf8(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+    return p;
+}
+
+} // namespace
+
+QString PociatocnyPriecinokDialogov(const TDatabaza* databaza) {
+    return ZUtf8(VyberPriecinokDialogov(priecinky(databaza)));
+}
+
+QString CestaKSuboruNastaveni() {
+    return ZUtf8(VyberSuborNastaveni(priecinky(nullptr)));
+}
+
+void VytvorPriecinokSuboru(const QString& cesta) {
+    const QFileInfo subor(cesta);
+    // A bare name is the file in the working directory, which exists.
+    if (subor.fileName() == cesta)
+        return;
+    QDir().mkpath(subor.absolutePath());
+}

@@ -1,0 +1,50 @@
+#include "ui/platform/text_print.h"
+
+#include "core/database.h"
+#include "ui/main/MainUnit.h"
+#include "ui/platform/appearance.h"
+#include "ui/widgets/combo_box.h"
+#include "ui/platform/dialogs.h"
+
+#include <QPrinter>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace {
+
+// Pixel sizes at the screen's resolution, which the printed page keeps: the
+// windows' 11 pixels would print smaller than a book's text.
+constexpr int pismoTextu = 13;
+constexpr int pismoHlavicky = 16;
+
+} // namespace
+
+std::unique_ptr<QTextDocument> DokumentNaTlac(const QString& nazov, const QString& nazovDatabazy, QDate datum,
+                                              const QString& text) {
+    auto dokument = std::make_unique<QTextDocument>();
+    dokument->setDefaultFont(Pismo(pismoTextu));
+    QTextCursor kurzor(dokument.get());
+    QTextCharFormat hlavicka;
+    hlavicka.setFont(Pismo(pismoHlavicky, true));
+    kurzor.insertText(nazov + QStringLiteral(" – ") + nazovDatabazy, hlavicka);
+    // The text as typed: no character of it is read as markup.
+    kurzor.insertBlock();
+    kurzor.insertText(datum.toString(QStringLiteral("d. M. yyyy")) + QStringLiteral("\n\n") + text, QTextCharFormat());
+    return dokument;
+}
+
+void VytlacText(TMainForm& hlavne, QWidget& okno, const QString& nazov, const QString& text) {
+    const TDatabaza* db = hlavne.Databaza();
+    if (!db)
+        return;
+    QPrinter tlaciaren(QPrinter::HighResolution);
+    tlaciaren.setDocName(nazov);
+    if (!hlavne.Dialogy().VyberTlaciaren(&okno, tlaciaren))
+        return;
+    const auto dokument = DokumentNaTlac(nazov, ZUtf8(db->Nazov), QDate::currentDate(), text);
+    dokument->print(&tlaciaren);
+    if (tlaciaren.printerState() == QPrinter::Error)
+        hlavne.Dialogy().Sprava(&okno, QStringLiteral("Zelvora"), QStringLiteral("Nastala chyba pri tlači!"),
+                                TIkonaSpravy::Chyba, TTlacidlaSpravy::Ok);
+}

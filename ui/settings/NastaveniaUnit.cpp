@@ -1,0 +1,99 @@
+#include "ui/settings/NastaveniaUnit.h"
+
+#include "core/database.h"
+#include "ui/main/MainUnit.h"
+#include "ui/platform/appearance.h"
+#include "ui/platform/window_frame.h"
+#include "ui/platform/window_keys.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+
+namespace {
+
+QCheckBox* volba(QWidget* rodic, const char* meno, const QString& text, const QString& tip, int x, int y, int sirka,
+                 bool zaskrtnuta) {
+    auto* box = new QCheckBox(text, rodic);
+    box->setObjectName(QString::fromLatin1(meno));
+    box->setFont(Pismo());
+    box->setToolTip(tip);
+    box->setChecked(zaskrtnuta);
+    box->setGeometry(x, y, SirkaAspon(*box, sirka), 17);
+    return box;
+}
+
+} // namespace
+
+TNastaveniaForm::TNastaveniaForm(TMainForm& hlavne) : QWidget(&hlavne), hlavne_(hlavne) {
+    setObjectName(QStringLiteral("NastaveniaForm"));
+    setWindowTitle(QStringLiteral("Nastavenia"));
+    setWindowIcon(Ikona(QStringLiteral("nastavenia")));
+    NastavPevneOkno(*this, 374, 154);
+
+    HlavneGroupBox = new QGroupBox(QStringLiteral(" Hlavné nastavenia "), this);
+    HlavneGroupBox->setObjectName(QStringLiteral("HlavneGroupBox"));
+    HlavneGroupBox->setFont(Pismo(ZakladnaVelkostPisma, true));
+    HlavneGroupBox->setGeometry(8, 8, 352, 136);
+    QWidget* vnutro = VnutroSkupiny(*HlavneGroupBox);
+
+    AutoUkladanieCheckBox =
+        volba(vnutro, "AutoUkladanieCheckBox", QStringLiteral("Automatické ukladanie databázy pri zatváraní programu"),
+              QStringLiteral("Keď nie je zaškrtnuté, program sa bude pýtať, či má uložiť databázu, ak bola zmenená."),
+              14, 16, 285, false);
+    VypisMnozstvoCheckBox = volba(vnutro, "VypisMnozstvoCheckBox",
+                                  QStringLiteral("Vypisovať v zozname s potravinami aj ich množstvo na sklade"),
+                                  QString(), 14, 63, 312, true);
+    AutoPotravinyCheckBox =
+        volba(vnutro, "AutoPotravinyCheckBox",
+              QStringLiteral("Automaticky pridávať nové potraviny pri pridávaní/úprave jedál"),
+              QStringLiteral("Keď je zaškrtnuté, tak automaticky pri pridávaní/úprave jedál sa pridajú do databázy aj "
+                             "potraviny potrebné na prípravu týchto jedál, pokiaľ sa v databáze tieto potraviny "
+                             "nenachádzajú."),
+              14, 87, 323, true);
+    // This one lies on the window itself, over the group box.
+    VypisxCheckBox =
+        volba(this, "VypisxCheckBox", QStringLiteral("Vypisovať v zoznamoch \"!!!\" pokiaľ toho nie je dostatok"),
+              QStringLiteral("Keď je zaškrtnuté, program bude v zoznamoch vypisovať !!! pri potravinách "
+                             "pokiaľ potravina nie je na sklade, alebo pri jedlách, pokiaľ na ne nie je "
+                             "dostatok niektorej potraviny."),
+              24, 64, 285, true);
+    VypisxCheckBox->raise();
+    setTabOrder(AutoUkladanieCheckBox, VypisxCheckBox);
+    setTabOrder(VypisxCheckBox, VypisMnozstvoCheckBox);
+    setTabOrder(VypisMnozstvoCheckBox, AutoPotravinyCheckBox);
+    NastavKlavesyOkna(*this);
+
+    connect(VypisxCheckBox, &QCheckBox::toggled, this, &TNastaveniaForm::VypisxCheckBoxChange);
+    connect(VypisMnozstvoCheckBox, &QCheckBox::toggled, this, &TNastaveniaForm::VypisMnozstvoCheckBoxChange);
+    connect(AutoPotravinyCheckBox, &QCheckBox::toggled, this, &TNastaveniaForm::AutoPotravinyCheckBoxChange);
+}
+
+void TNastaveniaForm::Otvor() {
+    ZobrazOkno(*this, hlavne_);
+}
+
+void TNastaveniaForm::VypisxCheckBoxChange() {
+    TDatabaza* db = hlavne_.Databaza();
+    if (!db)
+        return;
+    db->Vypisx = VypisxCheckBox->isChecked();
+    hlavne_.Vypis(TDruhZaznamu::Potraviny);
+    hlavne_.Vypis(TDruhZaznamu::Jedla);
+}
+
+void TNastaveniaForm::AutoPotravinyCheckBoxChange() {
+    TDatabaza* db = hlavne_.Databaza();
+    if (!db)
+        return;
+    db->AutoPotraviny = AutoPotravinyCheckBox->isChecked();
+    hlavne_.Vypis(TDruhZaznamu::Potraviny);
+    hlavne_.Vypis(TDruhZaznamu::Jedla);
+}
+
+void TNastaveniaForm::VypisMnozstvoCheckBoxChange() {
+    TDatabaza* db = hlavne_.Databaza();
+    if (!db)
+        return;
+    db->VypisMnozstvo = VypisMnozstvoCheckBox->isChecked();
+    hlavne_.Vypis(TDruhZaznamu::Potraviny);
+}
