@@ -87,9 +87,9 @@ TEST(AddMeal, IngredientsBecomeFoodsOnlyWhenBothFlagsAllow) {
     }
 }
 
-// Mended: a refused add used to register its category, and a meal refused
-// for its name still added its ingredients as foods. A misspelled category of
-// the refused attempt then won over the corrected retry.
+// A refused add registers no category, and a meal refused for its name adds
+// none of its ingredients as foods: otherwise a misspelled category of the
+// refused attempt would win over the corrected retry.
 TEST(RefusedAdd, ChangesNothing) {
     struct {
         const char* pokus;
@@ -279,8 +279,8 @@ TEST_F(EditMeal, RenameMovesItAndAddsIngredients) {
     EXPECT_TRUE(DatabazaJeSpravna(d));
 }
 
-// Mended: an edit whose new text yields no ingredient used to keep its new
-// category and picture and clear the saved flag, although it was refused.
+// A refused edit, such as one whose new text yields no ingredient, keeps
+// neither its new category nor its picture and leaves the saved flag alone.
 TEST_F(EditMeal, RefusedEditsKeepTheMeal) {
     struct {
         const char *nazov, *text;

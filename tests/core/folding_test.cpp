@@ -19,18 +19,49 @@ TEST(Folding, FoldsAccentsAndCase) {
         {"Šťavnatá HRUŠKA", "stavnata hruska"},
         {"Ďatelinový med 2", "datelinovy med 2"},
         {"", ""},
-        {"ä", "a"},
-        {"Ä", "a"},
-        {"ô", "o"},
-        {"Ô", "o"},
-        {"ř", "r"},
-        {"ů", "u"},
-        {"ě", "e"},
         {"Mlieko 1,5% ", "mlieko 1,5% "},
         {"áäčéěíďľňóôřšťůúýžÁÄČÉĚÍĎĽŇÓÔŘŠŤŮÚÝŽ", "aaceeidlnoorstuuyzaaceeidlnoorstuuyz"},
     };
     for (const auto& p : pripady)
         EXPECT_EQ(BezDiakritiky(p.text), p.bezDiakritiky) << p.text;
+}
+
+// Each of the 36 letters on its own and between others: small and capital
+// fold to the same plain letter, and replacing keeps the capital.
+TEST(Folding, EachAccentedLetterBecomesItsPlainLetter) {
+    const struct {
+        const char* male;
+        const char* velke;
+        char zaklad;
+    } pismena[] = {
+        {"á", "Á", 'a'}, {"ä", "Ä", 'a'}, {"č", "Č", 'c'}, {"é", "É", 'e'}, {"ě", "Ě", 'e'}, {"í", "Í", 'i'},
+        {"ď", "Ď", 'd'}, {"ľ", "Ľ", 'l'}, {"ň", "Ň", 'n'}, {"ó", "Ó", 'o'}, {"ô", "Ô", 'o'}, {"ř", "Ř", 'r'},
+        {"š", "Š", 's'}, {"ť", "Ť", 't'}, {"ů", "Ů", 'u'}, {"ú", "Ú", 'u'}, {"ý", "Ý", 'y'}, {"ž", "Ž", 'z'},
+    };
+    for (const auto& p : pismena) {
+        SCOPED_TRACE(p.male);
+        const std::string zaklad(1, p.zaklad);
+        const std::string velky(1, static_cast<char>(p.zaklad - 'a' + 'A'));
+        EXPECT_EQ(BezDiakritiky(p.male), zaklad);
+        EXPECT_EQ(BezDiakritiky(p.velke), zaklad);
+        EXPECT_EQ(NahradZnaky(p.male), zaklad);
+        EXPECT_EQ(NahradZnaky(p.velke), velky);
+        EXPECT_EQ(BezDiakritiky(std::string("X") + p.velke + p.male + "ĺ"), "x" + zaklad + zaklad + "ĺ");
+    }
+}
+
+// Folded names order byte by byte: an accented letter sorts with its plain
+// letter rather than after z, names that differ only in accents and case are
+// one name, and a beginning comes before the longer name.
+TEST(Folding, FoldedNamesOrderAsPlainLetters) {
+    std::vector<std::string> mena = {"Žemľa", "zemiaky", "Čajník", "cesnak", "Ďatelina", "Dyňa",  "Šťava",
+                                     "Sýr",   "Ťava",    "tvaroh", "Ábel",   "ahoj",     "Zelér", "CAJ"};
+    std::stable_sort(mena.begin(), mena.end(),
+                     [](const std::string& a, const std::string& b) { return BezDiakritiky(a) < BezDiakritiky(b); });
+    EXPECT_EQ(mena, (std::vector<std::string>{"Ábel", "ahoj", "CAJ", "Čajník", "cesnak", "Ďatelina", "Dyňa", "Šťava",
+                                              "Sýr", "Ťava", "tvaroh", "Zelér", "zemiaky", "Žemľa"}));
+    EXPECT_EQ(BezDiakritiky("ČAJ"), BezDiakritiky("čaj"));
+    EXPECT_EQ(BezDiakritiky("Čaj"), BezDiakritiky("caj"));
 }
 
 TEST(Folding, ReplaceKeepsCase) {
@@ -62,6 +93,9 @@ TEST(Folding, NeverReadsPastTheEndOfAView) {
     EXPECT_EQ(BezDiakritiky(ciastocny), "\xC5");
 }
 
+// The letter table's layout is not left to the implementation: its length,
+// its hash and the slot where each colliding letter settles are part of the
+// folding's interface, so they are pinned here.
 TEST(Folding, HashAndSlots) {
     PripravTabulkuZnakov();
     EXPECT_EQ(HashZnaku(41411), 44);  // á

@@ -58,14 +58,14 @@ TEST(Ingredients, ParsesTexts) {
         {",", {}},
         {"Mäso 1 kg, Ryža 200 g, Olej 1 dl, Víno 5 ml, Syr 3 dag",
          {{"Mäso", 1, "kg"}, {"Ryža", 200, "g"}, {"Olej", 1, "dl"}, {"Víno", 5, "ml"}, {"Syr", 3, "dag"}}},
-        // Mended: after the fields have cycled, a name that reads as a unit
-        // used to make an item named "kg" with the unit "x".
+        // After the fields have cycled, a name that reads as a unit makes
+        // no item named "kg" with the unit "x".
         {"k 1 x g", {}},
-        // Mended: a leading line break and comma used to keep the comma.
+        // A leading line break and comma do not stay in the name.
         {"\n,Chlieb 2 ks", {{"Chlieb", 2, "ks"}}},
         {"\t,\r\n, Chlieb 2 ks", {{"Chlieb", 2, "ks"}}},
-        // Mended: one item per line, each ending in a comma, used to put the
-        // line break at the start of the next name.
+        // One item per line, each ending in a comma: the line break does not
+        // start the next name.
         {"Chlieb 2 ks,\nMlieko 1 l", {{"Chlieb", 2, "ks"}, {"Mlieko", 1, "l"}}},
         {"Chlieb 2 ks,\r\nMlieko 1 l", {{"Chlieb", 2, "ks"}, {"Mlieko", 1, "l"}}},
         {"Chlieb 2 ks ,\r\n\t Mlieko 1 l,\r\n", {{"Chlieb", 2, "ks"}, {"Mlieko", 1, "l"}}},

@@ -51,8 +51,8 @@ std::string Rozne(int n, int poslednaMnozstvo) {
     return text;
 }
 
-// Mended: the items of one food used to be compared with the stock each on
-// its own, so 600 g twice passed against 1 kg.
+// The items of one food are compared with the stock by their sum, not each
+// on its own: 600 g twice does not pass against 1 kg.
 TEST_F(StockCheck, ItemsOfOneFoodNeedTheirSum) {
     const struct {
         std::string text;

@@ -1,10 +1,9 @@
 #pragma once
 
-// The ingredient parser as it was written first: five passes over the text,
-// each building a new text, then a scanner. The program parses in one pass
-// now; this stays as the reference that the fast parser must match byte for
-// byte, in the tests and in the benchmarks. It is never linked into the
-// program.
+// The ingredient parser written plainly: five passes over the text, each
+// building a new text, then a scanner. The program parses in one pass; this
+// plain one is the reference that the fast parser must match byte for byte,
+// in the tests and in the benchmarks. It is never linked into the program.
 
 #include <cstdint>
 #include <string>

@@ -5,47 +5,94 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
-// Every reason is words, whatever the system reports: a number alone tells
-// the user nothing.
-TEST(StorageErrorReasons, EveryErrnoValueGetsASlovakSentence) {
-    for (int chyba = 1; chyba <= 133; ++chyba) {
-        SCOPED_TRACE(chyba);
-        const std::string popis = PopisChyby(chyba);
-        ASSERT_FALSE(popis.empty());
-        // The words come first; a number may only follow them.
-        EXPECT_TRUE((popis[0] >= 'a' && popis[0] <= 'z') || static_cast<unsigned char>(popis[0]) >= 0x80) << popis;
-        EXPECT_EQ(popis.find("č. "), std::string::npos) << popis;
-    }
-    EXPECT_EQ(PopisChyby(1000), "systém ohlásil neočakávanú chybu (kód 1000)");
+// Each reason a user may meet, with the words it is shown in; reasons that
+// mean the same to a user share their words.
+struct TDovod {
+    std::vector<int> chyby;
+    const char* popis;
+};
+
+const std::vector<TDovod> ZnameDovody = {
+    {{ChybaNieJeObycajnySubor}, "nie je to obyčajný súbor"},
+    {{ChybaSuborLenNaCitanie}, "súbor je len na čítanie"},
+    {{ChybaSymbolickyOdkaz}, "súbor je symbolický odkaz"},
+    {{EACCES}, "prístup odmietnutý"},
+    {{EPERM}, "operácia nie je povolená"},
+    {{ENOENT}, "súbor alebo priečinok neexistuje"},
+    {{ENOTDIR}, "niektorá časť cesty nie je priečinok"},
+    {{EISDIR}, "na tomto mieste je priečinok, nie súbor"},
+    {{EEXIST}, "súbor už existuje"},
+    {{ENOTEMPTY}, "priečinok nie je prázdny"},
+    {{ENOSPC}, "na disku nie je voľné miesto"},
+    {{EDQUOT}, "prekročená kvóta disku"},
+    {{EROFS}, "disk je iba na čítanie"},
+    {{EFBIG}, "súbor je príliš veľký"},
+    {{EOVERFLOW}, "súbor je pre tento systém príliš veľký"},
+    {{ENAMETOOLONG}, "príliš dlhý názov súboru"},
+    {{EILSEQ}, "názov súboru obsahuje neplatný znak"},
+    {{EIO}, "chyba pri čítaní alebo zápise na disk"},
+    {{EMFILE, ENFILE}, "príliš veľa otvorených súborov"},
+    {{ENOMEM}, "nedostatok pamäte"},
+    {{ENOBUFS}, "nedostatok systémových prostriedkov"},
+    {{EBUSY, ETXTBSY}, "súbor je práve používaný"},
+    {{EAGAIN}, "súbor je dočasne nedostupný, skúste to znova"},
+    {{EINTR}, "operácia bola prerušená"},
+    {{ECANCELED}, "operácia bola zrušená"},
+    {{ELOOP}, "príliš veľa symbolických odkazov v ceste"},
+    {{EMLINK}, "súbor má príliš veľa odkazov"},
+    {{EXDEV}, "súbor nemožno presunúť na iný disk"},
+    {{ENXIO, ENODEV}, "zariadenie neexistuje alebo nie je pripojené"},
+    {{EINVAL}, "systém odmietol neplatnú požiadavku"},
+    {{ENOSYS, EOPNOTSUPP}, "systém túto operáciu nepodporuje"},
+    {{ENOLCK}, "súbor sa nedá zamknúť"},
+    {{EDEADLK}, "súbor je zamknutý iným programom"},
+    {{EPIPE}, "spojenie bolo prerušené"},
+    {{EBADMSG}, "údaje sú poškodené"},
+    {{ENODATA}, "údaje nie sú k dispozícii"},
+    {{ENETDOWN, ENETUNREACH}, "sieť je nedostupná"},
+    {{ENOTCONN, ECONNRESET, ECONNABORTED, ENOLINK}, "spojenie so vzdialeným počítačom sa prerušilo"},
+    {{ECONNREFUSED}, "vzdialený počítač odmietol spojenie"},
+    {{EHOSTDOWN, EHOSTUNREACH}, "vzdialený počítač je nedostupný"},
+    {{ETIMEDOUT}, "vypršal čas na odpoveď"},
+    {{ESTALE}, "súbor na sieťovom disku už nie je dostupný"},
+    {{EREMOTEIO}, "chyba pri čítaní alebo zápise na vzdialený disk"},
+    {{EUCLEAN}, "súborový systém je poškodený"},
+    {{ENOMEDIUM}, "v mechanike nie je médium"},
+    {{EMEDIUMTYPE}, "nesprávny druh média"},
+};
+
+std::string Nahradny(int chyba) {
+    return "systém ohlásil neočakávanú chybu (kód " + std::to_string(chyba) + ")";
 }
 
-// The reasons a user meets when opening or saving have words of their own,
-// and so do the program's own.
-TEST(StorageErrorReasons, CommonReasonsHaveTheirOwnWords) {
-    const struct {
-        int chyba;
-        const char* popis;
-    } pripady[] = {
-        {ChybaNieJeObycajnySubor, "nie je to obyčajný súbor"},
-        {ChybaSuborLenNaCitanie, "súbor je len na čítanie"},
-        {ChybaSymbolickyOdkaz, "súbor je symbolický odkaz"},
-        {EACCES, "prístup odmietnutý"},
-        {ENOENT, "súbor alebo priečinok neexistuje"},
-        {EISDIR, "na tomto mieste je priečinok, nie súbor"},
-        {ENOSPC, "na disku nie je voľné miesto"},
-        {EAGAIN, "súbor je dočasne nedostupný, skúste to znova"},
-    };
-    for (const auto& p : pripady)
-        EXPECT_EQ(PopisChyby(p.chyba), p.popis) << p.chyba;
+TEST(StorageErrorReasons, EachKnownReasonHasItsOwnWords) {
+    std::set<std::string> popisy;
+    for (const TDovod& d : ZnameDovody) {
+        SCOPED_TRACE(d.popis);
+        for (int chyba : d.chyby)
+            EXPECT_EQ(PopisChyby(chyba), d.popis) << chyba;
+        EXPECT_TRUE(popisy.insert(d.popis).second) << "two reasons read alike";
+    }
+}
 
-    for (int chyba : {EAGAIN, EISDIR,  ENOENT, EACCES, EPERM,     EROFS,   ENOSPC, EDQUOT,    EIO,        ENAMETOOLONG,
-                      ELOOP,  ENOTDIR, EMFILE, ENFILE, EBUSY,     ETXTBSY, EXDEV,  EFBIG,     ENOMEM,     EEXIST,
-                      EINVAL, EINTR,   ENXIO,  ENODEV, EOVERFLOW, EILSEQ,  ESTALE, ETIMEDOUT, EOPNOTSUPP, ENOSYS})
-        EXPECT_EQ(PopisChyby(chyba).find("kód"), std::string::npos) << chyba << ": " << PopisChyby(chyba);
+// A reason the program has no words for still reads as a sentence, and its
+// number tells whoever looks into it which one it was.
+TEST(StorageErrorReasons, AnyOtherReasonNamesItsNumber) {
+    std::set<int> zname;
+    for (const TDovod& d : ZnameDovody)
+        zname.insert(d.chyby.begin(), d.chyby.end());
+    std::vector<int> ostatne = {0, -4, 1000};
+    for (int chyba = 1; chyba <= 133; ++chyba)
+        if (!zname.contains(chyba))
+            ostatne.push_back(chyba);
+    for (int chyba : ostatne)
+        EXPECT_EQ(PopisChyby(chyba), Nahradny(chyba));
 }
 
 } // namespace

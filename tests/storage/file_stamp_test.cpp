@@ -4,6 +4,7 @@
 #include "storage/database_file.h"
 #include "storage/file_stamp.h"
 #include "test_files.h"
+#include "unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -133,14 +134,15 @@ TEST_P(StorageFileStampLook, FindsOnlyOtherBytesOrAMissingFile) {
 
 TEST(StorageFileStamp, AnUnreadableFileIsNotCalledChanged) {
     test::DocasnyPriecinok priecinok;
-    const std::string cesta = priecinok / "domov.dat";
-    TDatabaza db(true, true, true, "x");
-    ASSERT_TRUE(UlozDoSuboru(db, cesta));
-    test::ZapisBajty(cesta, "iny obsah");
-    ASSERT_EQ(::chmod(cesta.c_str(), 0), 0);
-    if (::access(cesta.c_str(), R_OK) == 0)
-        GTEST_SKIP() << "this user can read a file without permissions";
-    EXPECT_EQ(PorovnajSoSuborom(*db.OdtlacokSuboru, cesta), TZmenaSuboru::Nezistitelna);
+    test::AkoObycajnyPouzivatel(priecinok.Cesta(), [&] {
+        const std::string cesta = priecinok / "domov.dat";
+        TDatabaza db(true, true, true, "x");
+        ASSERT_TRUE(UlozDoSuboru(db, cesta));
+        test::ZapisBajty(cesta, "iny obsah");
+        ASSERT_EQ(::chmod(cesta.c_str(), 0), 0);
+        ASSERT_NE(::access(cesta.c_str(), R_OK), 0) << "this user can read a file without permissions";
+        EXPECT_EQ(PorovnajSoSuborom(*db.OdtlacokSuboru, cesta), TZmenaSuboru::Nezistitelna);
+    });
 }
 
 } // namespace

@@ -158,7 +158,7 @@ TEST(LentTexts, RecordsReadShareOneCopyOfTheirCategory) {
     ASSERT_TRUE(NacitajZBajtov(db, std::string(obsah)));
     const TPotravina& bryndza = *db.NajdiPotravinu("bryndza");
     const TPotravina& mlieko = *db.NajdiPotravinu("mlieko");
-    // The second form folds like the first and takes its text, as ever.
+    // The second form folds like the first and takes its text.
     EXPECT_EQ(mlieko.Kategoria, "Mliečne výrobky");
     EXPECT_EQ(bryndza.Kategoria.data(), mlieko.Kategoria.data());
     EXPECT_FALSE(mlieko.Kategoria.JeVlastny());

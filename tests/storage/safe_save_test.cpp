@@ -6,6 +6,7 @@
 #include "storage/database_writer.h"
 #include "storage/safe_file_writer.h"
 #include "test_files.h"
+#include "unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -289,21 +290,22 @@ TEST(StorageSafeSave, PlacesThatCannotBeWrittenFailAndChangeNothing) {
 
 TEST(StorageSafeSave, ReadOnlyFolderKeepsTheOldFile) {
     DocasnyPriecinok priecinok;
-    const std::string cesta = priecinok / "domov.dat";
-    test::ZapisBajty(cesta, StaryObsah);
-    ::chmod(priecinok.Cesta().c_str(), 0555);
-    const std::string skuska = priecinok / "skuska";
-    if (FILE* f = std::fopen(skuska.c_str(), "w")) {
-        std::fclose(f);
-        std::remove(skuska.c_str());
-        ::chmod(priecinok.Cesta().c_str(), 0755);
-        GTEST_SKIP() << "this user may write into read-only folders";
-    }
-    TDatabaza db(true, true, true, "x");
-    pripravDatabazu(db);
-    EXPECT_FALSE(UlozDoSuboru(db, cesta));
-    EXPECT_EQ(test::PrecitajBajty(cesta), StaryObsah);
-    EXPECT_FALSE(db.Ulozena);
+    test::AkoObycajnyPouzivatel(priecinok.Cesta(), [&] {
+        const std::string cesta = priecinok / "domov.dat";
+        test::ZapisBajty(cesta, StaryObsah);
+        ASSERT_EQ(::chmod(priecinok.Cesta().c_str(), 0555), 0);
+        ASSERT_NE(::access(priecinok.Cesta().c_str(), W_OK), 0) << "this user may write into read-only folders";
+        const auto obsahPred = priecinok.Obsah();
+        TDatabaza db(true, true, true, "x");
+        pripravDatabazu(db);
+        const std::string popis = test::Popis(db);
+        std::string dovod;
+        EXPECT_FALSE(UlozDoSuboru(db, cesta, &dovod));
+        EXPECT_EQ(dovod, "prístup odmietnutý");
+        EXPECT_EQ(test::PrecitajBajty(cesta), StaryObsah);
+        EXPECT_EQ(priecinok.Obsah(), obsahPred);
+        ocakavajNezmenenu(db, popis);
+    });
     ::chmod(priecinok.Cesta().c_str(), 0755);
 }
 

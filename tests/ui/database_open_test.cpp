@@ -4,10 +4,11 @@
 #include "core/database.h"
 #include "storage/database_size.h"
 #include "ui/main/MainUnit.h"
-#include "ui/widgets/combo_box.h"
-#include "ui/widgets/list_box.h"
 #include "ui/program_fixture.h"
 #include "ui/program_messages.h"
+#include "ui/widgets/combo_box.h"
+#include "ui/widgets/list_box.h"
+#include "unprivileged.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -112,7 +113,7 @@ TEST_F(OpenTest, FileThatIsNoDatabaseLocksTheWindowAndDropsTheOpenDatabase) {
 
 struct TNecitatelny {
     const char* popis;
-    // Makes the path unreadable; false when this machine reads it anyway.
+    // Makes the path unreadable; false when this user reads it anyway.
     bool (*priprav)(const QString& cesta);
     const char* dovod;
     bool sDatabazou;
@@ -150,24 +151,27 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TNecitatelny>& info) { return std::string(info.param.popis); });
 
 TEST_P(UnreadableFile, IsReportedWithPathAndReasonAndChangesNothing) {
-    const QString cesta = Cesta(QStringLiteral("necitatelny.dat"));
-    if (!GetParam().priprav(cesta))
-        GTEST_SKIP() << "this user can read a file without permissions";
-    Spusti();
-    if (GetParam().sDatabazou)
-        OtvorUkazku();
-    const std::vector<QString> panely = Panely();
-    Otvor(cesta, TOdpovedSpravy::Ok);
-    EXPECT_EQ(dialogy.Spravy(), (std::vector{Chyba(ChybaCitania(cesta, QString::fromUtf8(GetParam().dovod)))}));
-    EXPECT_EQ(Panely(), panely);
-    OcakavajPristupnost(GetParam().sDatabazou);
-    if (!GetParam().sDatabazou) {
-        EXPECT_EQ(Hlavne().Databaza(), nullptr);
-        return;
-    }
-    ASSERT_NE(Hlavne().Databaza(), nullptr);
-    EXPECT_EQ(Hlavne().Databaza()->NazovSuboru, "domov.dat");
-    EXPECT_EQ(Polozky(Zoznam("PotravinyListBox")), UkazkaPotraviny);
+    test::AkoObycajnyPouzivatel(QFile::encodeName(priecinok.path()).constData(), [&] {
+        const QString cesta = Cesta(QStringLiteral("necitatelny.dat"));
+        ASSERT_TRUE(GetParam().priprav(cesta)) << "this user can read a file without permissions";
+        Spusti();
+        if (GetParam().sDatabazou)
+            OtvorUkazku();
+        const std::vector<QString> panely = Panely();
+        Otvor(cesta, TOdpovedSpravy::Ok);
+        EXPECT_EQ(dialogy.Spravy(), (std::vector{Chyba(ChybaCitania(cesta, QString::fromUtf8(GetParam().dovod)))}));
+        EXPECT_EQ(Panely(), panely);
+        OcakavajPristupnost(GetParam().sDatabazou);
+        if (GetParam().sDatabazou) {
+            ASSERT_NE(Hlavne().Databaza(), nullptr);
+            EXPECT_EQ(Hlavne().Databaza()->NazovSuboru, "domov.dat");
+            EXPECT_EQ(Polozky(Zoznam("PotravinyListBox")), UkazkaPotraviny);
+        } else {
+            EXPECT_EQ(Hlavne().Databaza(), nullptr);
+        }
+        // Where the steps ran in a process of their own, so did the dialogs.
+        dialogy.SkontrolujAVycisti();
+    });
 }
 
 } // namespace

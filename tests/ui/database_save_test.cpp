@@ -3,9 +3,10 @@
 
 #include "core/database.h"
 #include "ui/main/MainUnit.h"
-#include "ui/widgets/combo_box.h"
 #include "ui/program_fixture.h"
 #include "ui/program_messages.h"
+#include "ui/widgets/combo_box.h"
+#include "unprivileged.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -212,32 +213,35 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TZlyhanie>& info) { return std::string(info.param.popis); });
 
 TEST_P(FailedSave, IsReportedAndKeepsTheOldFileAndTheUnsavedDatabase) {
-    const QString f = Cesta(QStringLiteral("f"));
-    ASSERT_TRUE(QDir().mkdir(f));
-    UlozUkazkovuDatabazu(Utf8(f + QStringLiteral("/domov.dat")));
-    const QByteArray staryObsah = Obsah(f + QStringLiteral("/domov.dat"));
-    Spusti();
-    Otvor(f + QStringLiteral("/domov.dat"));
-    ZmenDatabazu();
-    if (!GetParam().pokaz(f))
-        GTEST_SKIP() << "this user can write to a read-only folder";
+    test::AkoObycajnyPouzivatel(QFile::encodeName(priecinok.path()).constData(), [&] {
+        const QString f = Cesta(QStringLiteral("f"));
+        ASSERT_TRUE(QDir().mkdir(f));
+        UlozUkazkovuDatabazu(Utf8(f + QStringLiteral("/domov.dat")));
+        const QByteArray staryObsah = Obsah(f + QStringLiteral("/domov.dat"));
+        Spusti();
+        Otvor(f + QStringLiteral("/domov.dat"));
+        ZmenDatabazu();
+        ASSERT_TRUE(GetParam().pokaz(f)) << "this user can write to a read-only folder";
 
-    QString cesta = f + QStringLiteral("/domov.dat");
-    if (GetParam().ulozitAko) {
-        cesta = QString::fromUtf8(GetParam().ulozitAko);
-        dialogy.VyberSubor(cesta);
-    }
-    dialogy.OdpovedzSpravu(TOdpovedSpravy::Ok);
-    Vykonaj(GetParam().ulozitAko ? "DatabazaUlozitAkoItem" : "DatabazaUlozitItem");
+        QString cesta = f + QStringLiteral("/domov.dat");
+        if (GetParam().ulozitAko) {
+            cesta = QString::fromUtf8(GetParam().ulozitAko);
+            dialogy.VyberSubor(cesta);
+        }
+        dialogy.OdpovedzSpravu(TOdpovedSpravy::Ok);
+        Vykonaj(GetParam().ulozitAko ? "DatabazaUlozitAkoItem" : "DatabazaUlozitItem");
 
-    EXPECT_EQ(dialogy.Spravy(), (std::vector{Chyba(ChybaUkladania(cesta, QString::fromUtf8(GetParam().dovod)))}));
-    EXPECT_EQ(Obsah(Cesta(QString::fromUtf8(GetParam().staraCesta))), staryObsah);
-    const TDatabaza& db = *Hlavne().Databaza();
-    EXPECT_FALSE(db.Ulozena);
-    EXPECT_EQ(db.NazovSuboru, "domov.dat");
-    EXPECT_EQ(ZUtf8(db.CestaKSuboru), f + QLatin1Char('/'));
-    EXPECT_EQ(db.PocetPotravin(), 5);
-    EXPECT_EQ(Panely()[0], QStringLiteral(" domov.dat*"));
+        EXPECT_EQ(dialogy.Spravy(), (std::vector{Chyba(ChybaUkladania(cesta, QString::fromUtf8(GetParam().dovod)))}));
+        EXPECT_EQ(Obsah(Cesta(QString::fromUtf8(GetParam().staraCesta))), staryObsah);
+        const TDatabaza& db = *Hlavne().Databaza();
+        EXPECT_FALSE(db.Ulozena);
+        EXPECT_EQ(db.NazovSuboru, "domov.dat");
+        EXPECT_EQ(ZUtf8(db.CestaKSuboru), f + QLatin1Char('/'));
+        EXPECT_EQ(db.PocetPotravin(), 5);
+        EXPECT_EQ(Panely()[0], QStringLiteral(" domov.dat*"));
+        // Where the steps ran in a process of their own, so did the dialogs.
+        dialogy.SkontrolujAVycisti();
+    });
 }
 
 } // namespace

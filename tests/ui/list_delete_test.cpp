@@ -4,9 +4,9 @@
 #include "core/database.h"
 #include "storage/database_size.h"
 #include "ui/main/MainUnit.h"
+#include "ui/program_fixture.h"
 #include "ui/widgets/combo_box.h"
 #include "ui/widgets/list_box.h"
-#include "ui/program_fixture.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -152,7 +152,8 @@ TEST_F(DeleteTest, OnlyTheDeleteKeyDeletesWithAnyModifier) {
     OtvorUkazku();
     TZoznamBox* potraviny = Zoznam("PotravinyListBox");
     KlikniNaPolozku(potraviny, 0, false);
-    // 46 was the Delete key's code, not the full stop's.
+    // Neither the full stop (whose code, 46, is the Delete key's in other
+    // key tables), Backspace nor Insert deletes.
     for (Qt::Key kluc : {Qt::Key_Period, Qt::Key_Backspace, Qt::Key_Insert})
         QTest::keyClick(potraviny, kluc);
     EXPECT_EQ(Hlavne().Databaza()->PocetPotravin(), 6);

@@ -1,11 +1,11 @@
 // Printing the meal plan and the shopping list: the print dialog through the
 // program's dialogs, and the text printed under its heading, here into a PDF
-// file as a printer the user picked would take it.
+// file as a printer the user picked would take it, read back with pdftotext.
 
 #include "records_fixture.h"
 
-#include "ui/plan/JedListokUnit.h"
 #include "ui/main/MainUnit.h"
+#include "ui/plan/JedListokUnit.h"
 #include "ui/plan/NakupnyZoznamUnit.h"
 #include "ui/platform/appearance.h"
 #include "ui/platform/text_print.h"
@@ -13,7 +13,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -38,19 +40,40 @@ protected:
         const char* nazov;
         std::function<QWidget*()> otvor;
         std::function<QPushButton*()> tlacidlo;
+        // The box whose text is printed.
+        const char* text;
     };
 
     std::vector<TOkno> Okna() {
         return {{"Jedálny lístok", [this] { return static_cast<QWidget*>(&Plan()); },
-                 [this] { return Plan().TlacitButton; }},
+                 [this] { return Plan().TlacitButton; }, "Memo1"},
                 {"Nákupný zoznam",
                  [this] {
                      Plan().NakupnyZoznamButtonClick();
                      return static_cast<QWidget*>(Plan().NakupnyZoznamForm);
                  },
-                 [this] { return Plan().NakupnyZoznamForm->TlacitButton; }}};
+                 [this] { return Plan().NakupnyZoznamForm->TlacitButton; }, "ZoznamMemo"}};
     }
 };
+
+// The lines of text in a PDF file as they stand on its pages, trimmed, blank
+// lines left out.
+QStringList TextPdf(const QString& pdf) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
+                                                  QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(30000) || pdftotext.exitStatus() != QProcess::NormalExit ||
+        pdftotext.exitCode() != 0) {
+        ADD_FAILURE() << "pdftotext (poppler-utils) could not read " << pdf.toStdString() << ": "
+                      << pdftotext.errorString().toStdString() << pdftotext.readAllStandardError().toStdString();
+        return {};
+    }
+    QStringList riadky;
+    for (const QString& riadok : QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (const QString r = QString(riadok).remove(QLatin1Char('\f')).trimmed(); !r.isEmpty())
+            riadky.append(r);
+    return riadky;
+}
 
 TEST_F(PrintingTest, PrintsEachWindowsTextIntoTheFileThePrintDialogChose) {
     for (const TOkno& o : Okna()) {
@@ -60,14 +83,33 @@ TEST_F(PrintingTest, PrintsEachWindowsTextIntoTheFileThePrintDialogChose) {
         EXPECT_EQ(tlacidlo->text(), QStringLiteral("Tlačiť"));
         const QString pdf = Cesta(QString::fromUtf8(o.nazov) + QStringLiteral(".pdf"));
         dialogy.TlacDoPdf(pdf);
+        const QDate den = QDate::currentDate();
         tlacidlo->click();
+        const QDate poTlaci = QDate::currentDate();
         ASSERT_EQ(dialogy.Zobrazene().size(), 1u);
         const auto* dialog = std::get_if<TSkriptovaneDialogy::TZobrazenaTlac>(&dialogy.Zobrazene().front());
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->nazovDokumentu, QString::fromUtf8(o.nazov));
-        const QByteArray obsah = Obsah(pdf);
-        EXPECT_TRUE(obsah.startsWith("%PDF-")) << obsah.left(20).toStdString();
-        EXPECT_GT(obsah.size(), 1000);
+        EXPECT_TRUE(Obsah(pdf).startsWith("%PDF-"));
+
+        // On the page: the heading, the day, then the window's text line by
+        // line; after it only page numbers.
+        const auto* box = o.otvor()->findChild<QPlainTextEdit*>(QString::fromLatin1(o.text));
+        ASSERT_NE(box, nullptr);
+        QStringList ocakavane = {QString::fromUtf8(o.nazov) + QStringLiteral(" – Domov"),
+                                 poTlaci.toString(QStringLiteral("d. M. yyyy"))};
+        for (const QString& riadok : box->toPlainText().split(QLatin1Char('\n')))
+            if (!riadok.trimmed().isEmpty())
+                ocakavane.append(riadok.trimmed());
+        ASSERT_GT(ocakavane.size(), 2) << "the window has no text to print";
+        QStringList vytlacene = TextPdf(pdf);
+        // The print may have crossed midnight.
+        if (den != poTlaci && vytlacene.size() > 1 && vytlacene[1] == den.toString(QStringLiteral("d. M. yyyy")))
+            vytlacene[1] = ocakavane[1];
+        EXPECT_EQ(vytlacene.mid(0, ocakavane.size()), ocakavane);
+        for (const QString& riadok : vytlacene.mid(ocakavane.size()))
+            EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9]+$")).match(riadok).hasMatch())
+                << riadok.toStdString();
         dialogy.SkontrolujAVycisti();
 
         // Cancelled, nothing is printed.

@@ -4,10 +4,11 @@
 
 #include "core/database.h"
 #include "ui/main/MainUnit.h"
-#include "ui/settings/NastaveniaUnit.h"
-#include "ui/widgets/combo_box.h"
 #include "ui/program_fixture.h"
 #include "ui/program_messages.h"
+#include "ui/settings/NastaveniaUnit.h"
+#include "ui/widgets/combo_box.h"
+#include "unprivileged.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -426,31 +427,29 @@ TEST_F(SharedFolderTest, ADatabaseWhoseLockCannotBeMadeOpensAndSaves) {
 }
 
 // A folder the program may not write into opens without a lock and without a
-// question; a save there fails as it always did, with its own message.
+// question; a save there fails with the message of any failed save.
 TEST_F(SharedFolderTest, AReadOnlyFolderOpensWithoutALock) {
     const QString f = Cesta(QStringLiteral("f"));
-    ASSERT_TRUE(QDir().mkdir(f));
-    const QString subor = f + QStringLiteral("/domov.dat");
-    UlozUkazkovuDatabazu(Utf8(subor));
-    ASSERT_TRUE(QFile::setPermissions(f, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    const auto vrat = [&] {
-        QFile::setPermissions(f, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    };
-    if (QLockFile skuska(f + QStringLiteral("/.skuska.lock")); skuska.tryLock(0)) {
-        skuska.unlock();
-        vrat();
-        GTEST_SKIP() << "this user can write to a read-only folder";
-    }
-    Spusti();
-    Otvor(subor);
-    ASSERT_NE(Hlavne().Databaza(), nullptr);
-    EXPECT_TRUE(dialogy.Volby().empty());
-    ZmenDatabazu();
-    dialogy.OdpovedzSpravu(TOdpovedSpravy::Ok);
-    Vykonaj("DatabazaUlozitItem");
-    EXPECT_EQ(dialogy.Spravy(), (std::vector{Chyba(ChybaUkladania(subor, QStringLiteral("prístup odmietnutý")))}));
-    EXPECT_TRUE(dialogy.Volby().empty());
-    vrat();
+    test::AkoObycajnyPouzivatel(QFile::encodeName(priecinok.path()).constData(), [&] {
+        ASSERT_TRUE(QDir().mkdir(f));
+        const QString subor = f + QStringLiteral("/domov.dat");
+        UlozUkazkovuDatabazu(Utf8(subor));
+        ASSERT_TRUE(QFile::setPermissions(f, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        ASSERT_FALSE(QLockFile(f + QStringLiteral("/.skuska.lock")).tryLock(0))
+            << "this user can write to a read-only folder";
+        Spusti();
+        Otvor(subor);
+        ASSERT_NE(Hlavne().Databaza(), nullptr);
+        EXPECT_TRUE(dialogy.Volby().empty());
+        ZmenDatabazu();
+        dialogy.OdpovedzSpravu(TOdpovedSpravy::Ok);
+        Vykonaj("DatabazaUlozitItem");
+        EXPECT_EQ(dialogy.Spravy(), (std::vector{Chyba(ChybaUkladania(subor, QStringLiteral("prístup odmietnutý")))}));
+        EXPECT_TRUE(dialogy.Volby().empty());
+        // Where the steps ran in a process of their own, so did the dialogs.
+        dialogy.SkontrolujAVycisti();
+    });
+    QFile::setPermissions(f, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 } // namespace
