@@ -38,6 +38,24 @@ void ocakavajNezmenenu(const TDatabaza& db, const std::string& popis) {
     test::OcakavajStaryStav(db);
 }
 
+// A save to `cesta` that fails for this reason, leaving the file `subor`, the
+// folder's entries and the database as they were.
+void ocakavajOdmietnute(const DocasnyPriecinok& priecinok, const std::string& cesta, const std::string& subor,
+                        const std::string& ocakavanyDovod) {
+    const auto obsahPred = priecinok.Obsah();
+    TDatabaza db(true, true, true, "x");
+    pripravDatabazu(db);
+    const std::string popis = test::Popis(db);
+    std::string dovod;
+
+    EXPECT_FALSE(UlozDoSuboru(db, cesta, &dovod));
+
+    EXPECT_EQ(dovod, ocakavanyDovod);
+    EXPECT_EQ(test::PrecitajBajty(subor), StaryObsah);
+    EXPECT_EQ(priecinok.Obsah(), obsahPred);
+    ocakavajNezmenenu(db, popis);
+}
+
 } // namespace
 
 // The two ways of writing the new file: without a name until it is whole,
@@ -295,16 +313,7 @@ TEST(StorageSafeSave, ReadOnlyFolderKeepsTheOldFile) {
         test::ZapisBajty(cesta, StaryObsah);
         ASSERT_EQ(::chmod(priecinok.Cesta().c_str(), 0555), 0);
         ASSERT_NE(::access(priecinok.Cesta().c_str(), W_OK), 0) << "this user may write into read-only folders";
-        const auto obsahPred = priecinok.Obsah();
-        TDatabaza db(true, true, true, "x");
-        pripravDatabazu(db);
-        const std::string popis = test::Popis(db);
-        std::string dovod;
-        EXPECT_FALSE(UlozDoSuboru(db, cesta, &dovod));
-        EXPECT_EQ(dovod, "prístup odmietnutý");
-        EXPECT_EQ(test::PrecitajBajty(cesta), StaryObsah);
-        EXPECT_EQ(priecinok.Obsah(), obsahPred);
-        ocakavajNezmenenu(db, popis);
+        ocakavajOdmietnute(priecinok, cesta, cesta, "prístup odmietnutý");
     });
     ::chmod(priecinok.Cesta().c_str(), 0755);
 }
@@ -355,21 +364,10 @@ TEST(StorageSafeSave, ReadOnlyFileIsKeptAndTheSaveFails) {
             cesta = priecinok / "odkaz.dat";
             std::filesystem::create_symlink("domov.dat", cesta);
         }
-        const auto obsahPred = priecinok.Obsah();
-        TDatabaza db(true, true, true, "x");
-        pripravDatabazu(db);
-        const std::string popis = test::Popis(db);
-        std::string dovod;
-
-        EXPECT_FALSE(UlozDoSuboru(db, cesta, &dovod));
-
-        EXPECT_EQ(dovod, "súbor je len na čítanie");
-        EXPECT_EQ(test::PrecitajBajty(subor), StaryObsah);
-        EXPECT_EQ(priecinok.Obsah(), obsahPred);
+        ocakavajOdmietnute(priecinok, cesta, subor, "súbor je len na čítanie");
         struct stat st {};
         ASSERT_EQ(::stat(subor.c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & 07777, p.prava);
-        ocakavajNezmenenu(db, popis);
     }
 }
 
