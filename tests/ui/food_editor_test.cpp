@@ -2,8 +2,9 @@
 
 #include "core/database.h"
 #include "core/folding.h"
-#include "ui/main/MainUnit.h"
 #include "ui/editors/PotravinaUnit.h"
+#include "ui/main/MainUnit.h"
+#include "ui/platform/text_conversion.h"
 #include "ui/widgets/combo_box.h"
 #include "ui/widgets/list_box.h"
 #include "ui/widgets/status_bar.h"

@@ -7,8 +7,9 @@
 #include "core/database.h"
 #include "core/list_item_name.h"
 #include "ui/editors/JedloUnit.h"
-#include "ui/main/MainUnit.h"
 #include "ui/editors/PotravinaUnit.h"
+#include "ui/main/MainUnit.h"
+#include "ui/platform/text_conversion.h"
 #include "ui/widgets/combo_box.h"
 #include "ui/widgets/list_box.h"
 

@@ -4,6 +4,7 @@
 #include "core/folding.h"
 #include "ui/editors/JedloUnit.h"
 #include "ui/main/MainUnit.h"
+#include "ui/platform/text_conversion.h"
 #include "ui/widgets/combo_box.h"
 #include "ui/widgets/list_box.h"
 #include "ui/widgets/status_bar.h"

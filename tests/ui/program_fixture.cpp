@@ -3,10 +3,11 @@
 #include "core/database.h"
 #include "storage/database_file.h"
 #include "ui/main/MainUnit.h"
+#include "ui/main/program_windows.h"
+#include "ui/platform/text_conversion.h"
 #include "ui/settings/NastaveniaUnit.h"
 #include "ui/widgets/combo_box.h"
 #include "ui/widgets/list_box.h"
-#include "ui/main/program_windows.h"
 #include "ui/widgets/status_bar.h"
 
 #include <QAction>

@@ -4,10 +4,10 @@
 
 #include "core/database.h"
 #include "ui/main/MainUnit.h"
-#include "ui/settings/NastaveniaUnit.h"
-#include "ui/widgets/combo_box.h"
+#include "ui/platform/text_conversion.h"
 #include "ui/program_fixture.h"
 #include "ui/program_messages.h"
+#include "ui/settings/NastaveniaUnit.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

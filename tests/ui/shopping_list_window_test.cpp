@@ -5,12 +5,12 @@
 
 #include "core/database.h"
 #include "mealplan/shopping_list.h"
-#include "ui/plan/JedListokUnit.h"
 #include "ui/main/MainUnit.h"
+#include "ui/plan/JedListokUnit.h"
 #include "ui/plan/NakupnyZoznamUnit.h"
-#include "ui/widgets/combo_box.h"
-#include "ui/widgets/list_box.h"
 #include "ui/platform/program_paths.h"
+#include "ui/platform/text_conversion.h"
+#include "ui/widgets/list_box.h"
 
 #include <QAction>
 #include <QApplication>

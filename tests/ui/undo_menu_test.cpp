@@ -5,10 +5,11 @@
 
 #include "core/database.h"
 #include "storage/database_size.h"
-#include "ui/search/HladatUnit.h"
 #include "ui/editors/JedloUnit.h"
-#include "ui/main/MainUnit.h"
 #include "ui/editors/PotravinaUnit.h"
+#include "ui/main/MainUnit.h"
+#include "ui/platform/text_conversion.h"
+#include "ui/search/HladatUnit.h"
 #include "ui/widgets/combo_box.h"
 #include "ui/widgets/list_box.h"
 

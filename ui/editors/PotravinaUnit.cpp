@@ -5,15 +5,16 @@
 #include "core/ingredients.h"
 #include "core/input_rules.h"
 #include "core/list_views.h"
-#include "ui/main/MainUnit.h"
-#include "ui/platform/appearance.h"
-#include "ui/widgets/combo_box.h"
-#include "ui/platform/dialogs.h"
 #include "ui/editors/editor_parts.h"
 #include "ui/editors/picture_choice.h"
-#include "ui/widgets/picture_preview.h"
+#include "ui/main/MainUnit.h"
+#include "ui/platform/appearance.h"
+#include "ui/platform/dialogs.h"
+#include "ui/platform/text_conversion.h"
 #include "ui/platform/window_frame.h"
 #include "ui/platform/window_keys.h"
+#include "ui/widgets/combo_box.h"
+#include "ui/widgets/picture_preview.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -7,8 +7,8 @@
 #include "core/stock_changes.h"
 #include "core/stock_check.h"
 #include "ui/main/MainUnit.h"
-#include "ui/widgets/combo_box.h"
 #include "ui/platform/dialogs.h"
+#include "ui/platform/text_conversion.h"
 #include "ui/widgets/list_box.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/widgets/record_kind.h"
+#include "ui/main/record_kind.h"
 
 #include <QMainWindow>
 #include <QString>

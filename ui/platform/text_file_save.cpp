@@ -4,9 +4,9 @@
 #include "storage/file_names.h"
 #include "storage/safe_file_writer.h"
 #include "ui/main/MainUnit.h"
-#include "ui/widgets/combo_box.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/program_paths.h"
+#include "ui/platform/text_conversion.h"
 
 #include <QFileInfo>
 #include <QPlainTextEdit>

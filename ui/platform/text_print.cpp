@@ -3,8 +3,8 @@
 #include "core/database.h"
 #include "ui/main/MainUnit.h"
 #include "ui/platform/appearance.h"
-#include "ui/widgets/combo_box.h"
 #include "ui/platform/dialogs.h"
+#include "ui/platform/text_conversion.h"
 
 #include <QPrinter>
 #include <QTextCharFormat>

@@ -3,11 +3,11 @@
 #include "core/search.h"
 #include "ui/main/MainUnit.h"
 #include "ui/platform/appearance.h"
-#include "ui/widgets/combo_box.h"
 #include "ui/platform/dialogs.h"
-#include "ui/widgets/list_box.h"
+#include "ui/platform/text_conversion.h"
 #include "ui/platform/window_frame.h"
 #include "ui/platform/window_keys.h"
+#include "ui/widgets/list_box.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
