@@ -6,7 +6,7 @@
 #include "core/list_views.h"
 #include "ui/editors/editor_parts.h"
 #include "ui/editors/picture_choice.h"
-#include "ui/main/MainUnit.h"
+#include "ui/main/program_context.h"
 #include "ui/platform/appearance.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/text_conversion.h"
@@ -41,7 +41,7 @@ const QString nazovObsadeny = QStringLiteral("Jedlo s takýmto názvom sa už v 
 
 } // namespace
 
-TJedloForm::TJedloForm(TMainForm& hlavne) : QWidget(&hlavne), hlavne_(hlavne) {
+TJedloForm::TJedloForm(TKontextProgramu& program) : QWidget(&program.HlavneOkno()), program_(program) {
     setObjectName(QStringLiteral("JedloForm"));
     setWindowTitle(QStringLiteral("Pridať jedlo"));
     setWindowIcon(Ikona(QStringLiteral("editor")));
@@ -87,12 +87,12 @@ TJedloForm::TJedloForm(TMainForm& hlavne) : QWidget(&hlavne), hlavne_(hlavne) {
 }
 
 void TJedloForm::Otvor(int32_t index) {
-    const TDatabaza* db = hlavne_.Databaza();
+    const TDatabaza* db = program_.Databaza();
     if (!db || (index != -1 && !db->ZobrazeneJedlo(index)))
         return;
     IndexJedla = index;
     FormShow();
-    ZobrazOkno(*this, hlavne_);
+    ZobrazOkno(*this, program_.HlavneOkno());
     // The record's picture is drawn once the editor is on screen, so that a
     // picture that cannot be decoded is reported over the editor it belongs
     // to rather than before it.
@@ -101,7 +101,7 @@ void TJedloForm::Otvor(int32_t index) {
 }
 
 void TJedloForm::FormShow() {
-    const TDatabaza& db = *hlavne_.Databaza();
+    const TDatabaza& db = *program_.Databaza();
     ObrazokImage->Vycisti();
     NazovEdit->setFocus();
     VypisKategorieJedal(db, *KategoriaComboBox, false);
@@ -130,12 +130,12 @@ void TJedloForm::FormShow() {
 }
 
 void TJedloForm::ZobrazitObrazokButtonClick() {
-    if (const TDatabaza* db = hlavne_.Databaza())
-        ObrazokImage->Zobraz(*db, ObrazokEdit->text(), hlavne_.Dialogy());
+    if (const TDatabaza* db = program_.Databaza())
+        ObrazokImage->Zobraz(*db, ObrazokEdit->text(), program_.Dialogy());
 }
 
 void TJedloForm::VybratObrazokButtonClick() {
-    if (!VyberObrazokDoPola(*this, hlavne_.Databaza(), hlavne_.Dialogy(), *ObrazokEdit))
+    if (!VyberObrazokDoPola(*this, program_.Databaza(), program_.Dialogy(), *ObrazokEdit))
         return;
     // The picture just chosen is shown at once, also in an editor that opened
     // without its picture column.
@@ -145,7 +145,7 @@ void TJedloForm::VybratObrazokButtonClick() {
 }
 
 void TJedloForm::OkButtonClick() {
-    TDatabaza* db = hlavne_.Databaza();
+    TDatabaza* db = program_.Databaza();
     if (!db)
         return;
     const std::string nazov = Utf8(NazovEdit->text());
@@ -154,10 +154,10 @@ void TJedloForm::OkButtonClick() {
     // Line breaks are single LF characters here, and count as one each.
     const std::string potraviny = Utf8(PotravinyMemo->toPlainText());
     if (!SuUdajeJedlaSpravne(nazov, kategoria, obrazok, potraviny)) {
-        ChybaVstupu(hlavne_.Dialogy(), this, chybnyVstup);
+        ChybaVstupu(program_.Dialogy(), this, chybnyVstup);
         return;
     }
-    const std::string zvolenaKategoria = hlavne_.VybranaKategoria(TDruhZaznamu::Jedla);
+    const std::string zvolenaKategoria = program_.VybranaKategoria(TDruhZaznamu::Jedla);
     const bool pridat = IndexJedla == -1;
 
     // The list may have been refiltered, reordered or cut since the editor
@@ -166,7 +166,7 @@ void TJedloForm::OkButtonClick() {
     if (!pridat) {
         upravovane = db->NajdiJedlo(upravovane_);
         if (!upravovane) {
-            ChybaVstupu(hlavne_.Dialogy(), this, jedloZmizlo);
+            ChybaVstupu(program_.Dialogy(), this, jedloZmizlo);
             return;
         }
     }
@@ -174,7 +174,7 @@ void TJedloForm::OkButtonClick() {
     // that cannot be saved under its name anyway.
     const TJedlo* rovnakyNazov = db->NajdiJedlo(BezDiakritiky(nazov));
     if (rovnakyNazov && rovnakyNazov != upravovane) {
-        ChybaVstupu(hlavne_.Dialogy(), this, pridat ? pridanieOdmietnute : nazovObsadeny);
+        ChybaVstupu(program_.Dialogy(), this, pridat ? pridanieOdmietnute : nazovObsadeny);
         return;
     }
     const std::optional<std::string> text = PripravenePotraviny(potraviny, upravovane);
@@ -183,15 +183,15 @@ void TJedloForm::OkButtonClick() {
 
     if (pridat) {
         if (!db->PridajJedlo(nazov, kategoria, *text, obrazok, true)) {
-            ChybaVstupu(hlavne_.Dialogy(), this, pridanieOdmietnute);
+            ChybaVstupu(program_.Dialogy(), this, pridanieOdmietnute);
             return;
         }
     } else if (!db->UpravJedlo(*upravovane, nazov, kategoria, *text, obrazok)) {
-        ChybaVstupu(hlavne_.Dialogy(), this, upravaOdmietnuta);
+        ChybaVstupu(program_.Dialogy(), this, upravaOdmietnuta);
         return;
     }
-    hlavne_.ObnovPoUlozeni(TDruhZaznamu::Jedla, zvolenaKategoria);
-    hlavne_.UkazZaznam(TDruhZaznamu::Jedla, BezDiakritiky(nazov));
+    program_.ObnovPoUlozeni(TDruhZaznamu::Jedla, zvolenaKategoria);
+    program_.UkazZaznam(TDruhZaznamu::Jedla, BezDiakritiky(nazov));
     hide();
 }
 
@@ -202,13 +202,13 @@ std::optional<std::string> TJedloForm::PripravenePotraviny(const std::string& na
         return napisane;
     const TNapisanePotraviny potraviny = PrecitajNapisanePotraviny(napisane);
     if (potraviny.Precitane.empty()) {
-        ChybaVstupu(hlavne_.Dialogy(), this, upravovane ? upravaOdmietnuta : pridanieOdmietnute);
+        ChybaVstupu(program_.Dialogy(), this, upravovane ? upravaOdmietnuta : pridanieOdmietnute);
         return std::nullopt;
     }
     if (!potraviny.Neprecitane.empty()) {
         const QString nadpis = upravovane ? QStringLiteral("Upraviť jedlo") : QStringLiteral("Pridať jedlo");
-        if (hlavne_.Dialogy().Sprava(this, nadpis, ZUtf8(OtazkaNaNeprecitanePotraviny(potraviny)),
-                                     TIkonaSpravy::Varovanie, TTlacidlaSpravy::AnoNie) != TOdpovedSpravy::Ano)
+        if (program_.Dialogy().Sprava(this, nadpis, ZUtf8(OtazkaNaNeprecitanePotraviny(potraviny)),
+                                      TIkonaSpravy::Varovanie, TTlacidlaSpravy::AnoNie) != TOdpovedSpravy::Ano)
             return std::nullopt;
     }
     return potraviny.Precitane;

@@ -13,7 +13,7 @@ class QLineEdit;
 class QPushButton;
 class TJedlo;
 class TKategorieBox;
-class TMainForm;
+class TKontextProgramu;
 class TNahladObrazku;
 
 // The meal editor: adds a new meal or changes the one chosen in the main
@@ -21,7 +21,7 @@ class TNahladObrazku;
 class TJedloForm final : public QWidget {
     Q_OBJECT
 public:
-    explicit TJedloForm(TMainForm& hlavne);
+    explicit TJedloForm(TKontextProgramu& program);
 
     // -1 adds a new meal; otherwise the list position of the meal to edit.
     int32_t IndexJedla = -1;
@@ -58,7 +58,7 @@ private:
     // read. Nothing when it is not to be saved (the user has been told).
     std::optional<std::string> PripravenePotraviny(const std::string& napisane, const TJedlo* upravovane);
 
-    TMainForm& hlavne_;
+    TKontextProgramu& program_;
     // The folded name of the meal being edited, which identifies it however
     // the main window's lists have changed since the editor was opened.
     std::string upravovane_;

@@ -7,7 +7,7 @@
 #include "core/list_views.h"
 #include "ui/editors/editor_parts.h"
 #include "ui/editors/picture_choice.h"
-#include "ui/main/MainUnit.h"
+#include "ui/main/program_context.h"
 #include "ui/platform/appearance.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/text_conversion.h"
@@ -41,7 +41,7 @@ const QString potravinaZmizla = QStringLiteral("Upravovaná potravina už v data
 
 } // namespace
 
-TPotravinaForm::TPotravinaForm(TMainForm& hlavne) : QWidget(&hlavne), hlavne_(hlavne) {
+TPotravinaForm::TPotravinaForm(TKontextProgramu& program) : QWidget(&program.HlavneOkno()), program_(program) {
     setObjectName(QStringLiteral("PotravinaForm"));
     setWindowTitle(QStringLiteral("Pridať potravinu"));
     setWindowIcon(Ikona(QStringLiteral("editor")));
@@ -85,12 +85,12 @@ TPotravinaForm::TPotravinaForm(TMainForm& hlavne) : QWidget(&hlavne), hlavne_(hl
 }
 
 void TPotravinaForm::Otvor(int32_t index) {
-    const TDatabaza* db = hlavne_.Databaza();
+    const TDatabaza* db = program_.Databaza();
     if (!db || (index != -1 && !db->ZobrazenaPotravina(index)))
         return;
     IndexPotraviny = index;
     FormShow();
-    ZobrazOkno(*this, hlavne_);
+    ZobrazOkno(*this, program_.HlavneOkno());
     // The record's picture is drawn once the editor is on screen, so that a
     // picture that cannot be decoded is reported over the editor it belongs
     // to rather than before it.
@@ -99,7 +99,7 @@ void TPotravinaForm::Otvor(int32_t index) {
 }
 
 void TPotravinaForm::FormShow() {
-    const TDatabaza& db = *hlavne_.Databaza();
+    const TDatabaza& db = *program_.Databaza();
     ObrazokImage->Vycisti();
     NazovEdit->setFocus();
     JednotkaMnComboBox->clear();
@@ -141,12 +141,12 @@ void TPotravinaForm::FormShow() {
 }
 
 void TPotravinaForm::ZobrazitObrazokButtonClick() {
-    if (const TDatabaza* db = hlavne_.Databaza())
-        ObrazokImage->Zobraz(*db, ObrazokEdit->text(), hlavne_.Dialogy());
+    if (const TDatabaza* db = program_.Databaza())
+        ObrazokImage->Zobraz(*db, ObrazokEdit->text(), program_.Dialogy());
 }
 
 void TPotravinaForm::VybratObrazokButtonClick() {
-    if (!VyberObrazokDoPola(*this, hlavne_.Databaza(), hlavne_.Dialogy(), *ObrazokEdit))
+    if (!VyberObrazokDoPola(*this, program_.Databaza(), program_.Dialogy(), *ObrazokEdit))
         return;
     // The picture just chosen is shown at once, also in an editor that opened
     // without its picture column.
@@ -156,7 +156,7 @@ void TPotravinaForm::VybratObrazokButtonClick() {
 }
 
 void TPotravinaForm::OkButtonClick() {
-    TDatabaza* db = hlavne_.Databaza();
+    TDatabaza* db = program_.Databaza();
     if (!db)
         return;
     const std::string nazov = Utf8(NazovEdit->text());
@@ -177,7 +177,7 @@ void TPotravinaForm::OkButtonClick() {
                                     JednotkyMnozstva.begin());
     }
     if (!SuUdajePotravinySpravne(nazov, kategoria, mnozstvo, jednotka >= 0, obrazok)) {
-        ChybaVstupu(hlavne_.Dialogy(), this, chybnyVstup);
+        ChybaVstupu(program_.Dialogy(), this, chybnyVstup);
         return;
     }
     if (cele) {
@@ -186,11 +186,11 @@ void TPotravinaForm::OkButtonClick() {
     }
     const int32_t hodnota = *NacitajMnozstvo(mnozstvo);
     const std::string jednotkaMn(JednotkyMnozstva[static_cast<size_t>(jednotka)]);
-    const std::string zvolenaKategoria = hlavne_.VybranaKategoria(TDruhZaznamu::Potraviny);
+    const std::string zvolenaKategoria = program_.VybranaKategoria(TDruhZaznamu::Potraviny);
 
     if (IndexPotraviny == -1) {
         if (!db->PridajPotravinu(nazov, kategoria, hodnota, jednotkaMn, obrazok)) {
-            ChybaVstupu(hlavne_.Dialogy(), this, nazovObsadeny);
+            ChybaVstupu(program_.Dialogy(), this, nazovObsadeny);
             return;
         }
     } else {
@@ -198,15 +198,15 @@ void TPotravinaForm::OkButtonClick() {
         // opened: the food is found by its name, not by its old position.
         TPotravina* p = db->NajdiPotravinu(upravovana_);
         if (!p) {
-            ChybaVstupu(hlavne_.Dialogy(), this, potravinaZmizla);
+            ChybaVstupu(program_.Dialogy(), this, potravinaZmizla);
             return;
         }
         if (!db->UpravPotravinu(*p, nazov, kategoria, hodnota, jednotkaMn, obrazok)) {
-            ChybaVstupu(hlavne_.Dialogy(), this, nazovObsadeny);
+            ChybaVstupu(program_.Dialogy(), this, nazovObsadeny);
             return;
         }
     }
-    hlavne_.ObnovPoUlozeni(TDruhZaznamu::Potraviny, zvolenaKategoria);
-    hlavne_.UkazZaznam(TDruhZaznamu::Potraviny, BezDiakritiky(nazov));
+    program_.ObnovPoUlozeni(TDruhZaznamu::Potraviny, zvolenaKategoria);
+    program_.UkazZaznam(TDruhZaznamu::Potraviny, BezDiakritiky(nazov));
     hide();
 }

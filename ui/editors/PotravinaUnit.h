@@ -10,7 +10,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class TKategorieBox;
-class TMainForm;
+class TKontextProgramu;
 class TNahladObrazku;
 
 // The food editor: adds a new food or changes the one chosen in the main
@@ -18,7 +18,7 @@ class TNahladObrazku;
 class TPotravinaForm final : public QWidget {
     Q_OBJECT
 public:
-    explicit TPotravinaForm(TMainForm& hlavne);
+    explicit TPotravinaForm(TKontextProgramu& program);
 
     // -1 adds a new food; otherwise the list position of the food to edit.
     int32_t IndexPotraviny = -1;
@@ -51,7 +51,7 @@ public:
     static constexpr int UzkaSirka = 192;
 
 private:
-    TMainForm& hlavne_;
+    TKontextProgramu& program_;
     // The folded name of the food being edited, which identifies it however
     // the main window's lists have changed since the editor was opened.
     std::string upravovana_;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/main/record_kind.h"
+#include "ui/main/program_context.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -33,7 +33,7 @@ class TZoznamBox;
 // the menu and the status bar. It owns the one open database and hands it to
 // the other windows; while none is open, everything that needs one is
 // disabled.
-class TMainForm final : public QMainWindow {
+class TMainForm final : public QMainWindow, public TKontextProgramu {
     Q_OBJECT
 public:
     // `suborNastaveni` is the settings file read at start and written at exit.
@@ -45,8 +45,9 @@ public:
     void NastavOkna(TJedloForm* jedlo, TPotravinaForm* potravina, TJedListokForm* jedListok,
                     TNastaveniaForm* nastavenia, TOprogrameForm* oprograme, THladatForm* hladat);
 
-    TDatabaza* Databaza() const { return Databaza_.get(); }
-    TDialogy& Dialogy() const { return dialogy_; }
+    QWidget& HlavneOkno() override { return *this; }
+    TDatabaza* Databaza() const override { return Databaza_.get(); }
+    TDialogy& Dialogy() const override { return dialogy_; }
 
     // The start-up steps, run once before the window is first shown: lock the
     // interface, read the settings.
@@ -74,22 +75,19 @@ public:
     void OdstranitJedloButtonClick();
     void ObnovPotraviny();
     void ObnovJedla();
-    // Refills the lists after an editor saved a record of this kind: the
-    // category boxes, the category filters, both lists and the status bar.
-    // `kategoria` is the category that was chosen in this kind's box before
-    // the save.
-    void ObnovPoUlozeni(TDruhZaznamu druh, const std::string& kategoria);
-    // The category chosen in this kind's box, empty when the box is empty.
-    std::string VybranaKategoria(TDruhZaznamu druh) const;
+    void ObnovPoUlozeni(TDruhZaznamu druh, const std::string& kategoria) override;
+    std::string VybranaKategoria(TDruhZaznamu druh) const override;
     // Refills one list from the records' visible flags and order.
-    void Vypis(TDruhZaznamu druh);
+    void Vypis(TDruhZaznamu druh) override;
     // Keep the user's place in a list just refilled. The record of this
     // folded name, or after a delete the record that now holds the place of
     // the deleted one, is selected alone and scrolled into view as a search
     // selects: no list handler runs and no cross filter follows. Nothing is
     // selected when the list does not show it.
-    void UkazZaznam(TDruhZaznamu druh, std::string_view skladanyNazov);
+    void UkazZaznam(TDruhZaznamu druh, std::string_view skladanyNazov) override;
     void UkazMiestoZaznamu(TDruhZaznamu druh, std::string_view skladanyNazov);
+    int32_t PrvaVybranaPozicia(TDruhZaznamu druh) const override;
+    void VyberLen(TDruhZaznamu druh, int32_t pozicia) override;
 
     // Commands that open the other windows.
     void PridatJedloButtonClick();
@@ -113,16 +111,13 @@ public:
     // made (an undo or redo, cooking, buying), as after an edit: both
     // category boxes (each keeps its category while it is there, else shows
     // everything), both lists with their marks, and the status bar.
-    void ObnovPoZmene();
+    void ObnovPoZmene() override;
 
     // Cooks each meal selected in the meal list once, in list order, as one
     // undo step; a meal the stock does not cover is cooked only after a Yes.
     void AkcieUvaritJedloItemClick();
     // The menu item is usable while a database is open and a meal selected.
     void ObnovUvaritJedlo();
-    // Tells in one box what a change of the stock had to leave out.
-    void UkazVynechane(QWidget* okno, const QString& nadpis, const QString& uvod,
-                       const std::vector<std::string>& vynechane);
 
     // The controls, by the names the rest of the program knows them by.
     QLabel* EvJedalLabel = nullptr;

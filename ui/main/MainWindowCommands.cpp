@@ -2,17 +2,17 @@
 // search, the meal plan, the settings and the about window.
 
 #include "core/database.h"
-#include "ui/search/HladatUnit.h"
-#include "ui/plan/JedListokUnit.h"
 #include "ui/editors/JedloUnit.h"
+#include "ui/editors/PotravinaUnit.h"
 #include "ui/main/MainUnit.h"
+#include "ui/main/main_sides.h"
+#include "ui/plan/JedListokUnit.h"
+#include "ui/platform/dialogs.h"
+#include "ui/platform/window_frame.h"
+#include "ui/search/HladatUnit.h"
 #include "ui/settings/NastaveniaUnit.h"
 #include "ui/settings/OprogrameUnit.h"
-#include "ui/editors/PotravinaUnit.h"
-#include "ui/platform/dialogs.h"
 #include "ui/widgets/list_box.h"
-#include "ui/main/main_sides.h"
-#include "ui/platform/window_frame.h"
 
 void TMainForm::OtvorEditor(TDruhZaznamu druh, bool uprava) {
     if (!Databaza_)
@@ -70,6 +70,15 @@ void TMainForm::OtvorHladanie(TDruhZaznamu druh) {
         return;
     }
     HladatForm->Otvor(typ);
+}
+
+int32_t TMainForm::PrvaVybranaPozicia(TDruhZaznamu druh) const {
+    const std::vector<int32_t> vybrane = strana(druh).zoznam->VybranePozicie();
+    return vybrane.empty() ? -1 : vybrane.front();
+}
+
+void TMainForm::VyberLen(TDruhZaznamu druh, int32_t pozicia) {
+    strana(druh).zoznam->VyberLen(pozicia);
 }
 
 void TMainForm::AkcieHladatJedloItemClick() {
