@@ -4,8 +4,8 @@
 
 #include "records_fixture.h"
 
-#include "ui/plan/JedListokUnit.h"
 #include "ui/main/MainUnit.h"
+#include "ui/plan/JedListokUnit.h"
 #include "ui/plan/NakupnyZoznamUnit.h"
 #include "ui/platform/appearance.h"
 #include "ui/platform/text_print.h"
@@ -32,7 +32,7 @@ protected:
         Plan().Memo1->setPlainText(QStringLiteral("1. deň\n---------\nObed: Guláš"));
     }
 
-    TJedListokForm& Plan() const { return *Hlavne().JedListokForm; }
+    TJedListokForm& Plan() const { return *JedListokForm(); }
 
     struct TOkno {
         const char* nazov;

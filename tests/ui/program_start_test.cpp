@@ -36,9 +36,9 @@ TEST_F(CommandLineTest, OpensTheFileLikeTheOpenCommand) {
     TMainForm& h = Hlavne();
     ASSERT_NE(h.Databaza(), nullptr);
     EXPECT_TRUE(h.Databaza()->Ulozena);
-    EXPECT_EQ(h.StatusBar->Text(0), QStringLiteral(" domov.dat"));
-    EXPECT_EQ(h.StatusBar->Text(1), QStringLiteral(" Domov"));
-    EXPECT_TRUE(h.JedlaListBox->isEnabled());
+    EXPECT_EQ(StavovyRiadok()->Text(0), QStringLiteral(" domov.dat"));
+    EXPECT_EQ(StavovyRiadok()->Text(1), QStringLiteral(" Domov"));
+    EXPECT_TRUE(Zoznam("JedlaListBox")->isEnabled());
     EXPECT_TRUE(dialogy.Zobrazene().empty());
 }
 

@@ -9,6 +9,7 @@
 #include "ui/program_messages.h"
 #include "ui/settings/NastaveniaUnit.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -280,7 +281,7 @@ TEST_F(SharedFolderTest, ASecondProgramIsWarnedUntilTheFirstClosesTheDatabase) {
 
     druheDialogy.VyberSubor(Subor());
     druheDialogy.ZrusVolbu();
-    druhe.DatabazaOtvoritItem->trigger();
+    druhe.findChild<QAction*>(QStringLiteral("DatabazaOtvoritItem"))->trigger();
     const auto volby = druheDialogy.Volby();
     ASSERT_EQ(volby.size(), 1u);
     const QString odKedy = QFileInfo(Zamok()).lastModified().toString(QStringLiteral("d. M. yyyy H:mm"));
@@ -294,7 +295,7 @@ TEST_F(SharedFolderTest, ASecondProgramIsWarnedUntilTheFirstClosesTheDatabase) {
 
     Vykonaj("DatabazaZatvoritItem");
     druheDialogy.VyberSubor(Subor());
-    druhe.DatabazaOtvoritItem->trigger();
+    druhe.findChild<QAction*>(QStringLiteral("DatabazaOtvoritItem"))->trigger();
     EXPECT_EQ(druheDialogy.Volby().size(), 1u) << "no question once the first let it go";
     ASSERT_NE(druhe.Databaza(), nullptr);
     EXPECT_EQ(Zamky(), QStringList{QStringLiteral(".domov.dat.lock")});

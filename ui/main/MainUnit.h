@@ -119,7 +119,62 @@ public:
     // The menu item is usable while a database is open and a meal selected.
     void ObnovUvaritJedlo();
 
-    // The controls, by the names the rest of the program knows them by.
+protected:
+    void closeEvent(QCloseEvent* udalost) override;
+
+private:
+    struct TStrana;
+
+    void vytvorOvladacie();
+    void vytvorMenu();
+    void prepojUdalosti();
+    void nastavPoradieTabulatora();
+    void nastavPristupnost(bool pristupne);
+
+    // The settings file.
+    void NacitajNastavenia();
+    void UlozNastavenia();
+
+    // The step that runs first when the window closes; false keeps the
+    // program running: the user cancelled the question, or a wanted save did
+    // not happen.
+    bool FormCloseOtazka();
+    // Whether the open database may be replaced or closed: asks about unsaved
+    // changes and saves on Yes; false when the user cancelled the question or
+    // that save failed or was cancelled.
+    bool otazkaPredZatvorenim();
+    bool otazkaOUlozeni(const QString& otazka);
+    bool ulozDo(const std::string& cesta);
+    // A save over the database's own file: asks first when someone else
+    // wrote it meanwhile; false when the user stopped the save.
+    bool ulozDoVlastnehoSuboru(const std::string& cesta);
+    void zamkniSubor(const std::string& cesta);
+    // Whether to open a database that another copy of the program holds.
+    bool otazkaPouzivanaDatabaza(const TZamokDatabazy& zamok);
+    void otvorSuborPoDialogu(const std::string& cesta);
+    QString priecinokDialogov() const;
+    void uvolniPrepinace();
+
+    // The two lists share their handlers; a side names the controls and
+    // operations of one of them.
+    const TStrana& strana(TDruhZaznamu druh) const;
+    void Odstran(TDruhZaznamu druh);
+    void KlikVZozname(TDruhZaznamu druh);
+    void ZmenaKategorie(TDruhZaznamu druh);
+    void ZmenaPoradia(TDruhZaznamu druh);
+    void ZmenaKrizovehoFiltra(TDruhZaznamu druh);
+    void ObnovPodlaVyberu(TDruhZaznamu druh);
+    void FiltrujPodlaKategorie(TDruhZaznamu druh);
+    void VypisKategorie(TDruhZaznamu druh);
+    std::vector<std::string> NazvyVybranych(TDruhZaznamu druh) const;
+    std::string SkladanyNazovNaPozicii(TDruhZaznamu druh, int32_t pozicia) const;
+
+    void KlavesVZozname(TDruhZaznamu druh, int kluc);
+    void OtvorEditor(TDruhZaznamu druh, bool uprava);
+    void OtvorHladanie(TDruhZaznamu druh);
+    void UkazPonukuJedal(const QPoint& kde);
+
+    // The controls; tests find them by their object names, which are these.
     QLabel* EvJedalLabel = nullptr;
     QLabel* JedKatLabel = nullptr;
     TKategorieBox* KategorieJedalComboBox = nullptr;
@@ -178,61 +233,6 @@ public:
     TNastaveniaForm* NastaveniaForm = nullptr;
     TOprogrameForm* OprogrameForm = nullptr;
     THladatForm* HladatForm = nullptr;
-
-protected:
-    void closeEvent(QCloseEvent* udalost) override;
-
-private:
-    struct TStrana;
-
-    void vytvorOvladacie();
-    void vytvorMenu();
-    void prepojUdalosti();
-    void nastavPoradieTabulatora();
-    void nastavPristupnost(bool pristupne);
-
-    // The settings file.
-    void NacitajNastavenia();
-    void UlozNastavenia();
-
-    // The step that runs first when the window closes; false keeps the
-    // program running: the user cancelled the question, or a wanted save did
-    // not happen.
-    bool FormCloseOtazka();
-    // Whether the open database may be replaced or closed: asks about unsaved
-    // changes and saves on Yes; false when the user cancelled the question or
-    // that save failed or was cancelled.
-    bool otazkaPredZatvorenim();
-    bool otazkaOUlozeni(const QString& otazka);
-    bool ulozDo(const std::string& cesta);
-    // A save over the database's own file: asks first when someone else
-    // wrote it meanwhile; false when the user stopped the save.
-    bool ulozDoVlastnehoSuboru(const std::string& cesta);
-    void zamkniSubor(const std::string& cesta);
-    // Whether to open a database that another copy of the program holds.
-    bool otazkaPouzivanaDatabaza(const TZamokDatabazy& zamok);
-    void otvorSuborPoDialogu(const std::string& cesta);
-    QString priecinokDialogov() const;
-    void uvolniPrepinace();
-
-    // The two lists share their handlers; a side names the controls and
-    // operations of one of them.
-    const TStrana& strana(TDruhZaznamu druh) const;
-    void Odstran(TDruhZaznamu druh);
-    void KlikVZozname(TDruhZaznamu druh);
-    void ZmenaKategorie(TDruhZaznamu druh);
-    void ZmenaPoradia(TDruhZaznamu druh);
-    void ZmenaKrizovehoFiltra(TDruhZaznamu druh);
-    void ObnovPodlaVyberu(TDruhZaznamu druh);
-    void FiltrujPodlaKategorie(TDruhZaznamu druh);
-    void VypisKategorie(TDruhZaznamu druh);
-    std::vector<std::string> NazvyVybranych(TDruhZaznamu druh) const;
-    std::string SkladanyNazovNaPozicii(TDruhZaznamu druh, int32_t pozicia) const;
-
-    void KlavesVZozname(TDruhZaznamu druh, int kluc);
-    void OtvorEditor(TDruhZaznamu druh, bool uprava);
-    void OtvorHladanie(TDruhZaznamu druh);
-    void UkazPonukuJedal(const QPoint& kde);
 
     TDialogy& dialogy_;
     const QString suborNastaveni_;
