@@ -66,7 +66,7 @@ TEST_F(FoodEditorTest, AddOpensEmptyAtFullWidthWithTheSevenUnits) {
     EXPECT_EQ(e.windowTitle(), QStringLiteral("Pridať potravinu"));
     EXPECT_EQ(e.width(), 390);
     EXPECT_EQ(e.height(), 251);
-    EXPECT_EQ(e.IndexPotraviny, -1);
+    EXPECT_EQ(e.IndexZaznamu(), -1);
     EXPECT_TRUE(e.NazovEdit->text().isEmpty());
     EXPECT_TRUE(e.KategoriaComboBox->currentText().isEmpty());
     EXPECT_EQ(e.KategoriaComboBox->count(), 1);
@@ -224,7 +224,7 @@ TEST_F(FoodEditorTest, EditFillsEveryFieldAndPicksTheWidthByThePicture) {
 
     Uprav(0);
     EXPECT_EQ(e.windowTitle(), QStringLiteral("Upraviť potravinu"));
-    EXPECT_EQ(e.IndexPotraviny, 0);
+    EXPECT_EQ(e.IndexZaznamu(), 0);
     EXPECT_EQ(e.NazovEdit->text(), QStringLiteral("Chlieb"));
     EXPECT_EQ(e.KategoriaComboBox->currentText(), QStringLiteral("Pečivo"));
     EXPECT_EQ(e.MnozstvoEdit->text(), QStringLiteral("-3"));

@@ -17,7 +17,7 @@
 void TMainForm::OtvorEditor(TDruhZaznamu druh, bool uprava) {
     if (!Databaza_)
         return;
-    QWidget* editor = druh == TDruhZaznamu::Jedla ? static_cast<QWidget*>(JedloForm) : PotravinaForm;
+    TEditorZaznamu* editor = druh == TDruhZaznamu::Jedla ? static_cast<TEditorZaznamu*>(JedloForm) : PotravinaForm;
     // An editor already open keeps what the user typed; it only comes to the
     // front, so that the command does not seem to do nothing.
     if (editor->isVisible()) {
@@ -34,10 +34,7 @@ void TMainForm::OtvorEditor(TDruhZaznamu druh, bool uprava) {
             return;
         index = zoznam->VybranePozicie().front();
     }
-    if (druh == TDruhZaznamu::Jedla)
-        JedloForm->Otvor(index);
-    else
-        PotravinaForm->Otvor(index);
+    editor->Otvor(index);
 }
 
 void TMainForm::PridatJedloButtonClick() {
