@@ -12,8 +12,8 @@
 #include "storage/database_file.h"
 #include "ui/editors/JedloUnit.h"
 #include "ui/main/MainUnit.h"
-#include "ui/platform/appearance.h"
 #include "ui/main/program_windows.h"
+#include "ui/platform/appearance.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -112,7 +112,7 @@ void zavri(TJedloForm& editor) {
 
 // A paste into the empty box of a new meal.
 void vlozenie(benchmark::State& state, const std::string& text) {
-    TJedloForm& editor = *hlavne().JedloForm;
+    TJedloForm& editor = *hlavne().findChild<TJedloForm*>(QStringLiteral("JedloForm"));
     const QString qText = QString::fromStdString(text);
     for (auto _ : state) {
         state.PauseTiming();
@@ -142,7 +142,7 @@ void BM_VlozenieStotisicRiadkov(benchmark::State& state) {
 
 // The editor opened on a stored meal: the box filled with its ingredient line.
 void otvorenie(benchmark::State& state, int32_t jedlo) {
-    TJedloForm& editor = *hlavne().JedloForm;
+    TJedloForm& editor = *hlavne().findChild<TJedloForm*>(QStringLiteral("JedloForm"));
     for (auto _ : state) {
         editor.Otvor(jedlo);
         QApplication::processEvents();

@@ -14,9 +14,9 @@
 #include "core/list_views.h"
 #include "storage/database_file.h"
 #include "ui/main/MainUnit.h"
-#include "ui/platform/appearance.h"
 #include "ui/main/program_windows.h"
-#include "ui/widgets/record_kind.h"
+#include "ui/main/record_kind.h"
+#include "ui/platform/appearance.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,11 +2,11 @@
 // control in the control's own font, and every control lies inside its window: a
 // caption that no longer fits fails here rather than in a user's eye.
 
-#include "ui/plan/JedListokUnit.h"
 #include "ui/main/MainUnit.h"
+#include "ui/plan/JedListokUnit.h"
+#include "ui/program_fixture.h"
 #include "ui/settings/NastaveniaUnit.h"
 #include "ui/settings/OprogrameUnit.h"
-#include "ui/program_fixture.h"
 #include "ui/widgets/status_bar.h"
 
 #include <QCheckBox>
@@ -133,7 +133,7 @@ TEST_F(CaptionFitTest, MealPlanWindowCaptionsFit) {
     Spusti();
     OtvorUkazku();
     Vykonaj("AkcieJedListokItem");
-    TJedListokForm* jedListok = Hlavne().JedListokForm;
+    TJedListokForm* jedListok = JedListokForm();
     ASSERT_NE(jedListok, nullptr);
     ASSERT_TRUE(jedListok->isVisible());
     OcakavajZmestene(*jedListok);

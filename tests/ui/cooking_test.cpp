@@ -49,7 +49,7 @@ protected:
         QTest::mouseClick(plocha, Qt::RightButton, Qt::NoModifier, kde);
         QContextMenuEvent udalost(QContextMenuEvent::Mouse, kde, plocha->mapToGlobal(kde));
         QCoreApplication::sendEvent(plocha, &udalost);
-        return Hlavne().JedlaPopupMenu;
+        return Menu("JedlaPopupMenu");
     }
 
     // Chooses an item of an open context menu with the mouse.
@@ -201,7 +201,7 @@ TEST_F(CookingTest, ContextMenuCooksEditsAndDeletesTheSelection) {
     EXPECT_EQ(texty, (std::vector<QString>{QStringLiteral("&Uvariť"), QStringLiteral("U&praviť"),
                                            QStringLiteral("&Odstrániť")}));
     dialogy.OdpovedzSpravu(TOdpovedSpravy::Ano);
-    Zvol(menu, Hlavne().JedlaPopupUvaritItem);
+    Zvol(menu, PolozkaPonukyJedal("JedlaPopupUvaritItem"));
     EXPECT_EQ(dialogy.Spravy(), (std::vector{Otazka("Zemiaková polievka")}));
     EXPECT_EQ(Polozky(Potraviny())[5], "Zemiaky | 2 kg");
     EXPECT_EQ(Akcia("ZaznamySpatItem")->text(), QStringLiteral("&Späť: varenie jedla Zemiaková polievka"));
@@ -212,17 +212,17 @@ TEST_F(CookingTest, ContextMenuCooksEditsAndDeletesTheSelection) {
     KlikniNaPolozku(Jedla(), 1);
     menu = PravyKlik(1);
     EXPECT_EQ(Jedla()->VybranePozicie(), (std::vector<int32_t>{0, 1}));
-    EXPECT_TRUE(Hlavne().JedlaPopupUvaritItem->isEnabled());
-    EXPECT_FALSE(Hlavne().JedlaPopupUpravitItem->isEnabled());
-    Zvol(menu, Hlavne().JedlaPopupOdstranitItem);
+    EXPECT_TRUE(PolozkaPonukyJedal("JedlaPopupUvaritItem")->isEnabled());
+    EXPECT_FALSE(PolozkaPonukyJedal("JedlaPopupUpravitItem")->isEnabled());
+    Zvol(menu, PolozkaPonukyJedal("JedlaPopupOdstranitItem"));
     EXPECT_EQ(Polozky(Jedla()), (std::vector<std::string>{"Palacinky !!!", "Zemiaková polievka !!!"}));
     EXPECT_EQ(Akcia("ZaznamySpatItem")->text(), QStringLiteral("&Späť: odstránenie 2 jedál"));
 
     menu = PravyKlik(0);
-    Zvol(menu, Hlavne().JedlaPopupUpravitItem);
-    ASSERT_TRUE(Hlavne().JedloForm->isVisible());
-    EXPECT_EQ(Hlavne().JedloForm->NazovEdit->text(), QStringLiteral("Palacinky"));
-    Hlavne().JedloForm->close();
+    Zvol(menu, PolozkaPonukyJedal("JedlaPopupUpravitItem"));
+    ASSERT_TRUE(JedloForm()->isVisible());
+    EXPECT_EQ(JedloForm()->NazovEdit->text(), QStringLiteral("Palacinky"));
+    JedloForm()->close();
 }
 
 TEST_F(CookingTest, ContextMenuOffersNothingWithoutASelectionOrADatabase) {
@@ -230,12 +230,12 @@ TEST_F(CookingTest, ContextMenuOffersNothingWithoutASelectionOrADatabase) {
     const QPoint dole(10, plocha->height() - 5);
     QContextMenuEvent udalost(QContextMenuEvent::Mouse, dole, plocha->mapToGlobal(dole));
     QCoreApplication::sendEvent(plocha, &udalost);
-    EXPECT_FALSE(Hlavne().JedlaPopupMenu->isVisible());
+    EXPECT_FALSE(Menu("JedlaPopupMenu")->isVisible());
 
     KlikniNaPolozku(Jedla(), 0, false);
     Vykonaj("DatabazaZatvoritItem");
     QCoreApplication::sendEvent(plocha, &udalost);
-    EXPECT_FALSE(Hlavne().JedlaPopupMenu->isVisible());
+    EXPECT_FALSE(Menu("JedlaPopupMenu")->isVisible());
 }
 
 } // namespace

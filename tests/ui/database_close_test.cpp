@@ -4,11 +4,11 @@
 
 #include "core/database.h"
 #include "ui/main/MainUnit.h"
-#include "ui/settings/NastaveniaUnit.h"
-#include "ui/widgets/combo_box.h"
-#include "ui/widgets/list_box.h"
+#include "ui/platform/text_conversion.h"
 #include "ui/program_fixture.h"
 #include "ui/program_messages.h"
+#include "ui/settings/NastaveniaUnit.h"
+#include "ui/widgets/list_box.h"
 
 #include <QCheckBox>
 #include <QDir>

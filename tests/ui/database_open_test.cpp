@@ -4,6 +4,7 @@
 #include "core/database.h"
 #include "storage/database_size.h"
 #include "ui/main/MainUnit.h"
+#include "ui/platform/text_conversion.h"
 #include "ui/program_fixture.h"
 #include "ui/program_messages.h"
 #include "ui/widgets/combo_box.h"

@@ -2,8 +2,9 @@
 
 #include "core/database.h"
 #include "core/folding.h"
-#include "ui/main/MainUnit.h"
 #include "ui/editors/PotravinaUnit.h"
+#include "ui/main/MainUnit.h"
+#include "ui/platform/text_conversion.h"
 #include "ui/widgets/combo_box.h"
 #include "ui/widgets/list_box.h"
 #include "ui/widgets/status_bar.h"
@@ -11,6 +12,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <functional>
 
 namespace {
 
@@ -28,7 +31,7 @@ struct Vstup {
 
 class FoodEditorTest : public ZaznamyTest {
 protected:
-    TPotravinaForm& Editor() const { return *Hlavne().PotravinaForm; }
+    TPotravinaForm& Editor() const { return *PotravinaForm(); }
 
     void Vypln(const Vstup& v) const {
         TPotravinaForm& e = Editor();
@@ -47,7 +50,7 @@ protected:
 
     // Opens the editor for the food in this row of the main window's list.
     void Uprav(int32_t riadok) {
-        Vyber(*Hlavne().PotravinyListBox, {riadok});
+        Vyber(*Zoznam("PotravinyListBox"), {riadok});
         Hlavne().UpravitPotravinuButtonClick();
         ASSERT_TRUE(Editor().isVisible());
     }
@@ -63,7 +66,7 @@ TEST_F(FoodEditorTest, AddOpensEmptyAtFullWidthWithTheSevenUnits) {
     EXPECT_EQ(e.windowTitle(), QStringLiteral("Pridať potravinu"));
     EXPECT_EQ(e.width(), 390);
     EXPECT_EQ(e.height(), 251);
-    EXPECT_EQ(e.IndexPotraviny, -1);
+    EXPECT_EQ(e.IndexZaznamu(), -1);
     EXPECT_TRUE(e.NazovEdit->text().isEmpty());
     EXPECT_TRUE(e.KategoriaComboBox->currentText().isEmpty());
     EXPECT_EQ(e.KategoriaComboBox->count(), 1);
@@ -200,17 +203,18 @@ TEST_F(FoodEditorTest, AddRefreshesTheMainWindowAndKeepsItsCategory) {
     Potravina("Chlieb", "Pečivo", 1, "ks");
     Potravina("Rožok", "Pečivo", 4, "ks");
     Potravina("Mlieko", "Nápoje", 1, "l");
-    TMainForm& h = Hlavne();
-    h.KategoriePotravinComboBox->setCurrentIndex(h.KategoriePotravinComboBox->findText(QStringLiteral("Pečivo")));
-    ASSERT_EQ(Polozky(*h.PotravinyListBox), (std::vector<std::string>{"Chlieb | 1 ks", "Rožok | 4 ks"}));
+    TKategorieBox* kategorie = Kategorie("KategoriePotravinComboBox");
+    TZoznamBox* potraviny = Zoznam("PotravinyListBox");
+    kategorie->setCurrentIndex(kategorie->findText(QStringLiteral("Pečivo")));
+    ASSERT_EQ(Polozky(*potraviny), (std::vector<std::string>{"Chlieb | 1 ks", "Rožok | 4 ks"}));
 
     PridajEditorom({"Syr", "Mliečne", "0", 2, ""});
-    EXPECT_EQ(h.KategoriePotravinComboBox->currentText(), QStringLiteral("Pečivo"));
-    EXPECT_NE(h.KategoriePotravinComboBox->findText(QStringLiteral("Mliečne")), -1);
-    EXPECT_EQ(Polozky(*h.PotravinyListBox), (std::vector<std::string>{"Chlieb | 1 ks", "Rožok | 4 ks"}));
-    EXPECT_EQ(h.StatusBar->Text(3), QStringLiteral(" jedlá: 0, potraviny: 4"));
+    EXPECT_EQ(kategorie->currentText(), QStringLiteral("Pečivo"));
+    EXPECT_NE(kategorie->findText(QStringLiteral("Mliečne")), -1);
+    EXPECT_EQ(Polozky(*potraviny), (std::vector<std::string>{"Chlieb | 1 ks", "Rožok | 4 ks"}));
+    EXPECT_EQ(StavovyRiadok()->Text(3), QStringLiteral(" jedlá: 0, potraviny: 4"));
     // A database without a file keeps its first panel.
-    EXPECT_EQ(h.StatusBar->Text(0), QStringLiteral(" neuložené"));
+    EXPECT_EQ(StavovyRiadok()->Text(0), QStringLiteral(" neuložené"));
 }
 
 TEST_F(FoodEditorTest, EditFillsEveryFieldAndPicksTheWidthByThePicture) {
@@ -220,7 +224,7 @@ TEST_F(FoodEditorTest, EditFillsEveryFieldAndPicksTheWidthByThePicture) {
 
     Uprav(0);
     EXPECT_EQ(e.windowTitle(), QStringLiteral("Upraviť potravinu"));
-    EXPECT_EQ(e.IndexPotraviny, 0);
+    EXPECT_EQ(e.IndexZaznamu(), 0);
     EXPECT_EQ(e.NazovEdit->text(), QStringLiteral("Chlieb"));
     EXPECT_EQ(e.KategoriaComboBox->currentText(), QStringLiteral("Pečivo"));
     EXPECT_EQ(e.MnozstvoEdit->text(), QStringLiteral("-3"));
@@ -260,10 +264,10 @@ TEST_F(FoodEditorTest, EditValidatesAsAddDoes) {
 TEST_F(FoodEditorTest, EditNeedsExactlyOneSelectedFood) {
     Potravina("Chlieb", "", 1, "ks");
     Potravina("Mlieko", "", 1, "l");
-    Vyber(*Hlavne().PotravinyListBox, {0, 1});
+    Vyber(*Zoznam("PotravinyListBox"), {0, 1});
     Hlavne().UpravitPotravinuButtonClick();
     EXPECT_FALSE(Editor().isVisible());
-    Vyber(*Hlavne().PotravinyListBox, {});
+    Vyber(*Zoznam("PotravinyListBox"), {});
     Hlavne().UpravitPotravinuButtonClick();
     EXPECT_FALSE(Editor().isVisible());
 }
@@ -282,18 +286,18 @@ TEST_F(FoodEditorTest, RestoringAMinimisedEditorKeepsWhatWasTyped) {
 TEST_F(FoodEditorTest, EditChangesTheOpenedFoodAfterTheListChanged) {
     const struct {
         const char* zmena;
-        void (*urob)(TMainForm&);
+        std::function<void()> urob;
     } pripady[] = {
-        {"order turned to Z-A", [](TMainForm& h) { h.ZAPotravinyToggleBox->click(); }},
+        {"order turned to Z-A", [this] { Tlacidlo("ZAPotravinyToggleBox")->click(); }},
         {"category filter",
-         [](TMainForm& h) {
-             h.KategoriePotravinComboBox->setCurrentIndex(
-                 h.KategoriePotravinComboBox->findText(QStringLiteral("Mäso")));
+         [this] {
+             Kategorie("KategoriePotravinComboBox")
+                 ->setCurrentIndex(Kategorie("KategoriePotravinComboBox")->findText(QStringLiteral("Mäso")));
          }},
         {"food above deleted",
-         [](TMainForm& h) {
-             Vyber(*h.PotravinyListBox, {0});
-             h.OdstranitPotravinuButtonClick();
+         [this] {
+             Vyber(*Zoznam("PotravinyListBox"), {0});
+             Hlavne().OdstranitPotravinuButtonClick();
          }},
     };
     for (const auto& p : pripady) {
@@ -306,7 +310,7 @@ TEST_F(FoodEditorTest, EditChangesTheOpenedFoodAfterTheListChanged) {
         Potravina("Vajcia", "Mäso", 6, "ks");
         Uprav(1);
         ASSERT_EQ(Editor().NazovEdit->text(), QStringLiteral("Mlieko"));
-        p.urob(Hlavne());
+        p.urob();
         Editor().MnozstvoEdit->setText(QStringLiteral("9"));
         Editor().OkButtonClick();
         EXPECT_FALSE(Editor().isVisible()) << p.zmena;
@@ -321,7 +325,7 @@ TEST_F(FoodEditorTest, EditOfAFoodDeletedMeanwhileIsRefused) {
     Potravina("Chlieb", "", 1, "ks");
     Potravina("Mlieko", "", 1, "l");
     Uprav(1);
-    Vyber(*Hlavne().PotravinyListBox, {1});
+    Vyber(*Zoznam("PotravinyListBox"), {1});
     Hlavne().OdstranitPotravinuButtonClick();
     Db().Ulozena = true;
 
@@ -368,15 +372,15 @@ TEST_F(FoodEditorTest, RenameOntoAnotherFoodIsRefusedAndTheEditorStays) {
 
 TEST_F(FoodEditorTest, EditRefreshesTheCountsToo) {
     Potravina("Chlieb", "Pečivo", 1, "ks");
-    Hlavne().StatusBar->NastavText(3, QStringLiteral(" staré"));
+    StavovyRiadok()->NastavText(3, QStringLiteral(" staré"));
     Uprav(0);
     Editor().KategoriaComboBox->setEditText(QStringLiteral("Múčne"));
     Editor().OkButtonClick();
-    EXPECT_EQ(Hlavne().StatusBar->Text(3), QStringLiteral(" jedlá: 0, potraviny: 1"));
+    EXPECT_EQ(StavovyRiadok()->Text(3), QStringLiteral(" jedlá: 0, potraviny: 1"));
     EXPECT_EQ(Najdi("Chlieb")->Kategoria, "Múčne");
     // The old category has gone with its only food: "všetko" is chosen.
-    EXPECT_EQ(Hlavne().KategoriePotravinComboBox->currentText(), QStringLiteral("všetko"));
-    EXPECT_EQ(Hlavne().KategoriePotravinComboBox->findText(QStringLiteral("Pečivo")), -1);
+    EXPECT_EQ(Kategorie("KategoriePotravinComboBox")->currentText(), QStringLiteral("všetko"));
+    EXPECT_EQ(Kategorie("KategoriePotravinComboBox")->findText(QStringLiteral("Pečivo")), -1);
 }
 
 } // namespace

@@ -6,14 +6,14 @@
 
 #include "core/database.h"
 #include "core/folding.h"
-#include "ui/search/HladatUnit.h"
-#include "ui/plan/JedListokUnit.h"
 #include "ui/editors/JedloUnit.h"
+#include "ui/editors/PotravinaUnit.h"
 #include "ui/main/MainUnit.h"
+#include "ui/plan/JedListokUnit.h"
 #include "ui/plan/NakupnyZoznamUnit.h"
+#include "ui/search/HladatUnit.h"
 #include "ui/settings/NastaveniaUnit.h"
 #include "ui/settings/OprogrameUnit.h"
-#include "ui/editors/PotravinaUnit.h"
 #include "ui/widgets/combo_box.h"
 #include "ui/widgets/list_box.h"
 
@@ -121,40 +121,40 @@ TEST_F(KeyboardTest, LoneAltAndF10PutTheFocusOnTheFirstMenuAndEscapeGivesItBack)
     TMainForm& h = Hlavne();
     Potravina("Múka", "", 1, "kg");
     Aktivuj(h);
-    h.PotravinyListBox->setFocus();
+    Zoznam("PotravinyListBox")->setFocus();
     for (const auto& [popis, vstup] : std::vector<std::pair<const char*, std::function<void()>>>{
              {"Alt", [&] { StlacAlt(h); }}, {"F10", [&] { Stlac(h, Qt::Key_F10); }}}) {
         SCOPED_TRACE(popis);
         vstup();
         EXPECT_EQ(QApplication::focusWidget(), &Ponuka());
-        EXPECT_EQ(Ponuka().activeAction(), h.DatabazaItem->menuAction());
+        EXPECT_EQ(Ponuka().activeAction(), Menu("DatabazaItem")->menuAction());
         // Nothing opens until asked for, and the user sees where the arrows are.
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-        EXPECT_GT(Zvyraznenie(h.DatabazaItem), 0.5);
+        EXPECT_GT(Zvyraznenie(Menu("DatabazaItem")), 0.5);
         Stlac(h, Qt::Key_Right);
-        EXPECT_EQ(Ponuka().activeAction(), h.ZaznamyItem->menuAction());
-        EXPECT_EQ(Zvyraznenie(h.DatabazaItem), 0.0);
-        EXPECT_GT(Zvyraznenie(h.ZaznamyItem), 0.5);
+        EXPECT_EQ(Ponuka().activeAction(), Menu("ZaznamyItem")->menuAction());
+        EXPECT_EQ(Zvyraznenie(Menu("DatabazaItem")), 0.0);
+        EXPECT_GT(Zvyraznenie(Menu("ZaznamyItem")), 0.5);
         Stlac(h, Qt::Key_Escape);
         EXPECT_EQ(Ponuka().activeAction(), nullptr);
-        EXPECT_EQ(Zvyraznenie(h.ZaznamyItem), 0.0);
-        EXPECT_EQ(QApplication::focusWidget(), h.PotravinyListBox);
+        EXPECT_EQ(Zvyraznenie(Menu("ZaznamyItem")), 0.0);
+        EXPECT_EQ(QApplication::focusWidget(), Zoznam("PotravinyListBox"));
     }
     // The same key again leaves the menu bar.
     StlacAlt(h);
     ASSERT_EQ(QApplication::focusWidget(), &Ponuka());
     StlacAlt(h);
     EXPECT_EQ(Ponuka().activeAction(), nullptr);
-    EXPECT_EQ(QApplication::focusWidget(), h.PotravinyListBox);
+    EXPECT_EQ(QApplication::focusWidget(), Zoznam("PotravinyListBox"));
     Stlac(h, Qt::Key_F10);
     ASSERT_EQ(QApplication::focusWidget(), &Ponuka());
     Stlac(h, Qt::Key_F10);
-    EXPECT_EQ(QApplication::focusWidget(), h.PotravinyListBox);
+    EXPECT_EQ(QApplication::focusWidget(), Zoznam("PotravinyListBox"));
     // Alt as part of a combination is no lone Alt.
-    QTest::keyPress(h.PotravinyListBox, Qt::Key_Alt, Qt::AltModifier);
-    QTest::keyClick(h.PotravinyListBox, Qt::Key_Down, Qt::AltModifier);
-    QTest::keyRelease(h.PotravinyListBox, Qt::Key_Alt, Qt::NoModifier);
-    EXPECT_EQ(QApplication::focusWidget(), h.PotravinyListBox);
+    QTest::keyPress(Zoznam("PotravinyListBox"), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyClick(Zoznam("PotravinyListBox"), Qt::Key_Down, Qt::AltModifier);
+    QTest::keyRelease(Zoznam("PotravinyListBox"), Qt::Key_Alt, Qt::NoModifier);
+    EXPECT_EQ(QApplication::focusWidget(), Zoznam("PotravinyListBox"));
     EXPECT_EQ(Ponuka().activeAction(), nullptr);
 }
 
@@ -170,16 +170,16 @@ TEST_F(KeyboardTest, ArrowsAndEnterReachTheCommandsWithoutAShortcut) {
     const Riadok tabulka[] = {
         {"the meal plan",
          {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down},
-         h.AkcieJedListokItem,
-         h.JedListokForm},
-        {"the settings", {Qt::Key_Left, Qt::Key_Left, Qt::Key_Return}, h.NastaveniaProgramuItem, h.NastaveniaForm},
+         Akcia("AkcieJedListokItem"),
+         JedListokForm()},
+        {"the settings", {Qt::Key_Left, Qt::Key_Left, Qt::Key_Return}, Akcia("NastaveniaProgramuItem"), &Nastavenia()},
         // The last entry of the bar is a command of its own.
-        {"the about window", {Qt::Key_Left}, h.OprogrameItem, h.OprogrameForm},
+        {"the about window", {Qt::Key_Left}, Akcia("OprogrameItem"), OprogrameForm()},
     };
     for (const auto& r : tabulka) {
         SCOPED_TRACE(r.popis);
         Aktivuj(h);
-        h.JedlaListBox->setFocus();
+        Zoznam("JedlaListBox")->setFocus();
         Stlac(h, Qt::Key_F10);
         for (int kluc : r.klavesy)
             Stlac(h, kluc);
@@ -198,11 +198,11 @@ TEST_F(KeyboardTest, ArrowsAndEnterReachTheCommandsWithoutAShortcut) {
     StlacAlt(h);
     Stlac(h, Qt::Key_Down);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_EQ(menu, h.DatabazaItem);
-    EXPECT_EQ(menu->activeAction(), h.DatabazaNovaItem);
+    ASSERT_EQ(menu, Menu("DatabazaItem"));
+    EXPECT_EQ(menu->activeAction(), Akcia("DatabazaNovaItem"));
     for (int i = 0; i < 3; ++i)
         Stlac(h, Qt::Key_Down);
-    EXPECT_EQ(menu->activeAction(), h.DatabazaUlozitAkoItem);
+    EXPECT_EQ(menu->activeAction(), Akcia("DatabazaUlozitAkoItem"));
     dialogy.ZrusVyberSuboru();
     Stlac(h, Qt::Key_Return);
     ASSERT_EQ(dialogy.Zobrazene().size(), 1u);
@@ -210,7 +210,7 @@ TEST_F(KeyboardTest, ArrowsAndEnterReachTheCommandsWithoutAShortcut) {
 }
 
 TEST_F(KeyboardTest, EnterPressesOkInTheFoodEditorFromEveryField) {
-    TPotravinaForm& e = *Hlavne().PotravinaForm;
+    TPotravinaForm& e = *PotravinaForm();
     const std::pair<const char*, QWidget*> polia[] = {
         {"Múka", e.NazovEdit},           {"Maslo", e.KategoriaComboBox}, {"Mlieko", e.MnozstvoEdit},
         {"Mrkva", e.JednotkaMnComboBox}, {"Ryža", e.ObrazokEdit},        {"Soľ", e.OkButton},
@@ -248,7 +248,7 @@ TEST_F(KeyboardTest, EnterPressesOkInTheFoodEditorFromEveryField) {
 }
 
 TEST_F(KeyboardTest, EnterInTheMealsIngredientsIsANewLineAndElsewhereOk) {
-    TJedloForm& e = *Hlavne().JedloForm;
+    TJedloForm& e = *JedloForm();
     Hlavne().PridatJedloButtonClick();
     Aktivuj(e);
     EXPECT_TRUE(e.OkButton->isDefault());
@@ -277,10 +277,10 @@ TEST_F(KeyboardTest, EscapeClosesEveryWindowBesideTheMainOneWithoutSaving) {
     Potravina("Múka", "", 1, "kg");
     Jedlo("Palacinky", "", "Múka 20 dag");
     const bool ulozena = Db().Ulozena;
-    h.JedListokForm->Memo1->setPlainText(QStringLiteral("Obed: Palacinky"));
-    h.JedListokForm->NakupnyZoznamButtonClick();
-    ASSERT_NE(h.JedListokForm->NakupnyZoznamForm, nullptr);
-    h.JedListokForm->NakupnyZoznamForm->close();
+    JedListokForm()->Memo1->setPlainText(QStringLiteral("Obed: Palacinky"));
+    JedListokForm()->NakupnyZoznamButtonClick();
+    ASSERT_NE(JedListokForm()->NakupnyZoznamForm, nullptr);
+    JedListokForm()->NakupnyZoznamForm->close();
 
     struct Riadok {
         const char* popis;
@@ -292,31 +292,31 @@ TEST_F(KeyboardTest, EscapeClosesEveryWindowBesideTheMainOneWithoutSaving) {
         {"food editor, in the category",
          [&] {
              h.PridatPotravinuButtonClick();
-             h.PotravinaForm->NazovEdit->setText(QStringLiteral("Maslo"));
-             h.PotravinaForm->MnozstvoEdit->setText(QStringLiteral("1"));
-             h.PotravinaForm->JednotkaMnComboBox->setCurrentIndex(0);
+             PotravinaForm()->NazovEdit->setText(QStringLiteral("Maslo"));
+             PotravinaForm()->MnozstvoEdit->setText(QStringLiteral("1"));
+             PotravinaForm()->JednotkaMnComboBox->setCurrentIndex(0);
          },
-         [&] { return h.PotravinaForm; }, [&] { return h.PotravinaForm->KategoriaComboBox; }},
-        {"food editor, in the unit", [&] { h.PridatPotravinuButtonClick(); }, [&] { return h.PotravinaForm; },
-         [&] { return h.PotravinaForm->JednotkaMnComboBox; }},
+         [&] { return PotravinaForm(); }, [&] { return PotravinaForm()->KategoriaComboBox; }},
+        {"food editor, in the unit", [&] { h.PridatPotravinuButtonClick(); }, [&] { return PotravinaForm(); },
+         [&] { return PotravinaForm()->JednotkaMnComboBox; }},
         {"meal editor, in the ingredients",
          [&] {
              h.PridatJedloButtonClick();
-             h.JedloForm->NazovEdit->setText(QStringLiteral("Lievance"));
-             h.JedloForm->PotravinyMemo->setPlainText(QStringLiteral("Múka 30 dag"));
+             JedloForm()->NazovEdit->setText(QStringLiteral("Lievance"));
+             JedloForm()->PotravinyMemo->setPlainText(QStringLiteral("Múka 30 dag"));
          },
-         [&] { return h.JedloForm; }, [&] { return h.JedloForm->PotravinyMemo; }},
-        {"search", [&] { h.AkcieHladatJedloItemClick(); }, [&] { return h.HladatForm; },
-         [&] { return h.HladatForm->NazovEdit; }},
-        {"settings", [&] { h.NastaveniaProgramuItemClick(); }, [&] { return h.NastaveniaForm; },
-         [&] { return h.NastaveniaForm->VypisxCheckBox; }},
-        {"about, which has nothing to focus", [&] { h.OprogrameItemClick(); }, [&] { return h.OprogrameForm; },
-         [&] { return h.OprogrameForm; }},
-        {"meal plan, in its text", [&] { h.AkcieJedListokItemClick(); }, [&] { return h.JedListokForm; },
-         [&] { return h.JedListokForm->Memo1; }},
-        {"shopping list, in its text", [&] { h.JedListokForm->NakupnyZoznamButtonClick(); },
-         [&] { return h.JedListokForm->NakupnyZoznamForm; },
-         [&] { return h.JedListokForm->NakupnyZoznamForm->ZoznamMemo; }},
+         [&] { return JedloForm(); }, [&] { return JedloForm()->PotravinyMemo; }},
+        {"search", [&] { h.AkcieHladatJedloItemClick(); }, [&] { return HladatForm(); },
+         [&] { return HladatForm()->NazovEdit; }},
+        {"settings", [&] { h.NastaveniaProgramuItemClick(); }, [&] { return &Nastavenia(); },
+         [&] { return Nastavenia().VypisxCheckBox; }},
+        {"about, which has nothing to focus", [&] { h.OprogrameItemClick(); }, [&] { return OprogrameForm(); },
+         [&] { return OprogrameForm(); }},
+        {"meal plan, in its text", [&] { h.AkcieJedListokItemClick(); }, [&] { return JedListokForm(); },
+         [&] { return JedListokForm()->Memo1; }},
+        {"shopping list, in its text", [&] { JedListokForm()->NakupnyZoznamButtonClick(); },
+         [&] { return JedListokForm()->NakupnyZoznamForm; },
+         [&] { return JedListokForm()->NakupnyZoznamForm->ZoznamMemo; }},
     };
     for (const auto& r : tabulka) {
         SCOPED_TRACE(r.popis);
@@ -336,7 +336,7 @@ TEST_F(KeyboardTest, EscapeClosesEveryWindowBesideTheMainOneWithoutSaving) {
 }
 
 TEST_F(KeyboardTest, EscapeInAnOpenListClosesOnlyTheList) {
-    TPotravinaForm& e = *Hlavne().PotravinaForm;
+    TPotravinaForm& e = *PotravinaForm();
     Hlavne().PridatPotravinuButtonClick();
     Aktivuj(e);
     e.JednotkaMnComboBox->setFocus();
@@ -350,19 +350,19 @@ TEST_F(KeyboardTest, EscapeInAnOpenListClosesOnlyTheList) {
 TEST_F(KeyboardTest, TheSearchTextComesSelectedSoTypingReplacesItAndEnterRepeatsIt) {
     Jedlo("Guláš", "", "Mäso 1 kg");
     Jedlo("Gulášová polievka", "", "Mäso 50 dag");
-    THladatForm& okno = *Hlavne().HladatForm;
+    THladatForm& okno = *HladatForm();
     Hlavne().AkcieHladatJedloItemClick();
     Aktivuj(okno);
     QTest::keyClicks(okno.NazovEdit, QStringLiteral("gulas"));
     Stlac(okno, Qt::Key_Return);
-    EXPECT_EQ(Vybrane(*Hlavne().JedlaListBox), (std::vector<int32_t>{0}));
+    EXPECT_EQ(Vybrane(*Zoznam("JedlaListBox")), (std::vector<int32_t>{0}));
     okno.close();
 
     Hlavne().AkcieHladatJedloItemClick();
     Aktivuj(okno);
     EXPECT_EQ(okno.NazovEdit->selectedText(), QStringLiteral("gulas"));
     Stlac(okno, Qt::Key_Return);
-    EXPECT_EQ(Vybrane(*Hlavne().JedlaListBox), (std::vector<int32_t>{1}));
+    EXPECT_EQ(Vybrane(*Zoznam("JedlaListBox")), (std::vector<int32_t>{1}));
     okno.close();
 
     // Opened for the other kind the text is selected all the same.
@@ -376,21 +376,21 @@ TEST_F(KeyboardTest, TheSearchTextComesSelectedSoTypingReplacesItAndEnterRepeats
 TEST_F(KeyboardTest, TabReachesEveryControlOfEveryWindow) {
     TMainForm& h = Hlavne();
     Potravina("Múka", "", 1, "kg");
-    h.JedListokForm->Memo1->setPlainText(QStringLiteral("Obed: Palacinky"));
-    h.JedListokForm->NakupnyZoznamButtonClick();
+    JedListokForm()->Memo1->setPlainText(QStringLiteral("Obed: Palacinky"));
+    JedListokForm()->NakupnyZoznamButtonClick();
     h.PridatPotravinuButtonClick();
     h.PridatJedloButtonClick();
     h.AkcieHladatJedloItemClick();
     h.NastaveniaProgramuItemClick();
     h.AkcieJedListokItemClick();
     const std::pair<QWidget*, QWidget*> okna[] = {
-        {&h, h.JedlaListBox},
-        {h.PotravinaForm, h.PotravinaForm->NazovEdit},
-        {h.JedloForm, h.JedloForm->NazovEdit},
-        {h.HladatForm, h.HladatForm->NazovEdit},
-        {h.NastaveniaForm, h.NastaveniaForm->AutoUkladanieCheckBox},
-        {h.JedListokForm, h.JedListokForm->Memo1},
-        {h.JedListokForm->NakupnyZoznamForm, h.JedListokForm->NakupnyZoznamForm->ZoznamMemo},
+        {&h, Zoznam("JedlaListBox")},
+        {PotravinaForm(), PotravinaForm()->NazovEdit},
+        {JedloForm(), JedloForm()->NazovEdit},
+        {HladatForm(), HladatForm()->NazovEdit},
+        {&Nastavenia(), Nastavenia().AutoUkladanieCheckBox},
+        {JedListokForm(), JedListokForm()->Memo1},
+        {JedListokForm()->NakupnyZoznamForm, JedListokForm()->NakupnyZoznamForm->ZoznamMemo},
     };
     for (const auto& [okno, prvy] : okna) {
         SCOPED_TRACE(okno->objectName().toStdString());
@@ -407,26 +407,26 @@ TEST_F(KeyboardTest, TabReachesEveryControlOfEveryWindow) {
 TEST_F(KeyboardTest, EachFieldsLabelIsItsBuddy) {
     TMainForm& h = Hlavne();
     const std::pair<QLabel*, QWidget*> dvojice[] = {
-        {h.EvJedalLabel, h.JedlaListBox},
-        {h.JedKatLabel, h.KategorieJedalComboBox},
-        {h.Label1, h.PotravinyListBox},
-        {h.Label2, h.KategoriePotravinComboBox},
-        {h.JedloForm->NazovLabel, h.JedloForm->NazovEdit},
-        {h.JedloForm->KategoriaLabel, h.JedloForm->KategoriaComboBox},
-        {h.JedloForm->ObrazokLabel, h.JedloForm->ObrazokEdit},
-        {h.JedloForm->PotravinyLabel, h.JedloForm->PotravinyMemo},
-        {h.PotravinaForm->NazovLabel, h.PotravinaForm->NazovEdit},
-        {h.PotravinaForm->KategoriaLabel, h.PotravinaForm->KategoriaComboBox},
-        {h.PotravinaForm->MnozstvoLabel, h.PotravinaForm->MnozstvoEdit},
-        {h.PotravinaForm->ObrazokLabel, h.PotravinaForm->ObrazokEdit},
-        {h.HladatForm->NazovLabel, h.HladatForm->NazovEdit},
+        {Popis("EvJedalLabel"), Zoznam("JedlaListBox")},
+        {Popis("JedKatLabel"), Kategorie("KategorieJedalComboBox")},
+        {Popis("Label1"), Zoznam("PotravinyListBox")},
+        {Popis("Label2"), Kategorie("KategoriePotravinComboBox")},
+        {JedloForm()->NazovLabel, JedloForm()->NazovEdit},
+        {JedloForm()->KategoriaLabel, JedloForm()->KategoriaComboBox},
+        {JedloForm()->ObrazokLabel, JedloForm()->ObrazokEdit},
+        {JedloForm()->PotravinyLabel, JedloForm()->PotravinyMemo},
+        {PotravinaForm()->NazovLabel, PotravinaForm()->NazovEdit},
+        {PotravinaForm()->KategoriaLabel, PotravinaForm()->KategoriaComboBox},
+        {PotravinaForm()->MnozstvoLabel, PotravinaForm()->MnozstvoEdit},
+        {PotravinaForm()->ObrazokLabel, PotravinaForm()->ObrazokEdit},
+        {HladatForm()->NazovLabel, HladatForm()->NazovEdit},
     };
     for (const auto& [popis, pole] : dvojice) {
         SCOPED_TRACE(popis->text().toStdString());
         EXPECT_EQ(popis->buddy(), pole);
     }
-    for (QWidget* okno : std::initializer_list<QWidget*>{&h, h.JedloForm, h.PotravinaForm, h.HladatForm,
-                                                         h.NastaveniaForm, h.OprogrameForm, h.JedListokForm})
+    for (QWidget* okno : std::initializer_list<QWidget*>{&h, JedloForm(), PotravinaForm(), HladatForm(), &Nastavenia(),
+                                                         OprogrameForm(), JedListokForm()})
         for (const QLabel* popis : okno->findChildren<QLabel*>())
             EXPECT_FALSE(popis->text().contains(QLatin1Char('&'))) << popis->objectName().toStdString();
 }

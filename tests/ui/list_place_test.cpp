@@ -7,8 +7,9 @@
 #include "core/database.h"
 #include "core/list_item_name.h"
 #include "ui/editors/JedloUnit.h"
-#include "ui/main/MainUnit.h"
 #include "ui/editors/PotravinaUnit.h"
+#include "ui/main/MainUnit.h"
+#include "ui/platform/text_conversion.h"
 #include "ui/widgets/combo_box.h"
 #include "ui/widgets/list_box.h"
 
@@ -39,11 +40,13 @@ protected:
             Potravina("Potravina " + pismena, "Bežné", 1, "ks");
             Jedlo("Jedlo " + pismena, "Bežné", "Potravina aa 1 ks");
         }
-        ASSERT_EQ(Hlavne().PotravinyListBox->PocetPoloziek(), pocet);
-        ASSERT_EQ(Hlavne().JedlaListBox->PocetPoloziek(), pocet);
+        ASSERT_EQ(ProgramTest::Zoznam("PotravinyListBox")->PocetPoloziek(), pocet);
+        ASSERT_EQ(ProgramTest::Zoznam("JedlaListBox")->PocetPoloziek(), pocet);
     }
 
-    TZoznamBox& Zoznam(bool jedla) const { return *(jedla ? Hlavne().JedlaListBox : Hlavne().PotravinyListBox); }
+    TZoznamBox& Zoznam(bool jedla) const {
+        return *(jedla ? ProgramTest::Zoznam("JedlaListBox") : ProgramTest::Zoznam("PotravinyListBox"));
+    }
     TZoznamBox& Iny(bool jedla) const { return Zoznam(!jedla); }
 
     // Saves a record through its editor: a new one, or the one in this row
@@ -53,7 +56,7 @@ protected:
             Vyber(Zoznam(jedla), {riadok});
         if (jedla) {
             riadok >= 0 ? Hlavne().UpravitJedloButtonClick() : Hlavne().PridatJedloButtonClick();
-            TJedloForm& e = *Hlavne().JedloForm;
+            TJedloForm& e = *JedloForm();
             ASSERT_TRUE(e.isVisible());
             e.NazovEdit->setText(nazov);
             e.KategoriaComboBox->setEditText(kategoria);
@@ -62,7 +65,7 @@ protected:
             EXPECT_FALSE(e.isVisible());
         } else {
             riadok >= 0 ? Hlavne().UpravitPotravinuButtonClick() : Hlavne().PridatPotravinuButtonClick();
-            TPotravinaForm& e = *Hlavne().PotravinaForm;
+            TPotravinaForm& e = *PotravinaForm();
             ASSERT_TRUE(e.isVisible());
             e.NazovEdit->setText(nazov);
             e.KategoriaComboBox->setEditText(kategoria);
@@ -75,7 +78,7 @@ protected:
 
     // The row that shows the record of this name.
     int32_t Riadok(const TZoznamBox& zoznam, const std::string& nazov) const {
-        const bool sMnozstvom = &zoznam == Hlavne().PotravinyListBox && Db().VypisMnozstvo;
+        const bool sMnozstvom = &zoznam == ProgramTest::Zoznam("PotravinyListBox") && Db().VypisMnozstvo;
         for (int32_t i = 0; i < zoznam.PocetPoloziek(); ++i)
             if (NazovZPolozky(zoznam.TextPolozky(i), sMnozstvom) == nazov)
                 return i;
@@ -91,15 +94,14 @@ protected:
     // toggle pressed that narrows the other list by this list's selection:
     // a list handler run by the new selection would narrow it.
     void Priprav(bool jedla, bool vzostupne) {
-        TMainForm& h = Hlavne();
-        for (QPushButton* za : {h.ZAJedlaToggleBox, h.ZAPotravinyToggleBox})
+        for (QPushButton* za : {Tlacidlo("ZAJedlaToggleBox"), Tlacidlo("ZAPotravinyToggleBox")})
             if (za->isChecked() == vzostupne)
                 za->click();
-        QPushButton* krizovy = jedla ? h.ZobrazPotravinyToggleBox : h.ZobrazJedlaToggleBox;
+        QPushButton* krizovy = jedla ? Tlacidlo("ZobrazPotravinyToggleBox") : Tlacidlo("ZobrazJedlaToggleBox");
         if (!krizovy->isChecked())
             krizovy->click();
-        h.JedlaListBox->scrollToTop();
-        h.PotravinyListBox->scrollToTop();
+        ProgramTest::Zoznam("JedlaListBox")->scrollToTop();
+        ProgramTest::Zoznam("PotravinyListBox")->scrollToTop();
     }
 
     // The other list shows every record of its kind, as the refill left it,
@@ -139,7 +141,8 @@ TEST_F(ListPlaceTest, ASavedRecordIsSelectedAndInViewWithoutAListHandler) {
 TEST_F(ListPlaceTest, ARecordTheCategoryFilterHidesLeavesNothingSelected) {
     for (bool jedla : {false, true}) {
         SCOPED_TRACE(jedla ? "meals" : "foods");
-        TKategorieBox& kategorie = *(jedla ? Hlavne().KategorieJedalComboBox : Hlavne().KategoriePotravinComboBox);
+        TKategorieBox& kategorie =
+            *(jedla ? Kategorie("KategorieJedalComboBox") : Kategorie("KategoriePotravinComboBox"));
         VyberKategoriu(&kategorie, "Bežné");
         Vyber(Zoznam(jedla), {5});
         UlozEditorom(jedla, -1, jedla ? QStringLiteral("Jedlo iné") : QStringLiteral("Potravina iná"),

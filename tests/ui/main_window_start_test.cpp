@@ -3,11 +3,12 @@
 
 #include "core/database.h"
 #include "ui/main/MainUnit.h"
+#include "ui/platform/text_conversion.h"
+#include "ui/program_fixture.h"
+#include "ui/program_messages.h"
 #include "ui/settings/NastaveniaUnit.h"
 #include "ui/widgets/combo_box.h"
 #include "ui/widgets/list_box.h"
-#include "ui/program_fixture.h"
-#include "ui/program_messages.h"
 
 #include <QAction>
 #include <QCheckBox>

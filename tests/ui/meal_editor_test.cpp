@@ -4,6 +4,7 @@
 #include "core/folding.h"
 #include "ui/editors/JedloUnit.h"
 #include "ui/main/MainUnit.h"
+#include "ui/platform/text_conversion.h"
 #include "ui/widgets/combo_box.h"
 #include "ui/widgets/list_box.h"
 #include "ui/widgets/status_bar.h"
@@ -11,6 +12,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <functional>
 
 namespace {
 
@@ -31,7 +34,7 @@ struct Vstup {
 
 class MealEditorTest : public ZaznamyTest {
 protected:
-    TJedloForm& Editor() const { return *Hlavne().JedloForm; }
+    TJedloForm& Editor() const { return *JedloForm(); }
 
     void Vypln(const Vstup& v) const {
         Editor().NazovEdit->setText(v.nazov);
@@ -41,7 +44,7 @@ protected:
     }
 
     void Uprav(int32_t riadok) {
-        Vyber(*Hlavne().JedlaListBox, {riadok});
+        Vyber(*Zoznam("JedlaListBox"), {riadok});
         Hlavne().UpravitJedloButtonClick();
         ASSERT_TRUE(Editor().isVisible());
     }
@@ -106,18 +109,20 @@ TEST_F(MealEditorTest, AddValidatesLengthsThenLeavesTheSyntaxToTheDatabase) {
 }
 
 TEST_F(MealEditorTest, AddInANewDatabaseFillsBothCategoryBoxesAndTheCounts) {
-    TMainForm& h = Hlavne();
-    ASSERT_EQ(h.KategorieJedalComboBox->count(), 0);
-    ASSERT_EQ(h.KategoriePotravinComboBox->count(), 0);
+    TKategorieBox* jedal = Kategorie("KategorieJedalComboBox");
+    TKategorieBox* potravin = Kategorie("KategoriePotravinComboBox");
+    ASSERT_EQ(jedal->count(), 0);
+    ASSERT_EQ(potravin->count(), 0);
     Hlavne().PridatJedloButtonClick();
     Vypln({"Toast", "Raňajky", "", "Chlieb 2 ks, Šunka 5 dag"});
     Editor().OkButtonClick();
     EXPECT_FALSE(Editor().isVisible());
-    EXPECT_EQ(h.KategorieJedalComboBox->currentText(), QStringLiteral("všetko"));
-    EXPECT_EQ(h.KategoriePotravinComboBox->currentText(), QStringLiteral("všetko"));
-    EXPECT_EQ(Polozky(*h.JedlaListBox), (std::vector<std::string>{"Toast !!!"}));
-    EXPECT_EQ(Polozky(*h.PotravinyListBox), (std::vector<std::string>{"Chlieb | 0 ks !!!", "Šunka | 0 dag !!!"}));
-    EXPECT_EQ(h.StatusBar->Text(3), QStringLiteral(" jedlá: 1, potraviny: 2"));
+    EXPECT_EQ(jedal->currentText(), QStringLiteral("všetko"));
+    EXPECT_EQ(potravin->currentText(), QStringLiteral("všetko"));
+    EXPECT_EQ(Polozky(*Zoznam("JedlaListBox")), (std::vector<std::string>{"Toast !!!"}));
+    EXPECT_EQ(Polozky(*Zoznam("PotravinyListBox")),
+              (std::vector<std::string>{"Chlieb | 0 ks !!!", "Šunka | 0 dag !!!"}));
+    EXPECT_EQ(StavovyRiadok()->Text(3), QStringLiteral(" jedlá: 1, potraviny: 2"));
 }
 
 TEST_F(MealEditorTest, EditFillsTheFieldsAndOkWithoutChangesKeepsTheMeal) {
@@ -298,29 +303,30 @@ TEST_F(MealEditorTest, UntouchedIngredientsAreSavedAsTheyAre) {
 TEST_F(MealEditorTest, EditThatAddsFoodsRefreshesTheCounts) {
     Jedlo("Guláš", "Hlavné", "Mäso 1 kg");
     ASSERT_TRUE(Db().AutoPotraviny);
-    ASSERT_EQ(Hlavne().StatusBar->Text(3), QStringLiteral(" jedlá: 1, potraviny: 1"));
+    ASSERT_EQ(StavovyRiadok()->Text(3), QStringLiteral(" jedlá: 1, potraviny: 1"));
     Uprav(0);
     Editor().PotravinyMemo->setPlainText(QStringLiteral("Mäso 1 kg, Cibuľa 2 ks, Paprika 1 ks"));
     Editor().OkButtonClick();
     EXPECT_FALSE(Editor().isVisible());
     EXPECT_EQ(Db().PocetPotravin(), 3);
-    EXPECT_EQ(Hlavne().StatusBar->Text(3), QStringLiteral(" jedlá: 1, potraviny: 3"));
+    EXPECT_EQ(StavovyRiadok()->Text(3), QStringLiteral(" jedlá: 1, potraviny: 3"));
 }
 
 TEST_F(MealEditorTest, EditChangesTheOpenedMealAfterTheListChanged) {
     const struct {
         const char* zmena;
-        void (*urob)(TMainForm&);
+        std::function<void()> urob;
     } pripady[] = {
-        {"order turned to Z-A", [](TMainForm& h) { h.ZAJedlaToggleBox->click(); }},
+        {"order turned to Z-A", [this] { Tlacidlo("ZAJedlaToggleBox")->click(); }},
         {"category filter",
-         [](TMainForm& h) {
-             h.KategorieJedalComboBox->setCurrentIndex(h.KategorieJedalComboBox->findText(QStringLiteral("Dezerty")));
+         [this] {
+             Kategorie("KategorieJedalComboBox")
+                 ->setCurrentIndex(Kategorie("KategorieJedalComboBox")->findText(QStringLiteral("Dezerty")));
          }},
         {"meal above deleted",
-         [](TMainForm& h) {
-             Vyber(*h.JedlaListBox, {0});
-             h.OdstranitJedloButtonClick();
+         [this] {
+             Vyber(*Zoznam("JedlaListBox"), {0});
+             Hlavne().OdstranitJedloButtonClick();
          }},
     };
     for (const auto& p : pripady) {
@@ -333,7 +339,7 @@ TEST_F(MealEditorTest, EditChangesTheOpenedMealAfterTheListChanged) {
         Jedlo("Šišky", "Dezerty", "Múka 50 dag");
         Uprav(1);
         ASSERT_EQ(Editor().NazovEdit->text(), QStringLiteral("Guláš"));
-        p.urob(Hlavne());
+        p.urob();
         Editor().ObrazokEdit->setText(QStringLiteral("gulas.jpg"));
         Editor().OkButtonClick();
         EXPECT_FALSE(Editor().isVisible()) << p.zmena;
@@ -347,7 +353,7 @@ TEST_F(MealEditorTest, EditOfAMealDeletedMeanwhileIsRefused) {
     Jedlo("Guláš", "Hlavné", "Mäso 1 kg");
     Jedlo("Palacinky", "Dezerty", "Múka 20 dag");
     Uprav(0);
-    Vyber(*Hlavne().JedlaListBox, {0});
+    Vyber(*Zoznam("JedlaListBox"), {0});
     Hlavne().OdstranitJedloButtonClick();
     Db().Ulozena = true;
     Editor().ObrazokEdit->setText(QStringLiteral("gulas.jpg"));
@@ -361,7 +367,7 @@ TEST_F(MealEditorTest, EditOfAMealDeletedMeanwhileIsRefused) {
 TEST_F(MealEditorTest, DoubleClickOpensTheOnlySelectedMeal) {
     Jedlo("Guláš", "Hlavné", "Mäso 1 kg");
     Jedlo("Palacinky", "Dezerty", "Múka 20 dag");
-    TZoznamBox& zoznam = *Hlavne().JedlaListBox;
+    TZoznamBox& zoznam = *Zoznam("JedlaListBox");
     Vyber(zoznam, {1});
     emit zoznam.doubleClicked(zoznam.model()->index(1, 0));
     ASSERT_TRUE(Editor().isVisible());

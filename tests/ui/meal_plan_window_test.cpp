@@ -1,7 +1,7 @@
 #include "records_fixture.h"
 
-#include "ui/plan/JedListokUnit.h"
 #include "ui/main/MainUnit.h"
+#include "ui/plan/JedListokUnit.h"
 #include "ui/platform/program_paths.h"
 
 #include <QAction>
@@ -25,10 +25,10 @@ const QString varovanie =
 
 class MealPlanWindowTest : public ZaznamyTest {
 protected:
-    TJedListokForm& Okno() const { return *Hlavne().JedListokForm; }
+    TJedListokForm& Okno() const { return *JedListokForm(); }
 
     void Otvor() const {
-        Hlavne().AkcieJedListokItem->trigger();
+        Akcia("AkcieJedListokItem")->trigger();
         ASSERT_TRUE(Okno().isVisible());
     }
 

@@ -7,8 +7,8 @@
 #include "core/database.h"
 #include "storage/paths.h"
 #include "ui/editors/JedloUnit.h"
-#include "ui/main/MainUnit.h"
 #include "ui/editors/PotravinaUnit.h"
+#include "ui/main/MainUnit.h"
 #include "ui/widgets/picture_preview.h"
 
 #include <QDir>
@@ -54,10 +54,10 @@ protected:
 
     Editor Otvor(bool jedla) {
         TMainForm& h = Hlavne();
-        Vyber(jedla ? *h.JedlaListBox : *h.PotravinyListBox, {0});
+        Vyber(jedla ? *Zoznam("JedlaListBox") : *Zoznam("PotravinyListBox"), {0});
         if (jedla) {
             h.UpravitJedloButtonClick();
-            TJedloForm& e = *h.JedloForm;
+            TJedloForm& e = *JedloForm();
             return {&e,
                     e.ObrazokEdit,
                     e.VybratObrazokButton,
@@ -67,7 +67,7 @@ protected:
                     TJedloForm::UzkaSirka};
         }
         h.UpravitPotravinuButtonClick();
-        TPotravinaForm& e = *h.PotravinaForm;
+        TPotravinaForm& e = *PotravinaForm();
         return {&e,
                 e.ObrazokEdit,
                 e.VybratObrazokButton,

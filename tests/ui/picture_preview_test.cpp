@@ -3,8 +3,8 @@
 #include "core/database.h"
 #include "storage/paths.h"
 #include "ui/editors/JedloUnit.h"
-#include "ui/main/MainUnit.h"
 #include "ui/editors/PotravinaUnit.h"
+#include "ui/main/MainUnit.h"
 #include "ui/widgets/picture_preview.h"
 
 #include <QDir>
@@ -89,7 +89,7 @@ TEST_F(PicturePreviewTest, MissingValidAndDamagedPictures) {
         {"poskodeny.png", false, true},
     };
     Hlavne().PridatPotravinuButtonClick();
-    TPotravinaForm& e = *Hlavne().PotravinaForm;
+    TPotravinaForm& e = *PotravinaForm();
     for (const auto& p : pripady) {
         // Each preview starts from a drawn picture, so a clear area shows the
         // preview cleared it.
@@ -127,16 +127,16 @@ TEST_F(PicturePreviewTest, MissingValidAndDamagedPictures) {
 TEST_F(PicturePreviewTest, EditorsDrawARecordsPictureWhenTheyOpen) {
     Potravina("Jablko", "", 1, "ks", "ovocie/jablko.png");
     Jedlo("Pečené jablko", "", "Jablko 2 ks", "ovocie\\jablko.png");
-    Vyber(*Hlavne().PotravinyListBox, {0});
+    Vyber(*Zoznam("PotravinyListBox"), {0});
     Hlavne().UpravitPotravinuButtonClick();
-    TPotravinaForm& potravina = *Hlavne().PotravinaForm;
+    TPotravinaForm& potravina = *PotravinaForm();
     ASSERT_TRUE(potravina.isVisible());
     EXPECT_EQ(potravina.ObrazokImage->size(), QSize(186, 188));
     EXPECT_EQ(Farba(*potravina.ObrazokImage, 185, 187), cervena);
 
-    Vyber(*Hlavne().JedlaListBox, {0});
+    Vyber(*Zoznam("JedlaListBox"), {0});
     Hlavne().UpravitJedloButtonClick();
-    TJedloForm& jedlo = *Hlavne().JedloForm;
+    TJedloForm& jedlo = *JedloForm();
     ASSERT_TRUE(jedlo.isVisible());
     EXPECT_EQ(jedlo.ObrazokImage->size(), QSize(186, 186));
     EXPECT_EQ(Farba(*jedlo.ObrazokImage, 185, 185), cervena);
@@ -154,7 +154,7 @@ TEST_F(PicturePreviewTest, ADamagedPictureIsReportedOverItsEditor) {
     Jedlo("Pečené jablko", "", "Jablko 2 ks", "poskodeny.png");
     for (bool jedla : {false, true}) {
         SCOPED_TRACE(jedla ? "meal editor" : "food editor");
-        QWidget* editor = jedla ? static_cast<QWidget*>(Hlavne().JedloForm) : Hlavne().PotravinaForm;
+        QWidget* editor = jedla ? static_cast<QWidget*>(JedloForm()) : PotravinaForm();
         bool editorVidno = false;
         QWidget* nad = nullptr;
         dialogy.PriDialogu = [&](QWidget* rodic) {
@@ -162,7 +162,7 @@ TEST_F(PicturePreviewTest, ADamagedPictureIsReportedOverItsEditor) {
             nad = rodic;
         };
         dialogy.OdpovedzSpravu(TOdpovedSpravy::Ok);
-        Vyber(jedla ? *Hlavne().JedlaListBox : *Hlavne().PotravinyListBox, {0});
+        Vyber(jedla ? *Zoznam("JedlaListBox") : *Zoznam("PotravinyListBox"), {0});
         jedla ? Hlavne().UpravitJedloButtonClick() : Hlavne().UpravitPotravinuButtonClick();
         ASSERT_EQ(dialogy.Spravy().size(), 1u);
         EXPECT_TRUE(dialogy.Spravy()[0].text.startsWith(QStringLiteral("Obrázok sa nepodarilo načítať!")));
@@ -192,7 +192,7 @@ TEST_F(PicturePreviewTest, APhonesPhotoIsShownAndAnImpossiblyLargePictureRefused
     ASSERT_EQ(QImageReader(Cesta(QStringLiteral("domov_obr/obrovsky.png"))).size(), QSize(100000, 100000));
 
     Hlavne().PridatPotravinuButtonClick();
-    TPotravinaForm& e = *Hlavne().PotravinaForm;
+    TPotravinaForm& e = *PotravinaForm();
     for (const char* obrazok : {"fotka.jpg", "fotka.png"}) {
         e.ObrazokEdit->setText(QString::fromLatin1(obrazok));
         e.ZobrazitObrazokButton->click();

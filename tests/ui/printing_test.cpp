@@ -34,7 +34,7 @@ protected:
         Plan().Memo1->setPlainText(QStringLiteral("1. deň\n---------\nObed: Guláš"));
     }
 
-    TJedListokForm& Plan() const { return *Hlavne().JedListokForm; }
+    TJedListokForm& Plan() const { return *JedListokForm(); }
 
     struct TOkno {
         const char* nazov;

@@ -2,16 +2,23 @@
 
 #include "core/database.h"
 #include "storage/database_file.h"
+#include "ui/editors/JedloUnit.h"
+#include "ui/editors/PotravinaUnit.h"
 #include "ui/main/MainUnit.h"
+#include "ui/main/program_windows.h"
+#include "ui/plan/JedListokUnit.h"
+#include "ui/platform/text_conversion.h"
+#include "ui/search/HladatUnit.h"
 #include "ui/settings/NastaveniaUnit.h"
+#include "ui/settings/OprogrameUnit.h"
 #include "ui/widgets/combo_box.h"
 #include "ui/widgets/list_box.h"
-#include "ui/main/program_windows.h"
 #include "ui/widgets/status_bar.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -37,12 +44,6 @@ TMainForm& ProgramTest::Hlavne() const {
     return okna->MainForm();
 }
 
-TNastaveniaForm& ProgramTest::Nastavenia() const {
-    auto* okno = Hlavne().findChild<TNastaveniaForm*>(QStringLiteral("NastaveniaForm"));
-    EXPECT_NE(okno, nullptr);
-    return *okno;
-}
-
 QString ProgramTest::Cesta(const QString& nazov) const {
     return priecinok.filePath(nazov);
 }
@@ -63,6 +64,30 @@ template <typename T> T* najdi(const QObject* v, const char* meno) {
 
 } // namespace
 
+TNastaveniaForm& ProgramTest::Nastavenia() const {
+    return *najdi<TNastaveniaForm>(&Hlavne(), "NastaveniaForm");
+}
+
+TJedloForm* ProgramTest::JedloForm() const {
+    return najdi<TJedloForm>(&Hlavne(), "JedloForm");
+}
+
+TPotravinaForm* ProgramTest::PotravinaForm() const {
+    return najdi<TPotravinaForm>(&Hlavne(), "PotravinaForm");
+}
+
+THladatForm* ProgramTest::HladatForm() const {
+    return najdi<THladatForm>(&Hlavne(), "HladatForm");
+}
+
+TJedListokForm* ProgramTest::JedListokForm() const {
+    return najdi<TJedListokForm>(&Hlavne(), "JedListokForm");
+}
+
+TOprogrameForm* ProgramTest::OprogrameForm() const {
+    return najdi<TOprogrameForm>(&Hlavne(), "OprogrameForm");
+}
+
 QAction* ProgramTest::Akcia(const char* meno) const {
     return najdi<QAction>(Hlavne().menuBar(), meno);
 }
@@ -81,6 +106,18 @@ TKategorieBox* ProgramTest::Kategorie(const char* meno) const {
 
 TStavovyRiadok* ProgramTest::StavovyRiadok() const {
     return najdi<TStavovyRiadok>(Hlavne().centralWidget(), "StatusBar");
+}
+
+QLabel* ProgramTest::Popis(const char* meno) const {
+    return najdi<QLabel>(Hlavne().centralWidget(), meno);
+}
+
+QMenu* ProgramTest::Menu(const char* meno) const {
+    return najdi<QMenu>(&Hlavne(), meno);
+}
+
+QAction* ProgramTest::PolozkaPonukyJedal(const char* meno) const {
+    return najdi<QAction>(Menu("JedlaPopupMenu"), meno);
 }
 
 QCheckBox* ProgramTest::Volba(const char* meno) const {

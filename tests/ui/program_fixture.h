@@ -16,12 +16,19 @@
 
 class QAction;
 class QCheckBox;
+class QLabel;
+class QMenu;
 class QPushButton;
 class TDatabaza;
+class THladatForm;
+class TJedListokForm;
+class TJedloForm;
 class TKategorieBox;
 class TMainForm;
 class TNastaveniaForm;
 class TOknaProgramu;
+class TOprogrameForm;
+class TPotravinaForm;
 class TStavovyRiadok;
 class TZoznamBox;
 
@@ -37,6 +44,12 @@ protected:
     void Spusti();
     TMainForm& Hlavne() const;
     TNastaveniaForm& Nastavenia() const;
+    // The main window's other windows, found by their object names.
+    TJedloForm* JedloForm() const;
+    TPotravinaForm* PotravinaForm() const;
+    THladatForm* HladatForm() const;
+    TJedListokForm* JedListokForm() const;
+    TOprogrameForm* OprogrameForm() const;
     // A path inside the test's temporary folder.
     QString Cesta(const QString& nazov) const;
     std::string CestaUtf8(const QString& nazov) const;
@@ -49,6 +62,11 @@ protected:
     TZoznamBox* Zoznam(const char* meno) const;
     TKategorieBox* Kategorie(const char* meno) const;
     TStavovyRiadok* StavovyRiadok() const;
+    QLabel* Popis(const char* meno) const;
+    // A menu of the menu bar, or the meal list's context menu.
+    QMenu* Menu(const char* meno) const;
+    // An item of the meal list's context menu.
+    QAction* PolozkaPonukyJedal(const char* meno) const;
     QCheckBox* Volba(const char* meno) const;
 
     // Chooses a menu item as the user does: it must be enabled.

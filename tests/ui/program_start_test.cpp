@@ -6,9 +6,9 @@
 #include "core/database.h"
 #include "storage/database_file.h"
 #include "ui/main/MainUnit.h"
-#include "ui/widgets/combo_box.h"
-#include "ui/widgets/list_box.h"
 #include "ui/main/program_windows.h"
+#include "ui/platform/text_conversion.h"
+#include "ui/widgets/list_box.h"
 #include "ui/widgets/status_bar.h"
 
 #include <QDir>
@@ -36,9 +36,9 @@ TEST_F(CommandLineTest, OpensTheFileLikeTheOpenCommand) {
     TMainForm& h = Hlavne();
     ASSERT_NE(h.Databaza(), nullptr);
     EXPECT_TRUE(h.Databaza()->Ulozena);
-    EXPECT_EQ(h.StatusBar->Text(0), QStringLiteral(" domov.dat"));
-    EXPECT_EQ(h.StatusBar->Text(1), QStringLiteral(" Domov"));
-    EXPECT_TRUE(h.JedlaListBox->isEnabled());
+    EXPECT_EQ(StavovyRiadok()->Text(0), QStringLiteral(" domov.dat"));
+    EXPECT_EQ(StavovyRiadok()->Text(1), QStringLiteral(" Domov"));
+    EXPECT_TRUE(Zoznam("JedlaListBox")->isEnabled());
     EXPECT_TRUE(dialogy.Zobrazene().empty());
 }
 

@@ -3,11 +3,12 @@
 
 #include "records_fixture.h"
 
-#include "ui/plan/JedListokUnit.h"
 #include "ui/main/MainUnit.h"
+#include "ui/plan/JedListokUnit.h"
 #include "ui/plan/NakupnyZoznamUnit.h"
 #include "ui/settings/NastaveniaUnit.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
@@ -23,16 +24,20 @@ struct TTextoveOkno {
     friend void PrintTo(const TTextoveOkno& p, std::ostream* os) { *os << p.popis; }
 };
 
+TJedListokForm& jedalnyListok(TMainForm& hlavne) {
+    return *hlavne.findChild<TJedListokForm*>(QStringLiteral("JedListokForm"));
+}
+
 QPushButton* plan(TMainForm& hlavne) {
-    hlavne.AkcieJedListokItem->trigger();
-    hlavne.JedListokForm->Memo1->setPlainText(QStringLiteral("1. deň\nObed: Guláš"));
-    return hlavne.JedListokForm->UlozitButton;
+    hlavne.findChild<QAction*>(QStringLiteral("AkcieJedListokItem"))->trigger();
+    jedalnyListok(hlavne).Memo1->setPlainText(QStringLiteral("1. deň\nObed: Guláš"));
+    return jedalnyListok(hlavne).UlozitButton;
 }
 
 QPushButton* nakupnyZoznam(TMainForm& hlavne) {
     plan(hlavne);
-    hlavne.JedListokForm->NakupnyZoznamButton->click();
-    return hlavne.JedListokForm->NakupnyZoznamForm->UlozitButton;
+    jedalnyListok(hlavne).NakupnyZoznamButton->click();
+    return jedalnyListok(hlavne).NakupnyZoznamForm->UlozitButton;
 }
 
 class ReadOnlyTextFile : public ZaznamyTest, public testing::WithParamInterface<TTextoveOkno> {};

@@ -1,7 +1,7 @@
 #include "records_fixture.h"
 
-#include "ui/search/HladatUnit.h"
 #include "ui/main/MainUnit.h"
+#include "ui/search/HladatUnit.h"
 #include "ui/widgets/list_box.h"
 
 #include <QAction>
@@ -24,7 +24,7 @@ protected:
         Jedlo("Guláš", "Hlavné", "Mäso 1 kg, Cibuľa 2 ks");
     }
 
-    THladatForm& Okno() const { return *Hlavne().HladatForm; }
+    THladatForm& Okno() const { return *HladatForm(); }
 
     void Stlac(int kluc, const QString& text = {}) const {
         QKeyEvent stlacenie(QEvent::KeyPress, kluc, Qt::NoModifier, text);
@@ -43,9 +43,9 @@ protected:
 };
 
 TEST_F(SearchWindowTest, EnterStepsThroughTheMatchesUntilNothingIsFound) {
-    TZoznamBox& jedla = *Hlavne().JedlaListBox;
+    TZoznamBox& jedla = *Zoznam("JedlaListBox");
     ASSERT_EQ(Polozky(jedla), (std::vector<std::string>{"Guláš !!!", "Gulášová polievka !!!", "Palacinky !!!"}));
-    Hlavne().AkcieHladatJedloItem->trigger();
+    Akcia("AkcieHladatJedloItem")->trigger();
     ASSERT_TRUE(Okno().isVisible());
     EXPECT_EQ(Okno().focusWidget(), Okno().NazovEdit);
     Okno().NazovEdit->setText(QStringLiteral("gulas"));
@@ -64,7 +64,7 @@ TEST_F(SearchWindowTest, EnterStepsThroughTheMatchesUntilNothingIsFound) {
 }
 
 TEST_F(SearchWindowTest, StartsAfterTheFirstSelectedItemAndLeavesTheFoundOneAlone) {
-    TZoznamBox& jedla = *Hlavne().JedlaListBox;
+    TZoznamBox& jedla = *Zoznam("JedlaListBox");
     Vyber(jedla, {0, 2});
     Hlavne().AkcieHladatJedloItemClick();
     Okno().NazovEdit->setText(QStringLiteral("GULÁŠ"));
@@ -84,14 +84,14 @@ TEST_F(SearchWindowTest, StartsAfterTheFirstSelectedItemAndLeavesTheFoundOneAlon
 // selected while its cross toggle is pressed, stays as it was.
 TEST_F(SearchWindowTest, RunsNoListHandler) {
     TMainForm& h = Hlavne();
-    h.ZobrazPotravinyToggleBox->click();
-    ASSERT_TRUE(h.ZobrazPotravinyToggleBox->isChecked());
-    const std::vector<std::string> potraviny = Polozky(*h.PotravinyListBox);
+    Tlacidlo("ZobrazPotravinyToggleBox")->click();
+    ASSERT_TRUE(Tlacidlo("ZobrazPotravinyToggleBox")->isChecked());
+    const std::vector<std::string> potraviny = Polozky(*Zoznam("PotravinyListBox"));
     h.AkcieHladatJedloItemClick();
     Okno().NazovEdit->setText(QStringLiteral("palac"));
     Okno().HladatButtonClick();
-    EXPECT_EQ(Vybrane(*h.JedlaListBox), (std::vector<int32_t>{2}));
-    EXPECT_EQ(Polozky(*h.PotravinyListBox), potraviny);
+    EXPECT_EQ(Vybrane(*Zoznam("JedlaListBox")), (std::vector<int32_t>{2}));
+    EXPECT_EQ(Polozky(*Zoznam("PotravinyListBox")), potraviny);
 }
 
 TEST_F(SearchWindowTest, KindCaptionsAndOneWindowAtATime) {
@@ -114,14 +114,14 @@ TEST_F(SearchWindowTest, KindCaptionsAndOneWindowAtATime) {
     EXPECT_EQ(Okno().NazovEdit->text(), QStringLiteral("múka"));
 
     Okno().close();
-    h.AkcieHladatPotravinuItem->trigger();
+    Akcia("AkcieHladatPotravinuItem")->trigger();
     EXPECT_EQ(Okno().TypHladania, 1);
     EXPECT_EQ(Okno().windowTitle(), QStringLiteral("Hľadať potravinu"));
     EXPECT_EQ(Okno().HladatGroupBox->title(), QStringLiteral(" Hľadať potravinu "));
     EXPECT_EQ(Okno().NazovEdit->text(), QStringLiteral("múka"));
     Stlac(Qt::Key_Return);
     // Cibuľa, Mäso, Mlieko, Múka: the foods the meals brought.
-    EXPECT_EQ(Vybrane(*h.PotravinyListBox), (std::vector<int32_t>{3}));
+    EXPECT_EQ(Vybrane(*Zoznam("PotravinyListBox")), (std::vector<int32_t>{3}));
 }
 
 // Window managers raise the window clicked, so the search window, centred
@@ -142,7 +142,7 @@ TEST_F(SearchWindowTest, ACoveredSearchWindowComesBackForTheSearchAskedFor) {
     const QPoint stred = Okno().mapToGlobal(Okno().rect().center());
     ASSERT_EQ(QGuiApplication::topLevelAt(stred), kryt.windowHandle());
 
-    h.AkcieHladatPotravinuItem->trigger();
+    Akcia("AkcieHladatPotravinuItem")->trigger();
     EXPECT_TRUE(dialogy.Spravy().empty());
     EXPECT_EQ(Okno().TypHladania, 1);
     EXPECT_EQ(Okno().windowTitle(), QStringLiteral("Hľadať potravinu"));
@@ -153,7 +153,7 @@ TEST_F(SearchWindowTest, ACoveredSearchWindowComesBackForTheSearchAskedFor) {
     polovica.setRight(Okno().frameGeometry().center().x());
     kryt.setGeometry(polovica);
     dialogy.OdpovedzSpravu(TOdpovedSpravy::Ok);
-    h.AkcieHladatJedloItem->trigger();
+    Akcia("AkcieHladatJedloItem")->trigger();
     ASSERT_EQ(dialogy.Spravy().size(), 1u);
     EXPECT_EQ(dialogy.Spravy()[0].text, QStringLiteral("Naraz je povolené iba jedno hľadanie."));
     EXPECT_EQ(Okno().TypHladania, 1);
@@ -172,9 +172,9 @@ TEST_F(SearchWindowTest, AMinimisedSearchWindowComesBackForTheSearchAskedFor) {
         uint8_t typ;
         const char* nadpis;
     } pripady[] = {
-        {"the other kind", h.AkcieHladatPotravinuItem, 1, "Hľadať potravinu"},
-        {"the same kind", h.AkcieHladatPotravinuItem, 1, "Hľadať potravinu"},
-        {"back to the first kind", h.AkcieHladatJedloItem, 0, "Hľadať jedlo"},
+        {"the other kind", Akcia("AkcieHladatPotravinuItem"), 1, "Hľadať potravinu"},
+        {"the same kind", Akcia("AkcieHladatPotravinuItem"), 1, "Hľadať potravinu"},
+        {"back to the first kind", Akcia("AkcieHladatJedloItem"), 0, "Hľadať jedlo"},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.popis);
@@ -195,11 +195,11 @@ TEST_F(SearchWindowTest, AMinimisedSearchWindowComesBackForTheSearchAskedFor) {
     // refused as before.
     h.activateWindow();
     QTRY_VERIFY(h.isActiveWindow());
-    h.AkcieHladatJedloItem->trigger();
+    Akcia("AkcieHladatJedloItem")->trigger();
     EXPECT_TRUE(dialogy.Spravy().empty());
     QTRY_VERIFY(Okno().isActiveWindow());
     dialogy.OdpovedzSpravu(TOdpovedSpravy::Ok);
-    h.AkcieHladatPotravinuItem->trigger();
+    Akcia("AkcieHladatPotravinuItem")->trigger();
     ASSERT_EQ(dialogy.Spravy().size(), 1u);
     EXPECT_EQ(dialogy.Spravy()[0].text, QStringLiteral("Naraz je povolené iba jedno hľadanie."));
     EXPECT_EQ(Okno().TypHladania, 0);

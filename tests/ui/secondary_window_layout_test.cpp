@@ -1,11 +1,11 @@
 #include "records_fixture.h"
 
-#include "ui/search/HladatUnit.h"
-#include "ui/plan/JedListokUnit.h"
 #include "ui/editors/JedloUnit.h"
-#include "ui/main/MainUnit.h"
-#include "ui/plan/NakupnyZoznamUnit.h"
 #include "ui/editors/PotravinaUnit.h"
+#include "ui/main/MainUnit.h"
+#include "ui/plan/JedListokUnit.h"
+#include "ui/plan/NakupnyZoznamUnit.h"
+#include "ui/search/HladatUnit.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>
@@ -70,11 +70,11 @@ TEST_F(WindowLayoutTest, EveryCaptionFitsAndNoControlCoversAnother) {
     h.PridatPotravinuButtonClick();
     h.AkcieHladatPotravinuItemClick();
     h.AkcieJedListokItemClick();
-    h.JedListokForm->GenerovatButtonClick();
-    h.JedListokForm->NakupnyZoznamButtonClick();
-    for (const QWidget* okno : {static_cast<QWidget*>(h.JedloForm), static_cast<QWidget*>(h.PotravinaForm),
-                                static_cast<QWidget*>(h.HladatForm), static_cast<QWidget*>(h.JedListokForm),
-                                static_cast<QWidget*>(h.JedListokForm->NakupnyZoznamForm)}) {
+    JedListokForm()->GenerovatButtonClick();
+    JedListokForm()->NakupnyZoznamButtonClick();
+    for (const QWidget* okno : {static_cast<QWidget*>(JedloForm()), static_cast<QWidget*>(PotravinaForm()),
+                                static_cast<QWidget*>(HladatForm()), static_cast<QWidget*>(JedListokForm()),
+                                static_cast<QWidget*>(JedListokForm()->NakupnyZoznamForm)}) {
         ASSERT_NE(okno, nullptr);
         ASSERT_TRUE(okno->isVisible()) << okno->objectName().toStdString();
         SkontrolujOkno(*okno);
@@ -84,8 +84,8 @@ TEST_F(WindowLayoutTest, EveryCaptionFitsAndNoControlCoversAnother) {
 TEST_F(WindowLayoutTest, MealPlanControlsStayApartAtEverySize) {
     TMainForm& h = Hlavne();
     h.AkcieJedListokItemClick();
-    h.JedListokForm->GenerovatButtonClick();
-    TJedListokForm& okno = *h.JedListokForm;
+    JedListokForm()->GenerovatButtonClick();
+    TJedListokForm& okno = *JedListokForm();
     // Its least size, each way alone, and the drawn width with the least
     // height: the buttons anchored right come nearest to the choices there.
     const QSize najmensia = okno.minimumSize();
@@ -101,9 +101,9 @@ TEST_F(WindowLayoutTest, MealPlanControlsStayApartAtEverySize) {
 TEST_F(WindowLayoutTest, ShoppingListButtonsStayApartAtItsLeastSize) {
     TMainForm& h = Hlavne();
     h.AkcieJedListokItemClick();
-    h.JedListokForm->GenerovatButtonClick();
-    h.JedListokForm->NakupnyZoznamButtonClick();
-    TNakupnyZoznamForm& okno = *h.JedListokForm->NakupnyZoznamForm;
+    JedListokForm()->GenerovatButtonClick();
+    JedListokForm()->NakupnyZoznamButtonClick();
+    TNakupnyZoznamForm& okno = *JedListokForm()->NakupnyZoznamForm;
     okno.resize(okno.minimumSize());
     ASSERT_EQ(okno.size(), okno.minimumSize());
     SkontrolujOkno(okno);
@@ -112,17 +112,17 @@ TEST_F(WindowLayoutTest, ShoppingListButtonsStayApartAtItsLeastSize) {
 TEST_F(WindowLayoutTest, EditorsLabelsAreBoldAndEndBeforeTheirFields) {
     // The labels take their size when their window is first shown.
     Hlavne().PridatJedloButtonClick();
-    TJedloForm& jedlo = *Hlavne().JedloForm;
+    TJedloForm& jedlo = *JedloForm();
     for (QLabel* l : {jedlo.NazovLabel, jedlo.KategoriaLabel, jedlo.ObrazokLabel, jedlo.PotravinyLabel}) {
         EXPECT_TRUE(l->font().bold()) << l->objectName().toStdString();
         EXPECT_LT(l->geometry().right(), 120) << l->objectName().toStdString();
     }
-    TPotravinaForm& potravina = *Hlavne().PotravinaForm;
+    TPotravinaForm& potravina = *PotravinaForm();
     for (QLabel* l : {potravina.NazovLabel, potravina.KategoriaLabel, potravina.MnozstvoLabel, potravina.ObrazokLabel})
         EXPECT_TRUE(l->font().bold()) << l->objectName().toStdString();
-    EXPECT_FALSE(Hlavne().HladatForm->NazovLabel->font().bold());
-    EXPECT_TRUE(Hlavne().HladatForm->HladatGroupBox->font().bold());
-    EXPECT_FALSE(Hlavne().JedListokForm->ZahrnutLabel->font().bold());
+    EXPECT_FALSE(HladatForm()->NazovLabel->font().bold());
+    EXPECT_TRUE(HladatForm()->HladatGroupBox->font().bold());
+    EXPECT_FALSE(JedListokForm()->ZahrnutLabel->font().bold());
 }
 
 } // namespace

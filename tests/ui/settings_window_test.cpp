@@ -4,11 +4,10 @@
 
 #include "core/database.h"
 #include "ui/main/MainUnit.h"
+#include "ui/program_fixture.h"
 #include "ui/settings/NastaveniaUnit.h"
 #include "ui/settings/OprogrameUnit.h"
-#include "ui/widgets/combo_box.h"
 #include "ui/widgets/list_box.h"
-#include "ui/program_fixture.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>

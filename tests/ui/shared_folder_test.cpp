@@ -4,12 +4,14 @@
 
 #include "core/database.h"
 #include "ui/main/MainUnit.h"
+#include "ui/platform/text_conversion.h"
 #include "ui/program_fixture.h"
 #include "ui/program_messages.h"
 #include "ui/settings/NastaveniaUnit.h"
 #include "ui/widgets/combo_box.h"
 #include "unprivileged.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -281,7 +283,7 @@ TEST_F(SharedFolderTest, ASecondProgramIsWarnedUntilTheFirstClosesTheDatabase) {
 
     druheDialogy.VyberSubor(Subor());
     druheDialogy.ZrusVolbu();
-    druhe.DatabazaOtvoritItem->trigger();
+    druhe.findChild<QAction*>(QStringLiteral("DatabazaOtvoritItem"))->trigger();
     const auto volby = druheDialogy.Volby();
     ASSERT_EQ(volby.size(), 1u);
     const QString odKedy = QFileInfo(Zamok()).lastModified().toString(QStringLiteral("d. M. yyyy H:mm"));
@@ -295,7 +297,7 @@ TEST_F(SharedFolderTest, ASecondProgramIsWarnedUntilTheFirstClosesTheDatabase) {
 
     Vykonaj("DatabazaZatvoritItem");
     druheDialogy.VyberSubor(Subor());
-    druhe.DatabazaOtvoritItem->trigger();
+    druhe.findChild<QAction*>(QStringLiteral("DatabazaOtvoritItem"))->trigger();
     EXPECT_EQ(druheDialogy.Volby().size(), 1u) << "no question once the first let it go";
     ASSERT_NE(druhe.Databaza(), nullptr);
     EXPECT_EQ(Zamky(), QStringList{QStringLiteral(".domov.dat.lock")});

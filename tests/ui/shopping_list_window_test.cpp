@@ -5,12 +5,12 @@
 
 #include "core/database.h"
 #include "mealplan/shopping_list.h"
-#include "ui/plan/JedListokUnit.h"
 #include "ui/main/MainUnit.h"
+#include "ui/plan/JedListokUnit.h"
 #include "ui/plan/NakupnyZoznamUnit.h"
-#include "ui/widgets/combo_box.h"
-#include "ui/widgets/list_box.h"
 #include "ui/platform/program_paths.h"
+#include "ui/platform/text_conversion.h"
+#include "ui/widgets/list_box.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,7 +31,7 @@ const QString zoznamPalaciniek =
 
 class ShoppingListWindowTest : public ZaznamyTest {
 protected:
-    TJedListokForm& Plan() const { return *Hlavne().JedListokForm; }
+    TJedListokForm& Plan() const { return *JedListokForm(); }
     // Null until the list is first asked for.
     TNakupnyZoznamForm* Okno() const { return Plan().NakupnyZoznamForm; }
 
@@ -280,14 +280,14 @@ TEST_F(ShoppingListWindowTest, BoughtPutsTheListIntoTheStockAfterAYesAndShowsWha
     EXPECT_TRUE(o.isVisible());
     // The main window as after an edit.
     EXPECT_EQ(
-        Polozky(*Hlavne().PotravinyListBox),
+        Polozky(*Zoznam("PotravinyListBox")),
         (std::vector<std::string>{"Cibuľa | 2 ks", "Mäso | 50 dag", "Mlieko | 15 dl", "Múka | 1 kg", "Vajcia | 6 ks"}));
     EXPECT_EQ(Panely()[3], QStringLiteral(" jedlá: 2, potraviny: 5"));
     EXPECT_EQ(Akcia("ZaznamySpatItem")->text(), QStringLiteral("&Späť: nákup podľa jedálneho lístka"));
 
     // One step; the goulash brought its foods at 0 when it was added.
     Vykonaj("ZaznamySpatItem");
-    EXPECT_EQ(Polozky(*Hlavne().PotravinyListBox),
+    EXPECT_EQ(Polozky(*Zoznam("PotravinyListBox")),
               (std::vector<std::string>{"Cibuľa | 0 ks !!!", "Mäso | 0 dag !!!", "Mlieko | 2 dl", "Múka | 1 kg",
                                         "Vajcia | -3 ks"}));
 }
@@ -308,7 +308,7 @@ TEST_F(ShoppingListWindowTest, BoughtTellsWhatCouldNotGoIntoTheStock) {
                   QStringLiteral("Zelvora"), QStringLiteral("Tieto potraviny sa nedali pridať do zásob:\nMlieko 2 dl"),
                   TIkonaSpravy::Informacia, TTlacidlaSpravy::Ok}));
     EXPECT_EQ(Okno()->ZoznamMemo->toPlainText(), QStringLiteral("Mlieko 2 dl\n"));
-    EXPECT_EQ(Polozky(*Hlavne().PotravinyListBox), (std::vector<std::string>{"Kakao | 2 dag", "Mlieko | 1 ks"}));
+    EXPECT_EQ(Polozky(*Zoznam("PotravinyListBox")), (std::vector<std::string>{"Kakao | 2 dag", "Mlieko | 1 ks"}));
 }
 
 enum class TPrikaz { Zatvorit, Nova, Otvorit };

@@ -5,16 +5,16 @@
 
 #include "records_fixture.h"
 
-#include "ui/search/HladatUnit.h"
-#include "ui/plan/JedListokUnit.h"
 #include "ui/editors/JedloUnit.h"
+#include "ui/editors/PotravinaUnit.h"
 #include "ui/main/MainUnit.h"
+#include "ui/plan/JedListokUnit.h"
+#include "ui/platform/window_frame.h"
+#include "ui/search/HladatUnit.h"
 #include "ui/settings/NastaveniaUnit.h"
 #include "ui/settings/OprogrameUnit.h"
-#include "ui/editors/PotravinaUnit.h"
 #include "ui/widgets/list_box.h"
 #include "ui/widgets/status_bar.h"
-#include "ui/platform/window_frame.h"
 
 #include <QLineEdit>
 #include <QMenuBar>
@@ -112,7 +112,7 @@ TEST_F(SmallScreenTest, MainWindowScrollsItsClientAreaBetweenMenuAndStatusBar) {
 TEST_F(SmallScreenTest, EditorScrollsAtFullWidthAndFitsAtCompactWidth) {
     TMainForm& h = Hlavne();
     h.PridatJedloButtonClick();
-    TJedloForm& okno = *h.JedloForm;
+    TJedloForm& okno = *JedloForm();
     ASSERT_TRUE(okno.isVisible());
     okno.hide();
     EXPECT_TRUE(okno.windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint));
@@ -154,8 +154,8 @@ TEST_F(SmallScreenTest, SmallWindowsFitAsMadeAndTheMealPlanShrinks) {
     h.OprogrameItemClick();
     h.AkcieHladatJedloItemClick();
     h.PridatPotravinuButtonClick();
-    for (QWidget* okno : {static_cast<QWidget*>(h.NastaveniaForm), static_cast<QWidget*>(h.OprogrameForm),
-                          static_cast<QWidget*>(h.HladatForm), static_cast<QWidget*>(h.PotravinaForm)}) {
+    for (QWidget* okno : {static_cast<QWidget*>(&Nastavenia()), static_cast<QWidget*>(OprogrameForm()),
+                          static_cast<QWidget*>(HladatForm()), static_cast<QWidget*>(PotravinaForm())}) {
         SCOPED_TRACE(okno->objectName().toStdString());
         const QSize navrhnuta = okno->size();
         PrisposobPloche(*okno, mala, QPoint(400, -30));
@@ -168,7 +168,7 @@ TEST_F(SmallScreenTest, SmallWindowsFitAsMadeAndTheMealPlanShrinks) {
     }
 
     h.AkcieJedListokItemClick();
-    TJedListokForm& listok = *h.JedListokForm;
+    TJedListokForm& listok = *JedListokForm();
     PrisposobPloche(listok, mala, QPoint(-5, -47));
     EXPECT_EQ(Posuvnik(listok), nullptr) << "a resizable window only shrinks";
     OcakavajNaPloche(listok, mala);

@@ -5,10 +5,11 @@
 
 #include "core/database.h"
 #include "storage/database_size.h"
-#include "ui/search/HladatUnit.h"
 #include "ui/editors/JedloUnit.h"
-#include "ui/main/MainUnit.h"
 #include "ui/editors/PotravinaUnit.h"
+#include "ui/main/MainUnit.h"
+#include "ui/platform/text_conversion.h"
+#include "ui/search/HladatUnit.h"
 #include "ui/widgets/combo_box.h"
 #include "ui/widgets/list_box.h"
 
@@ -189,14 +190,14 @@ TEST_F(UndoTest, CtrlZInATextBoxOfAnotherWindowUndoesTheTypingThere) {
         std::function<QString()> text;
     } okna[] = {
         {"food editor", [&] { Hlavne().PridatPotravinuButtonClick(); },
-         [&] { return static_cast<QWidget*>(Hlavne().PotravinaForm->NazovEdit); },
-         [&] { return Hlavne().PotravinaForm->NazovEdit->text(); }},
+         [&] { return static_cast<QWidget*>(PotravinaForm()->NazovEdit); },
+         [&] { return PotravinaForm()->NazovEdit->text(); }},
         {"meal editor", [&] { Hlavne().PridatJedloButtonClick(); },
-         [&] { return static_cast<QWidget*>(Hlavne().JedloForm->PotravinyMemo); },
-         [&] { return Hlavne().JedloForm->PotravinyMemo->toPlainText(); }},
+         [&] { return static_cast<QWidget*>(JedloForm()->PotravinyMemo); },
+         [&] { return JedloForm()->PotravinyMemo->toPlainText(); }},
         {"search window", [&] { Vykonaj("AkcieHladatPotravinuItem"); },
-         [&] { return static_cast<QWidget*>(Hlavne().HladatForm->NazovEdit); },
-         [&] { return Hlavne().HladatForm->NazovEdit->text(); }},
+         [&] { return static_cast<QWidget*>(HladatForm()->NazovEdit); },
+         [&] { return HladatForm()->NazovEdit->text(); }},
     };
     for (const auto& o : okna) {
         SCOPED_TRACE(o.okno);
@@ -227,13 +228,13 @@ class UndoEditorTest : public ZaznamyTest {};
 TEST_F(UndoEditorTest, AnEditorWhoseRecordAnUndoRemovedSaysItIsGone) {
     Potravina("Chlieb", "", 1, "ks");
     Potravina("Mlieko", "", 1, "l");
-    Vyber(*Hlavne().PotravinyListBox, {1});
+    Vyber(*Zoznam("PotravinyListBox"), {1});
     Hlavne().UpravitPotravinuButtonClick();
-    TPotravinaForm& editor = *Hlavne().PotravinaForm;
+    TPotravinaForm& editor = *PotravinaForm();
     ASSERT_EQ(editor.NazovEdit->text(), QStringLiteral("Mlieko"));
 
     Vykonaj("ZaznamySpatItem");
-    ASSERT_EQ(Polozky(*Hlavne().PotravinyListBox), (std::vector<std::string>{"Chlieb | 1 ks"}));
+    ASSERT_EQ(Polozky(*Zoznam("PotravinyListBox")), (std::vector<std::string>{"Chlieb | 1 ks"}));
     editor.MnozstvoEdit->setText(QStringLiteral("9"));
     dialogy.OdpovedzSpravu(TOdpovedSpravy::Ok);
     editor.OkButtonClick();

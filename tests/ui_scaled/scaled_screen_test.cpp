@@ -4,11 +4,11 @@
 
 #include "records_fixture.h"
 
-#include "ui/plan/JedListokUnit.h"
 #include "ui/editors/JedloUnit.h"
-#include "ui/main/MainUnit.h"
-#include "ui/plan/NakupnyZoznamUnit.h"
 #include "ui/editors/PotravinaUnit.h"
+#include "ui/main/MainUnit.h"
+#include "ui/plan/JedListokUnit.h"
+#include "ui/plan/NakupnyZoznamUnit.h"
 #include "ui/widgets/status_bar.h"
 
 #include <QGuiApplication>
@@ -70,11 +70,11 @@ TEST_F(ScaledScreenTest, EveryOtherWindowOpensOnTheScreenWithScrollBarsOnlyWhere
     h.NastaveniaProgramuItemClick();
     h.OprogrameItemClick();
     h.AkcieJedListokItemClick();
-    h.JedListokForm->Memo1->setPlainText(QStringLiteral("1. deň\nObed: Guláš"));
-    h.JedListokForm->NakupnyZoznamButtonClick();
-    const QSize jedListok = h.JedListokForm->size();
+    JedListokForm()->Memo1->setPlainText(QStringLiteral("1. deň\nObed: Guláš"));
+    JedListokForm()->NakupnyZoznamButtonClick();
+    const QSize jedListok = JedListokForm()->size();
     EXPECT_LT(jedListok.height(), 478) << "shrunk to the screen";
-    EXPECT_GE(jedListok.width(), h.JedListokForm->minimumWidth());
+    EXPECT_GE(jedListok.width(), JedListokForm()->minimumWidth());
     const struct {
         const char* meno;
         // The client area as made; none for a window the user sizes.

@@ -4,28 +4,16 @@
 #include "core/folding.h"
 #include "core/input_rules.h"
 #include "core/list_views.h"
-#include "ui/main/MainUnit.h"
-#include "ui/platform/appearance.h"
-#include "ui/widgets/combo_box.h"
+#include "ui/main/program_context.h"
 #include "ui/platform/dialogs.h"
-#include "ui/editors/editor_parts.h"
-#include "ui/editors/picture_choice.h"
-#include "ui/widgets/picture_preview.h"
-#include "ui/platform/window_frame.h"
-#include "ui/platform/window_keys.h"
+#include "ui/platform/text_conversion.h"
+#include "ui/widgets/combo_box.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace {
-
-template <typename T> T* ovladac(T* o, const char* meno, int x, int y, int sirka, int vyska) {
-    o->setObjectName(QString::fromLatin1(meno));
-    o->setGeometry(x, y, sirka, vyska);
-    return o;
-}
 
 const QString chybnyVstup = QStringLiteral("Dĺžka každého vstupu musí byť minimálne 3 znaky (okrem potravín - tam musí "
                                            "byť dĺžka min. 7 znakov)! Políčka kategória a obrázok nie sú povinné.");
@@ -40,158 +28,82 @@ const QString nazovObsadeny = QStringLiteral("Jedlo s takýmto názvom sa už v 
 
 } // namespace
 
-TJedloForm::TJedloForm(TMainForm& hlavne) : QWidget(&hlavne), hlavne_(hlavne) {
-    setObjectName(QStringLiteral("JedloForm"));
-    setWindowTitle(QStringLiteral("Pridať jedlo"));
-    setWindowIcon(Ikona(QStringLiteral("editor")));
-    NastavPevneOkno(*this, PlnaSirka, 251);
-
-    NazovLabel = TucnyPopis(this, "NazovLabel", QStringLiteral("Názov:"), 16, 23);
-    NazovEdit = ovladac(new QLineEdit(this), "NazovEdit", 120, 16, 150, 21);
-    KategoriaLabel = TucnyPopis(this, "KategoriaLabel", QStringLiteral("Kategória:"), 16, 48);
-    KategoriaComboBox = ovladac(new TKategorieBox(this), "KategoriaComboBox", 120, 41, 150, 21);
-    KategoriaComboBox->setEditable(true);
-    ObrazokLabel = TucnyPopis(this, "ObrazokLabel", QStringLiteral("Cesta k obrázku:"), 16, 72);
-    ObrazokEdit = ovladac(new QLineEdit(this), "ObrazokEdit", 120, 65, 150, 21);
-    PotravinyLabel = TucnyPopis(this, "PotravinyLabel", QStringLiteral("Potrebné potraviny:"), 16, 96);
+TJedloForm::TJedloForm(TKontextProgramu& program)
+    : TEditorZaznamu(program, {TDruhZaznamu::Jedla, "JedloForm", QStringLiteral("Pridať jedlo"),
+                               QStringLiteral("Upraviť jedlo"), PlnaSirka, UzkaSirka}) {
+    VytvorNazov({16, 23}, {120, 16, 150, 21});
+    VytvorKategoriu({16, 48}, {120, 41, 150, 21});
+    VytvorObrazok({16, 72}, {120, 65, 150, 21});
+    PotravinyLabel = TucnyPopis("PotravinyLabel", QStringLiteral("Potrebné potraviny:"), {16, 96});
     // A pasted line of any length must not hold the window.
-    PotravinyMemo = ovladac(new TTextovyBox(this), "PotravinyMemo", 16, 112, 254, 90);
+    PotravinyMemo = Ovladac(new TTextovyBox(this), "PotravinyMemo", {16, 112, 254, 90});
     // Tab leaves the text for the next control, as in every other field.
     PotravinyMemo->setTabChangesFocus(true);
-    OkButton = Tlacidlo(this, "OkButton", QStringLiteral("Ok"), 16, 216, 99, 25);
-    ObrazokImage = ovladac(new TNahladObrazku(this), "ObrazokImage", 280, 16, 186, 186);
-    ZobrazitObrazokButton =
-        Tlacidlo(this, "ZobrazitObrazokButton", QStringLiteral("Zobraziť obrázok"), 368, 216, 99, 25);
-    // Beside the picture field, where the column of labels and fields leaves
-    // room for it.
-    VybratObrazokButton = TlacidloVyberuObrazka(this, 248, 88);
-
-    setTabOrder(NazovEdit, KategoriaComboBox);
-    setTabOrder(KategoriaComboBox, ObrazokEdit);
-    setTabOrder(ObrazokEdit, PotravinyMemo);
-    setTabOrder(PotravinyMemo, OkButton);
-    setTabOrder(OkButton, ZobrazitObrazokButton);
-    NazovLabel->setBuddy(NazovEdit);
-    KategoriaLabel->setBuddy(KategoriaComboBox);
-    ObrazokLabel->setBuddy(ObrazokEdit);
     PotravinyLabel->setBuddy(PotravinyMemo);
-    // Enter in the ingredients is a new line; everywhere else it is "Ok".
-    NastavKlavesyOkna(*this, OkButton);
-    // The picture button comes right after its field.
-    setTabOrder(ObrazokEdit, VybratObrazokButton);
-
-    connect(OkButton, &QPushButton::clicked, this, &TJedloForm::OkButtonClick);
-    connect(ZobrazitObrazokButton, &QPushButton::clicked, this, &TJedloForm::ZobrazitObrazokButtonClick);
-    connect(VybratObrazokButton, &QPushButton::clicked, this, &TJedloForm::VybratObrazokButtonClick);
+    // The picture button beside the picture field, where the column of labels
+    // and fields leaves room for it.
+    VytvorTlacidlaANahlad({16, 216, 99, 25}, {280, 16, 186, 186}, {368, 216, 99, 25}, {248, 88});
+    NastavPoradie({NazovEdit, KategoriaComboBox, ObrazokEdit, PotravinyMemo, OkButton, ZobrazitObrazokButton});
 }
 
-void TJedloForm::Otvor(int32_t index) {
-    const TDatabaza* db = hlavne_.Databaza();
-    if (!db || (index != -1 && !db->ZobrazeneJedlo(index)))
-        return;
-    IndexJedla = index;
-    FormShow();
-    ZobrazOkno(*this, hlavne_);
-    // The record's picture is drawn once the editor is on screen, so that a
-    // picture that cannot be decoded is reported over the editor it belongs
-    // to rather than before it.
-    if (IndexJedla != -1 && !ObrazokEdit->text().isEmpty())
-        ZobrazitObrazokButtonClick();
+bool TJedloForm::MaZaznam(const TDatabaza& db, int32_t index) const {
+    return db.ZobrazeneJedlo(index) != nullptr;
 }
 
-void TJedloForm::FormShow() {
-    const TDatabaza& db = *hlavne_.Databaza();
-    ObrazokImage->Vycisti();
-    NazovEdit->setFocus();
+void TJedloForm::VypisVolby(const TDatabaza& db) {
     VypisKategorieJedal(db, *KategoriaComboBox, false);
+}
 
-    if (IndexJedla == -1) {
-        upravovane_.clear();
-        NastavSirkuEditora(*this, PlnaSirka);
-        ZobrazitObrazokButton->setEnabled(true);
-        setWindowTitle(QStringLiteral("Pridať jedlo"));
-        NazovEdit->clear();
-        PotravinyMemo->clear();
-        ObrazokEdit->clear();
-        return;
-    }
+void TJedloForm::VycistiPolia() {
+    PotravinyMemo->clear();
+}
 
-    setWindowTitle(QStringLiteral("Upraviť jedlo"));
-    const TJedlo& j = *db.ZobrazeneJedlo(IndexJedla);
-    upravovane_ = j.SkladanyNazov();
-    NazovEdit->setText(ZUtf8(j.Nazov));
-    KategoriaComboBox->VyberText(j.Kategoria);
+TEditorZaznamu::TSpolocnePolia TJedloForm::VyplnPolia(const TDatabaza& db, int32_t index) {
+    const TJedlo& j = *db.ZobrazeneJedlo(index);
     PotravinyMemo->NastavText(ZUtf8(j.PotravinyAkoText()));
-    ObrazokEdit->setText(ZUtf8(j.Obrazok));
-    const bool sObrazkom = !ObrazokEdit->text().isEmpty();
-    NastavSirkuEditora(*this, sObrazkom ? PlnaSirka : UzkaSirka);
-    ZobrazitObrazokButton->setEnabled(sObrazkom);
+    return {j.SkladanyNazov(), j.Nazov, j.Kategoria, j.Obrazok};
 }
 
-void TJedloForm::ZobrazitObrazokButtonClick() {
-    if (const TDatabaza* db = hlavne_.Databaza())
-        ObrazokImage->Zobraz(*db, ObrazokEdit->text(), hlavne_.Dialogy());
-}
-
-void TJedloForm::VybratObrazokButtonClick() {
-    if (!VyberObrazokDoPola(*this, hlavne_.Databaza(), hlavne_.Dialogy(), *ObrazokEdit))
-        return;
-    // The picture just chosen is shown at once, also in an editor that opened
-    // without its picture column.
-    NastavSirkuEditora(*this, PlnaSirka);
-    ZobrazitObrazokButton->setEnabled(true);
-    ZobrazitObrazokButtonClick();
-}
-
-void TJedloForm::OkButtonClick() {
-    TDatabaza* db = hlavne_.Databaza();
-    if (!db)
-        return;
-    const std::string nazov = Utf8(NazovEdit->text());
-    const std::string kategoria = KategoriaComboBox->VybranyText();
-    const std::string obrazok = Utf8(ObrazokEdit->text());
+bool TJedloForm::Uloz(TDatabaza& db, const TZadanePolia& zadane) {
     // Line breaks are single LF characters here, and count as one each.
     const std::string potraviny = Utf8(PotravinyMemo->toPlainText());
-    if (!SuUdajeJedlaSpravne(nazov, kategoria, obrazok, potraviny)) {
-        ChybaVstupu(hlavne_.Dialogy(), this, chybnyVstup);
-        return;
+    if (!SuUdajeJedlaSpravne(zadane.Nazov, zadane.Kategoria, zadane.Obrazok, potraviny)) {
+        ChybaVstupu(chybnyVstup);
+        return false;
     }
-    const std::string zvolenaKategoria = hlavne_.VybranaKategoria(TDruhZaznamu::Jedla);
-    const bool pridat = IndexJedla == -1;
+    const bool pridat = Pridava();
 
     // The list may have been refiltered, reordered or cut since the editor
     // opened: the meal is found by its name, not by its old position.
     TJedlo* upravovane = nullptr;
     if (!pridat) {
-        upravovane = db->NajdiJedlo(upravovane_);
+        upravovane = db.NajdiJedlo(Upravovany());
         if (!upravovane) {
-            ChybaVstupu(hlavne_.Dialogy(), this, jedloZmizlo);
-            return;
+            ChybaVstupu(jedloZmizlo);
+            return false;
         }
     }
     // The name before the ingredients: no question about them for a meal
     // that cannot be saved under its name anyway.
-    const TJedlo* rovnakyNazov = db->NajdiJedlo(BezDiakritiky(nazov));
+    const TJedlo* rovnakyNazov = db.NajdiJedlo(BezDiakritiky(zadane.Nazov));
     if (rovnakyNazov && rovnakyNazov != upravovane) {
-        ChybaVstupu(hlavne_.Dialogy(), this, pridat ? pridanieOdmietnute : nazovObsadeny);
-        return;
+        ChybaVstupu(pridat ? pridanieOdmietnute : nazovObsadeny);
+        return false;
     }
     const std::optional<std::string> text = PripravenePotraviny(potraviny, upravovane);
     if (!text)
-        return;
+        return false;
 
     if (pridat) {
-        if (!db->PridajJedlo(nazov, kategoria, *text, obrazok, true)) {
-            ChybaVstupu(hlavne_.Dialogy(), this, pridanieOdmietnute);
-            return;
+        if (!db.PridajJedlo(zadane.Nazov, zadane.Kategoria, *text, zadane.Obrazok, true)) {
+            ChybaVstupu(pridanieOdmietnute);
+            return false;
         }
-    } else if (!db->UpravJedlo(*upravovane, nazov, kategoria, *text, obrazok)) {
-        ChybaVstupu(hlavne_.Dialogy(), this, upravaOdmietnuta);
-        return;
+    } else if (!db.UpravJedlo(*upravovane, zadane.Nazov, zadane.Kategoria, *text, zadane.Obrazok)) {
+        ChybaVstupu(upravaOdmietnuta);
+        return false;
     }
-    hlavne_.ObnovPoUlozeni(TDruhZaznamu::Jedla, zvolenaKategoria);
-    hlavne_.UkazZaznam(TDruhZaznamu::Jedla, BezDiakritiky(nazov));
-    hide();
+    return true;
 }
 
 std::optional<std::string> TJedloForm::PripravenePotraviny(const std::string& napisane, const TJedlo* upravovane) {
@@ -201,13 +113,13 @@ std::optional<std::string> TJedloForm::PripravenePotraviny(const std::string& na
         return napisane;
     const TNapisanePotraviny potraviny = PrecitajNapisanePotraviny(napisane);
     if (potraviny.Precitane.empty()) {
-        ChybaVstupu(hlavne_.Dialogy(), this, upravovane ? upravaOdmietnuta : pridanieOdmietnute);
+        ChybaVstupu(upravovane ? upravaOdmietnuta : pridanieOdmietnute);
         return std::nullopt;
     }
     if (!potraviny.Neprecitane.empty()) {
         const QString nadpis = upravovane ? QStringLiteral("Upraviť jedlo") : QStringLiteral("Pridať jedlo");
-        if (hlavne_.Dialogy().Sprava(this, nadpis, ZUtf8(OtazkaNaNeprecitanePotraviny(potraviny)),
-                                     TIkonaSpravy::Varovanie, TTlacidlaSpravy::AnoNie) != TOdpovedSpravy::Ano)
+        if (Program().Dialogy().Sprava(this, nadpis, ZUtf8(OtazkaNaNeprecitanePotraviny(potraviny)),
+                                       TIkonaSpravy::Varovanie, TTlacidlaSpravy::AnoNie) != TOdpovedSpravy::Ano)
             return std::nullopt;
     }
     return potraviny.Precitane;

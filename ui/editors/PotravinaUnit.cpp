@@ -1,19 +1,11 @@
 #include "ui/editors/PotravinaUnit.h"
 
 #include "core/database.h"
-#include "core/folding.h"
 #include "core/ingredients.h"
 #include "core/input_rules.h"
 #include "core/list_views.h"
-#include "ui/main/MainUnit.h"
-#include "ui/platform/appearance.h"
+#include "ui/platform/text_conversion.h"
 #include "ui/widgets/combo_box.h"
-#include "ui/platform/dialogs.h"
-#include "ui/editors/editor_parts.h"
-#include "ui/editors/picture_choice.h"
-#include "ui/widgets/picture_preview.h"
-#include "ui/platform/window_frame.h"
-#include "ui/platform/window_keys.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -26,12 +18,6 @@
 
 namespace {
 
-template <typename T> T* ovladac(T* o, const char* meno, int x, int y, int sirka, int vyska) {
-    o->setObjectName(QString::fromLatin1(meno));
-    o->setGeometry(x, y, sirka, vyska);
-    return o;
-}
-
 const QString chybnyVstup = QStringLiteral(
     "Dĺžka každého vstupu musí byť minimálne 3 znaky (okrem množstva), množstvo musí byť číslo a musí byť vybratá "
     "jednotka množstva! Políčka kategória a obrázok nie sú povinné.");
@@ -40,89 +26,41 @@ const QString potravinaZmizla = QStringLiteral("Upravovaná potravina už v data
 
 } // namespace
 
-TPotravinaForm::TPotravinaForm(TMainForm& hlavne) : QWidget(&hlavne), hlavne_(hlavne) {
-    setObjectName(QStringLiteral("PotravinaForm"));
-    setWindowTitle(QStringLiteral("Pridať potravinu"));
-    setWindowIcon(Ikona(QStringLiteral("editor")));
-    NastavPevneOkno(*this, PlnaSirka, 251);
-
-    NazovLabel = TucnyPopis(this, "NazovLabel", QStringLiteral("Názov:"), 16, 16);
-    NazovEdit = ovladac(new QLineEdit(this), "NazovEdit", 16, 33, 160, 21);
-    KategoriaLabel = TucnyPopis(this, "KategoriaLabel", QStringLiteral("Kategória:"), 16, 64);
-    KategoriaComboBox = ovladac(new TKategorieBox(this), "KategoriaComboBox", 16, 80, 160, 21);
-    KategoriaComboBox->setEditable(true);
-    MnozstvoLabel = TucnyPopis(this, "MnozstvoLabel", QStringLiteral("Množstvo:"), 16, 113);
-    MnozstvoEdit = ovladac(new QLineEdit(this), "MnozstvoEdit", 16, 129, 104, 21);
-    JednotkaMnComboBox = ovladac(new QComboBox(this), "JednotkaMnComboBox", 128, 129, 48, 21);
-    ObrazokLabel = TucnyPopis(this, "ObrazokLabel", QStringLiteral("Cesta k obrázku:"), 16, 161);
-    ObrazokEdit = ovladac(new QLineEdit(this), "ObrazokEdit", 16, 177, 160, 21);
-    OkButton = Tlacidlo(this, "OkButton", QStringLiteral("Ok"), 16, 216, 90, 25);
-    ObrazokImage = ovladac(new TNahladObrazku(this), "ObrazokImage", 192, 16, 186, 188);
-    ZobrazitObrazokButton =
-        Tlacidlo(this, "ZobrazitObrazokButton", QStringLiteral("Zobraziť obrázok"), 288, 216, 90, 25);
-    // Beside the picture field, where the column of labels and fields leaves
-    // room for it.
-    VybratObrazokButton = TlacidloVyberuObrazka(this, 154, 155);
-
-    setTabOrder(NazovEdit, KategoriaComboBox);
-    setTabOrder(KategoriaComboBox, MnozstvoEdit);
-    setTabOrder(MnozstvoEdit, JednotkaMnComboBox);
-    setTabOrder(JednotkaMnComboBox, ObrazokEdit);
-    setTabOrder(ObrazokEdit, OkButton);
-    setTabOrder(OkButton, ZobrazitObrazokButton);
-    NazovLabel->setBuddy(NazovEdit);
-    KategoriaLabel->setBuddy(KategoriaComboBox);
+TPotravinaForm::TPotravinaForm(TKontextProgramu& program)
+    : TEditorZaznamu(program, {TDruhZaznamu::Potraviny, "PotravinaForm", QStringLiteral("Pridať potravinu"),
+                               QStringLiteral("Upraviť potravinu"), PlnaSirka, UzkaSirka}) {
+    VytvorNazov({16, 16}, {16, 33, 160, 21});
+    VytvorKategoriu({16, 64}, {16, 80, 160, 21});
+    MnozstvoLabel = TucnyPopis("MnozstvoLabel", QStringLiteral("Množstvo:"), {16, 113});
+    MnozstvoEdit = Ovladac(new QLineEdit(this), "MnozstvoEdit", {16, 129, 104, 21});
+    JednotkaMnComboBox = Ovladac(new QComboBox(this), "JednotkaMnComboBox", {128, 129, 48, 21});
     MnozstvoLabel->setBuddy(MnozstvoEdit);
-    ObrazokLabel->setBuddy(ObrazokEdit);
-    NastavKlavesyOkna(*this, OkButton);
-    // The picture button comes right after its field.
-    setTabOrder(ObrazokEdit, VybratObrazokButton);
-
-    connect(OkButton, &QPushButton::clicked, this, &TPotravinaForm::OkButtonClick);
-    connect(ZobrazitObrazokButton, &QPushButton::clicked, this, &TPotravinaForm::ZobrazitObrazokButtonClick);
-    connect(VybratObrazokButton, &QPushButton::clicked, this, &TPotravinaForm::VybratObrazokButtonClick);
+    VytvorObrazok({16, 161}, {16, 177, 160, 21});
+    // The picture button beside the picture field, where the column of labels
+    // and fields leaves room for it.
+    VytvorTlacidlaANahlad({16, 216, 90, 25}, {192, 16, 186, 188}, {288, 216, 90, 25}, {154, 155});
+    NastavPoradie(
+        {NazovEdit, KategoriaComboBox, MnozstvoEdit, JednotkaMnComboBox, ObrazokEdit, OkButton, ZobrazitObrazokButton});
 }
 
-void TPotravinaForm::Otvor(int32_t index) {
-    const TDatabaza* db = hlavne_.Databaza();
-    if (!db || (index != -1 && !db->ZobrazenaPotravina(index)))
-        return;
-    IndexPotraviny = index;
-    FormShow();
-    ZobrazOkno(*this, hlavne_);
-    // The record's picture is drawn once the editor is on screen, so that a
-    // picture that cannot be decoded is reported over the editor it belongs
-    // to rather than before it.
-    if (IndexPotraviny != -1 && !ObrazokEdit->text().isEmpty())
-        ZobrazitObrazokButtonClick();
+bool TPotravinaForm::MaZaznam(const TDatabaza& db, int32_t index) const {
+    return db.ZobrazenaPotravina(index) != nullptr;
 }
 
-void TPotravinaForm::FormShow() {
-    const TDatabaza& db = *hlavne_.Databaza();
-    ObrazokImage->Vycisti();
-    NazovEdit->setFocus();
+void TPotravinaForm::VypisVolby(const TDatabaza& db) {
     JednotkaMnComboBox->clear();
     for (std::string_view jednotka : JednotkyMnozstva)
         JednotkaMnComboBox->addItem(ZUtf8(std::string(jednotka)));
     VypisKategoriePotravin(db, *KategoriaComboBox, false);
+}
 
-    if (IndexPotraviny == -1) {
-        upravovana_.clear();
-        NastavSirkuEditora(*this, PlnaSirka);
-        ZobrazitObrazokButton->setEnabled(true);
-        setWindowTitle(QStringLiteral("Pridať potravinu"));
-        NazovEdit->clear();
-        MnozstvoEdit->clear();
-        JednotkaMnComboBox->setCurrentIndex(-1);
-        ObrazokEdit->clear();
-        return;
-    }
+void TPotravinaForm::VycistiPolia() {
+    MnozstvoEdit->clear();
+    JednotkaMnComboBox->setCurrentIndex(-1);
+}
 
-    setWindowTitle(QStringLiteral("Upraviť potravinu"));
-    const TPotravina& p = *db.ZobrazenaPotravina(IndexPotraviny);
-    upravovana_ = p.SkladanyNazov();
-    NazovEdit->setText(ZUtf8(p.Nazov));
-    KategoriaComboBox->VyberText(p.Kategoria);
+TEditorZaznamu::TSpolocnePolia TPotravinaForm::VyplnPolia(const TDatabaza& db, int32_t index) {
+    const TPotravina& p = *db.ZobrazenaPotravina(index);
     MnozstvoEdit->setText(QString::number(p.Mnozstvo));
     // A unit none of the seven (from a file written elsewhere) shows as pieces.
     int jednotka = static_cast<int>(JednotkyMnozstva.size()) - 1;
@@ -133,35 +71,11 @@ void TPotravinaForm::FormShow() {
         }
     }
     JednotkaMnComboBox->setCurrentIndex(jednotka);
-    ObrazokEdit->setText(ZUtf8(p.Obrazok));
-    const bool sObrazkom = !ObrazokEdit->text().isEmpty();
-    NastavSirkuEditora(*this, sObrazkom ? PlnaSirka : UzkaSirka);
-    ZobrazitObrazokButton->setEnabled(sObrazkom);
+    return {p.SkladanyNazov(), p.Nazov, p.Kategoria, p.Obrazok};
 }
 
-void TPotravinaForm::ZobrazitObrazokButtonClick() {
-    if (const TDatabaza* db = hlavne_.Databaza())
-        ObrazokImage->Zobraz(*db, ObrazokEdit->text(), hlavne_.Dialogy());
-}
-
-void TPotravinaForm::VybratObrazokButtonClick() {
-    if (!VyberObrazokDoPola(*this, hlavne_.Databaza(), hlavne_.Dialogy(), *ObrazokEdit))
-        return;
-    // The picture just chosen is shown at once, also in an editor that opened
-    // without its picture column.
-    NastavSirkuEditora(*this, PlnaSirka);
-    ZobrazitObrazokButton->setEnabled(true);
-    ZobrazitObrazokButtonClick();
-}
-
-void TPotravinaForm::OkButtonClick() {
-    TDatabaza* db = hlavne_.Databaza();
-    if (!db)
-        return;
-    const std::string nazov = Utf8(NazovEdit->text());
-    const std::string kategoria = KategoriaComboBox->VybranyText();
+bool TPotravinaForm::Uloz(TDatabaza& db, const TZadanePolia& zadane) {
     std::string mnozstvo = Utf8(MnozstvoEdit->text());
-    const std::string obrazok = Utf8(ObrazokEdit->text());
     int jednotka = JednotkaMnComboBox->currentIndex();
     // A decimal quantity is taken in the largest unit of its family in which
     // it is whole (0,5 l as 5 dl); the fields show it so only once the input
@@ -175,9 +89,9 @@ void TPotravinaForm::OkButtonClick() {
         jednotka = static_cast<int>(std::find(JednotkyMnozstva.begin(), JednotkyMnozstva.end(), cele->Jednotka) -
                                     JednotkyMnozstva.begin());
     }
-    if (!SuUdajePotravinySpravne(nazov, kategoria, mnozstvo, jednotka >= 0, obrazok)) {
-        ChybaVstupu(hlavne_.Dialogy(), this, chybnyVstup);
-        return;
+    if (!SuUdajePotravinySpravne(zadane.Nazov, zadane.Kategoria, mnozstvo, jednotka >= 0, zadane.Obrazok)) {
+        ChybaVstupu(chybnyVstup);
+        return false;
     }
     if (cele) {
         MnozstvoEdit->setText(ZUtf8(mnozstvo));
@@ -185,27 +99,24 @@ void TPotravinaForm::OkButtonClick() {
     }
     const int32_t hodnota = *NacitajMnozstvo(mnozstvo);
     const std::string jednotkaMn(JednotkyMnozstva[static_cast<size_t>(jednotka)]);
-    const std::string zvolenaKategoria = hlavne_.VybranaKategoria(TDruhZaznamu::Potraviny);
 
-    if (IndexPotraviny == -1) {
-        if (!db->PridajPotravinu(nazov, kategoria, hodnota, jednotkaMn, obrazok)) {
-            ChybaVstupu(hlavne_.Dialogy(), this, nazovObsadeny);
-            return;
+    if (Pridava()) {
+        if (!db.PridajPotravinu(zadane.Nazov, zadane.Kategoria, hodnota, jednotkaMn, zadane.Obrazok)) {
+            ChybaVstupu(nazovObsadeny);
+            return false;
         }
-    } else {
-        // The list may have been refiltered, reordered or cut since the editor
-        // opened: the food is found by its name, not by its old position.
-        TPotravina* p = db->NajdiPotravinu(upravovana_);
-        if (!p) {
-            ChybaVstupu(hlavne_.Dialogy(), this, potravinaZmizla);
-            return;
-        }
-        if (!db->UpravPotravinu(*p, nazov, kategoria, hodnota, jednotkaMn, obrazok)) {
-            ChybaVstupu(hlavne_.Dialogy(), this, nazovObsadeny);
-            return;
-        }
+        return true;
     }
-    hlavne_.ObnovPoUlozeni(TDruhZaznamu::Potraviny, zvolenaKategoria);
-    hlavne_.UkazZaznam(TDruhZaznamu::Potraviny, BezDiakritiky(nazov));
-    hide();
+    // The list may have been refiltered, reordered or cut since the editor
+    // opened: the food is found by its name, not by its old position.
+    TPotravina* p = db.NajdiPotravinu(Upravovany());
+    if (!p) {
+        ChybaVstupu(potravinaZmizla);
+        return false;
+    }
+    if (!db.UpravPotravinu(*p, zadane.Nazov, zadane.Kategoria, hodnota, jednotkaMn, zadane.Obrazok)) {
+        ChybaVstupu(nazovObsadeny);
+        return false;
+    }
+    return true;
 }

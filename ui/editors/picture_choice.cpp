@@ -4,9 +4,9 @@
 #include "storage/file_system.h"
 #include "storage/paths.h"
 #include "storage/picture_folder.h"
-#include "ui/widgets/combo_box.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/program_paths.h"
+#include "ui/platform/text_conversion.h"
 
 #include <QDir>
 #include <QFileInfo>

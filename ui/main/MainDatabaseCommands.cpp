@@ -9,12 +9,13 @@
 #include "storage/file_names.h"
 #include "storage/file_stamp.h"
 #include "ui/main/MainUnit.h"
-#include "ui/settings/NastaveniaUnit.h"
-#include "ui/widgets/combo_box.h"
 #include "ui/main/database_lock.h"
 #include "ui/platform/dialogs.h"
-#include "ui/widgets/list_box.h"
 #include "ui/platform/program_paths.h"
+#include "ui/platform/text_conversion.h"
+#include "ui/settings/NastaveniaUnit.h"
+#include "ui/widgets/combo_box.h"
+#include "ui/widgets/list_box.h"
 #include "ui/widgets/status_bar.h"
 
 #include <QCheckBox>

@@ -3,8 +3,9 @@
 
 #include "core/database.h"
 #include "ui/main/MainUnit.h"
-#include "ui/widgets/combo_box.h"
 #include "ui/main/main_sides.h"
+#include "ui/platform/text_conversion.h"
+#include "ui/widgets/combo_box.h"
 #include "ui/widgets/status_bar.h"
 
 #include <QAction>

@@ -7,8 +7,9 @@
 #include "core/stock_changes.h"
 #include "core/stock_check.h"
 #include "ui/main/MainUnit.h"
-#include "ui/widgets/combo_box.h"
 #include "ui/platform/dialogs.h"
+#include "ui/platform/left_out_message.h"
+#include "ui/platform/text_conversion.h"
 #include "ui/widgets/list_box.h"
 
 #include <QAction>
@@ -77,17 +78,8 @@ void TMainForm::AkcieUvaritJedloItemClick() {
         skupina.Popis(PopisVareniaJedal(uvarene, prveUvarene));
     }
     ObnovPoZmene();
-    UkazVynechane(this, nadpisVarenia, QStringLiteral("Tieto potraviny sa nedali odpočítať zo zásob:"), vynechane);
-}
-
-void TMainForm::UkazVynechane(QWidget* okno, const QString& nadpis, const QString& uvod,
-                              const std::vector<std::string>& vynechane) {
-    if (vynechane.empty())
-        return;
-    QString text = uvod;
-    for (const std::string& riadok : vynechane)
-        text += QLatin1Char('\n') + ZUtf8(riadok);
-    dialogy_.Sprava(okno, nadpis, text, TIkonaSpravy::Informacia, TTlacidlaSpravy::Ok);
+    UkazVynechane(dialogy_, this, nadpisVarenia, QStringLiteral("Tieto potraviny sa nedali odpočítať zo zásob:"),
+                  vynechane);
 }
 
 void TMainForm::UkazPonukuJedal(const QPoint& kde) {

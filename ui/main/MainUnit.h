@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/widgets/record_kind.h"
+#include "ui/main/program_context.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -33,7 +33,7 @@ class TZoznamBox;
 // the menu and the status bar. It owns the one open database and hands it to
 // the other windows; while none is open, everything that needs one is
 // disabled.
-class TMainForm final : public QMainWindow {
+class TMainForm final : public QMainWindow, public TKontextProgramu {
     Q_OBJECT
 public:
     // `suborNastaveni` is the settings file read at start and written at exit.
@@ -45,8 +45,9 @@ public:
     void NastavOkna(TJedloForm* jedlo, TPotravinaForm* potravina, TJedListokForm* jedListok,
                     TNastaveniaForm* nastavenia, TOprogrameForm* oprograme, THladatForm* hladat);
 
-    TDatabaza* Databaza() const { return Databaza_.get(); }
-    TDialogy& Dialogy() const { return dialogy_; }
+    QWidget& HlavneOkno() override { return *this; }
+    TDatabaza* Databaza() const override { return Databaza_.get(); }
+    TDialogy& Dialogy() const override { return dialogy_; }
 
     // The start-up steps, run once before the window is first shown: lock the
     // interface, read the settings.
@@ -74,22 +75,19 @@ public:
     void OdstranitJedloButtonClick();
     void ObnovPotraviny();
     void ObnovJedla();
-    // Refills the lists after an editor saved a record of this kind: the
-    // category boxes, the category filters, both lists and the status bar.
-    // `kategoria` is the category that was chosen in this kind's box before
-    // the save.
-    void ObnovPoUlozeni(TDruhZaznamu druh, const std::string& kategoria);
-    // The category chosen in this kind's box, empty when the box is empty.
-    std::string VybranaKategoria(TDruhZaznamu druh) const;
+    void ObnovPoUlozeni(TDruhZaznamu druh, const std::string& kategoria) override;
+    std::string VybranaKategoria(TDruhZaznamu druh) const override;
     // Refills one list from the records' visible flags and order.
-    void Vypis(TDruhZaznamu druh);
+    void Vypis(TDruhZaznamu druh) override;
     // Keep the user's place in a list just refilled. The record of this
     // folded name, or after a delete the record that now holds the place of
     // the deleted one, is selected alone and scrolled into view as a search
     // selects: no list handler runs and no cross filter follows. Nothing is
     // selected when the list does not show it.
-    void UkazZaznam(TDruhZaznamu druh, std::string_view skladanyNazov);
+    void UkazZaznam(TDruhZaznamu druh, std::string_view skladanyNazov) override;
     void UkazMiestoZaznamu(TDruhZaznamu druh, std::string_view skladanyNazov);
+    int32_t PrvaVybranaPozicia(TDruhZaznamu druh) const override;
+    void VyberLen(TDruhZaznamu druh, int32_t pozicia) override;
 
     // Commands that open the other windows.
     void PridatJedloButtonClick();
@@ -113,18 +111,70 @@ public:
     // made (an undo or redo, cooking, buying), as after an edit: both
     // category boxes (each keeps its category while it is there, else shows
     // everything), both lists with their marks, and the status bar.
-    void ObnovPoZmene();
+    void ObnovPoZmene() override;
 
     // Cooks each meal selected in the meal list once, in list order, as one
     // undo step; a meal the stock does not cover is cooked only after a Yes.
     void AkcieUvaritJedloItemClick();
     // The menu item is usable while a database is open and a meal selected.
     void ObnovUvaritJedlo();
-    // Tells in one box what a change of the stock had to leave out.
-    void UkazVynechane(QWidget* okno, const QString& nadpis, const QString& uvod,
-                       const std::vector<std::string>& vynechane);
 
-    // The controls, by the names the rest of the program knows them by.
+protected:
+    void closeEvent(QCloseEvent* udalost) override;
+
+private:
+    struct TStrana;
+
+    void vytvorOvladacie();
+    void vytvorMenu();
+    void prepojUdalosti();
+    void nastavPoradieTabulatora();
+    void nastavPristupnost(bool pristupne);
+
+    // The settings file.
+    void NacitajNastavenia();
+    void UlozNastavenia();
+
+    // The step that runs first when the window closes; false keeps the
+    // program running: the user cancelled the question, or a wanted save did
+    // not happen.
+    bool FormCloseOtazka();
+    // Whether the open database may be replaced or closed: asks about unsaved
+    // changes and saves on Yes; false when the user cancelled the question or
+    // that save failed or was cancelled.
+    bool otazkaPredZatvorenim();
+    bool otazkaOUlozeni(const QString& otazka);
+    bool ulozDo(const std::string& cesta);
+    // A save over the database's own file: asks first when someone else
+    // wrote it meanwhile; false when the user stopped the save.
+    bool ulozDoVlastnehoSuboru(const std::string& cesta);
+    void zamkniSubor(const std::string& cesta);
+    // Whether to open a database that another copy of the program holds.
+    bool otazkaPouzivanaDatabaza(const TZamokDatabazy& zamok);
+    void otvorSuborPoDialogu(const std::string& cesta);
+    QString priecinokDialogov() const;
+    void uvolniPrepinace();
+
+    // The two lists share their handlers; a side names the controls and
+    // operations of one of them.
+    const TStrana& strana(TDruhZaznamu druh) const;
+    void Odstran(TDruhZaznamu druh);
+    void KlikVZozname(TDruhZaznamu druh);
+    void ZmenaKategorie(TDruhZaznamu druh);
+    void ZmenaPoradia(TDruhZaznamu druh);
+    void ZmenaKrizovehoFiltra(TDruhZaznamu druh);
+    void ObnovPodlaVyberu(TDruhZaznamu druh);
+    void FiltrujPodlaKategorie(TDruhZaznamu druh);
+    void VypisKategorie(TDruhZaznamu druh);
+    std::vector<std::string> NazvyVybranych(TDruhZaznamu druh) const;
+    std::string SkladanyNazovNaPozicii(TDruhZaznamu druh, int32_t pozicia) const;
+
+    void KlavesVZozname(TDruhZaznamu druh, int kluc);
+    void OtvorEditor(TDruhZaznamu druh, bool uprava);
+    void OtvorHladanie(TDruhZaznamu druh);
+    void UkazPonukuJedal(const QPoint& kde);
+
+    // The controls; tests find them by their object names, which are these.
     QLabel* EvJedalLabel = nullptr;
     QLabel* JedKatLabel = nullptr;
     TKategorieBox* KategorieJedalComboBox = nullptr;
@@ -183,61 +233,6 @@ public:
     TNastaveniaForm* NastaveniaForm = nullptr;
     TOprogrameForm* OprogrameForm = nullptr;
     THladatForm* HladatForm = nullptr;
-
-protected:
-    void closeEvent(QCloseEvent* udalost) override;
-
-private:
-    struct TStrana;
-
-    void vytvorOvladacie();
-    void vytvorMenu();
-    void prepojUdalosti();
-    void nastavPoradieTabulatora();
-    void nastavPristupnost(bool pristupne);
-
-    // The settings file.
-    void NacitajNastavenia();
-    void UlozNastavenia();
-
-    // The step that runs first when the window closes; false keeps the
-    // program running: the user cancelled the question, or a wanted save did
-    // not happen.
-    bool FormCloseOtazka();
-    // Whether the open database may be replaced or closed: asks about unsaved
-    // changes and saves on Yes; false when the user cancelled the question or
-    // that save failed or was cancelled.
-    bool otazkaPredZatvorenim();
-    bool otazkaOUlozeni(const QString& otazka);
-    bool ulozDo(const std::string& cesta);
-    // A save over the database's own file: asks first when someone else
-    // wrote it meanwhile; false when the user stopped the save.
-    bool ulozDoVlastnehoSuboru(const std::string& cesta);
-    void zamkniSubor(const std::string& cesta);
-    // Whether to open a database that another copy of the program holds.
-    bool otazkaPouzivanaDatabaza(const TZamokDatabazy& zamok);
-    void otvorSuborPoDialogu(const std::string& cesta);
-    QString priecinokDialogov() const;
-    void uvolniPrepinace();
-
-    // The two lists share their handlers; a side names the controls and
-    // operations of one of them.
-    const TStrana& strana(TDruhZaznamu druh) const;
-    void Odstran(TDruhZaznamu druh);
-    void KlikVZozname(TDruhZaznamu druh);
-    void ZmenaKategorie(TDruhZaznamu druh);
-    void ZmenaPoradia(TDruhZaznamu druh);
-    void ZmenaKrizovehoFiltra(TDruhZaznamu druh);
-    void ObnovPodlaVyberu(TDruhZaznamu druh);
-    void FiltrujPodlaKategorie(TDruhZaznamu druh);
-    void VypisKategorie(TDruhZaznamu druh);
-    std::vector<std::string> NazvyVybranych(TDruhZaznamu druh) const;
-    std::string SkladanyNazovNaPozicii(TDruhZaznamu druh, int32_t pozicia) const;
-
-    void KlavesVZozname(TDruhZaznamu druh, int kluc);
-    void OtvorEditor(TDruhZaznamu druh, bool uprava);
-    void OtvorHladanie(TDruhZaznamu druh);
-    void UkazPonukuJedal(const QPoint& kde);
 
     TDialogy& dialogy_;
     const QString suborNastaveni_;

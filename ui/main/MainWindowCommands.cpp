@@ -2,22 +2,22 @@
 // search, the meal plan, the settings and the about window.
 
 #include "core/database.h"
-#include "ui/search/HladatUnit.h"
-#include "ui/plan/JedListokUnit.h"
 #include "ui/editors/JedloUnit.h"
+#include "ui/editors/PotravinaUnit.h"
 #include "ui/main/MainUnit.h"
+#include "ui/main/main_sides.h"
+#include "ui/plan/JedListokUnit.h"
+#include "ui/platform/dialogs.h"
+#include "ui/platform/window_frame.h"
+#include "ui/search/HladatUnit.h"
 #include "ui/settings/NastaveniaUnit.h"
 #include "ui/settings/OprogrameUnit.h"
-#include "ui/editors/PotravinaUnit.h"
-#include "ui/platform/dialogs.h"
 #include "ui/widgets/list_box.h"
-#include "ui/main/main_sides.h"
-#include "ui/platform/window_frame.h"
 
 void TMainForm::OtvorEditor(TDruhZaznamu druh, bool uprava) {
     if (!Databaza_)
         return;
-    QWidget* editor = druh == TDruhZaznamu::Jedla ? static_cast<QWidget*>(JedloForm) : PotravinaForm;
+    TEditorZaznamu* editor = druh == TDruhZaznamu::Jedla ? static_cast<TEditorZaznamu*>(JedloForm) : PotravinaForm;
     // An editor already open keeps what the user typed; it only comes to the
     // front, so that the command does not seem to do nothing.
     if (editor->isVisible()) {
@@ -34,10 +34,7 @@ void TMainForm::OtvorEditor(TDruhZaznamu druh, bool uprava) {
             return;
         index = zoznam->VybranePozicie().front();
     }
-    if (druh == TDruhZaznamu::Jedla)
-        JedloForm->Otvor(index);
-    else
-        PotravinaForm->Otvor(index);
+    editor->Otvor(index);
 }
 
 void TMainForm::PridatJedloButtonClick() {
@@ -70,6 +67,15 @@ void TMainForm::OtvorHladanie(TDruhZaznamu druh) {
         return;
     }
     HladatForm->Otvor(typ);
+}
+
+int32_t TMainForm::PrvaVybranaPozicia(TDruhZaznamu druh) const {
+    const std::vector<int32_t> vybrane = strana(druh).zoznam->VybranePozicie();
+    return vybrane.empty() ? -1 : vybrane.front();
+}
+
+void TMainForm::VyberLen(TDruhZaznamu druh, int32_t pozicia) {
+    strana(druh).zoznam->VyberLen(pozicia);
 }
 
 void TMainForm::AkcieHladatJedloItemClick() {

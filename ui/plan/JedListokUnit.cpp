@@ -2,11 +2,12 @@
 
 #include "mealplan/generator.h"
 #include "mealplan/plan_text.h"
-#include "ui/main/MainUnit.h"
+#include "ui/main/program_context.h"
 #include "ui/plan/NakupnyZoznamUnit.h"
 #include "ui/platform/appearance.h"
-#include "ui/widgets/combo_box.h"
 #include "ui/platform/dialogs.h"
+#include "ui/platform/program_paths.h"
+#include "ui/platform/text_conversion.h"
 #include "ui/platform/text_file_save.h"
 #include "ui/platform/text_print.h"
 #include "ui/platform/window_frame.h"
@@ -58,7 +59,7 @@ T* sTextom(QWidget* rodic, const char* meno, const QString& text, int x, int y, 
 
 } // namespace
 
-TJedListokForm::TJedListokForm(TMainForm& hlavne) : QWidget(&hlavne), hlavne_(hlavne) {
+TJedListokForm::TJedListokForm(TKontextProgramu& program) : QWidget(&program.HlavneOkno()), program_(program) {
     setObjectName(QStringLiteral("JedListokForm"));
     setWindowTitle(QStringLiteral("Jedálny lístok"));
     setWindowIcon(Ikona(QStringLiteral("jedalny_listok")));
@@ -152,7 +153,7 @@ TJedListokForm::TJedListokForm(TMainForm& hlavne) : QWidget(&hlavne), hlavne_(hl
 }
 
 void TJedListokForm::Otvor() {
-    ZobrazOkno(*this, hlavne_);
+    ZobrazOkno(*this, program_.HlavneOkno());
 }
 
 void TJedListokForm::resizeEvent(QResizeEvent* udalost) {
@@ -173,16 +174,16 @@ void TJedListokForm::rozmiestni() {
 }
 
 void TJedListokForm::GenerovatButtonClick() {
-    const TDatabaza* db = hlavne_.Databaza();
+    const TDatabaza* db = program_.Databaza();
     if (!db)
         return;
     const bool nicZahrnute = !RanajkyCheckBox->isChecked() && !PolievkyCheckBox->isChecked() &&
                              !ObedyCheckBox->isChecked() && !VecereCheckBox->isChecked();
     if (nicZahrnute || (!Dni5RadioButton->isChecked() && !Dni7RadioButton->isChecked())) {
-        hlavne_.Dialogy().Sprava(this, nadpis,
-                                 QStringLiteral("Nezaškrtli ste nič zo \"Zahrnúť do jedálneho lístka\" alebo ste "
-                                                "nevybrali \"Počet dní\"!"),
-                                 TIkonaSpravy::Varovanie, TTlacidlaSpravy::Ok);
+        program_.Dialogy().Sprava(this, nadpis,
+                                  QStringLiteral("Nezaškrtli ste nič zo \"Zahrnúť do jedálneho lístka\" alebo ste "
+                                                 "nevybrali \"Počet dní\"!"),
+                                  TIkonaSpravy::Varovanie, TTlacidlaSpravy::Ok);
         return;
     }
     const int32_t dni = Dni5RadioButton->isChecked() ? 5 : 7;
@@ -193,18 +194,19 @@ void TJedListokForm::GenerovatButtonClick() {
 }
 
 void TJedListokForm::UlozitButtonClick() {
-    UlozTextDoSuboru(hlavne_, *this, *Memo1, QStringLiteral("Nastala chyba pri ukladaní jedálneho lístka do súboru!"));
+    UlozTextDoSuboru(program_.Dialogy(), PociatocnyPriecinokDialogov(program_.Databaza()), *this, *Memo1,
+                     QStringLiteral("Nastala chyba pri ukladaní jedálneho lístka do súboru!"));
 }
 
 void TJedListokForm::NakupnyZoznamButtonClick() {
-    if (!hlavne_.Databaza() || Memo1->document()->isEmpty())
+    if (!program_.Databaza() || Memo1->document()->isEmpty())
         return;
     if (!NakupnyZoznamForm)
-        NakupnyZoznamForm = new TNakupnyZoznamForm(hlavne_);
+        NakupnyZoznamForm = new TNakupnyZoznamForm(program_);
     NakupnyZoznamForm->Zobraz(Utf8(TextPola(*Memo1)));
 }
 
 void TJedListokForm::TlacitButtonClick() {
     if (!Memo1->document()->isEmpty())
-        VytlacText(hlavne_, *this, windowTitle(), TextPola(*Memo1));
+        VytlacText(program_.Dialogy(), program_.Databaza(), *this, windowTitle(), TextPola(*Memo1));
 }

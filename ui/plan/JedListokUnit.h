@@ -11,7 +11,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class TMainForm;
+class TKontextProgramu;
 class TNakupnyZoznamForm;
 
 // The meal-plan window: generates a plan from the open database into an
@@ -20,7 +20,7 @@ class TNakupnyZoznamForm;
 class TJedListokForm final : public QWidget {
     Q_OBJECT
 public:
-    explicit TJedListokForm(TMainForm& hlavne);
+    explicit TJedListokForm(TKontextProgramu& program);
 
     void Otvor();
 
@@ -60,7 +60,7 @@ protected:
 private:
     void rozmiestni();
 
-    TMainForm& hlavne_;
+    TKontextProgramu& program_;
     // Controls of the group box that keep their distance from its right edge
     // when the window is resized, each with its distance from the right edge
     // of the window's client area.

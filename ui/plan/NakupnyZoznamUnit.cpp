@@ -2,10 +2,12 @@
 
 #include "core/database.h"
 #include "mealplan/shopping_list.h"
-#include "ui/main/MainUnit.h"
+#include "ui/main/program_context.h"
 #include "ui/platform/appearance.h"
-#include "ui/widgets/combo_box.h"
 #include "ui/platform/dialogs.h"
+#include "ui/platform/left_out_message.h"
+#include "ui/platform/program_paths.h"
+#include "ui/platform/text_conversion.h"
 #include "ui/platform/text_file_save.h"
 #include "ui/platform/text_print.h"
 #include "ui/platform/window_frame.h"
@@ -32,7 +34,7 @@ QPushButton* tlacidlo(QWidget* rodic, const char* meno, const QString& text) {
 
 } // namespace
 
-TNakupnyZoznamForm::TNakupnyZoznamForm(TMainForm& hlavne) : QWidget(&hlavne), hlavne_(hlavne) {
+TNakupnyZoznamForm::TNakupnyZoznamForm(TKontextProgramu& program) : QWidget(&program.HlavneOkno()), program_(program) {
     setObjectName(QStringLiteral("NakupnyZoznamForm"));
     setWindowTitle(QStringLiteral("Nákupný zoznam"));
     setWindowIcon(Ikona(QStringLiteral("nakupny_zoznam")));
@@ -68,11 +70,11 @@ TNakupnyZoznamForm::TNakupnyZoznamForm(TMainForm& hlavne) : QWidget(&hlavne), hl
 void TNakupnyZoznamForm::Zobraz(const std::string& jedalnyListok) {
     jedalnyListok_ = jedalnyListok;
     vypisZoznam();
-    ZobrazOkno(*this, hlavne_);
+    ZobrazOkno(*this, program_.HlavneOkno());
 }
 
 void TNakupnyZoznamForm::vypisZoznam() {
-    const TDatabaza* db = hlavne_.Databaza();
+    const TDatabaza* db = program_.Databaza();
     if (!db)
         return;
     // The box keeps LF alone between lines, as the meal plan's box does.
@@ -81,29 +83,30 @@ void TNakupnyZoznamForm::vypisZoznam() {
 }
 
 void TNakupnyZoznamForm::UlozitButtonClick() {
-    UlozTextDoSuboru(hlavne_, *this, *ZoznamMemo,
+    UlozTextDoSuboru(program_.Dialogy(), PociatocnyPriecinokDialogov(program_.Databaza()), *this, *ZoznamMemo,
                      QStringLiteral("Nastala chyba pri ukladaní nákupného zoznamu do súboru!"));
 }
 
 void TNakupnyZoznamForm::NakupeneButtonClick() {
-    TDatabaza* db = hlavne_.Databaza();
+    TDatabaza* db = program_.Databaza();
     if (!db)
         return;
     const QString nadpis = QStringLiteral("Zelvora");
-    if (hlavne_.Dialogy().Sprava(this, nadpis, QStringLiteral("Pridať nakúpené potraviny do zásob?"),
-                                 TIkonaSpravy::Otazka, TTlacidlaSpravy::AnoNie) != TOdpovedSpravy::Ano)
+    if (program_.Dialogy().Sprava(this, nadpis, QStringLiteral("Pridať nakúpené potraviny do zásob?"),
+                                  TIkonaSpravy::Otazka, TTlacidlaSpravy::AnoNie) != TOdpovedSpravy::Ano)
         return;
     const TZmenaZasob zmena = NakupDoZasob(*db, jedalnyListok_);
     if (zmena.Zmenene)
-        hlavne_.ObnovPoZmene();
+        program_.ObnovPoZmene();
     // Nothing was taken out of the stock here: what could not go into it is
     // told as such.
-    hlavne_.UkazVynechane(this, nadpis, QStringLiteral("Tieto potraviny sa nedali pridať do zásob:"), zmena.Vynechane);
+    UkazVynechane(program_.Dialogy(), this, nadpis, QStringLiteral("Tieto potraviny sa nedali pridať do zásob:"),
+                  zmena.Vynechane);
     vypisZoznam();
 }
 
 void TNakupnyZoznamForm::TlacitButtonClick() {
-    VytlacText(hlavne_, *this, windowTitle(), TextPola(*ZoznamMemo));
+    VytlacText(program_.Dialogy(), program_.Databaza(), *this, windowTitle(), TextPola(*ZoznamMemo));
 }
 
 void TNakupnyZoznamForm::resizeEvent(QResizeEvent* udalost) {

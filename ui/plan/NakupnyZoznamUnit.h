@@ -6,7 +6,7 @@
 
 class QPlainTextEdit;
 class QPushButton;
-class TMainForm;
+class TKontextProgramu;
 
 // The shopping list of a meal plan: shows what to buy, saves and prints it
 // as the meal plan is saved and printed, and puts what was bought into the
@@ -15,7 +15,7 @@ class TMainForm;
 class TNakupnyZoznamForm final : public QWidget {
     Q_OBJECT
 public:
-    explicit TNakupnyZoznamForm(TMainForm& hlavne);
+    explicit TNakupnyZoznamForm(TKontextProgramu& program);
 
     // Shows the list of this plan text and brings the window to the front; a
     // hidden window comes up centred over the main window.
@@ -40,6 +40,6 @@ private:
     // Fills the box with the list of the plan against the stock as it is now.
     void vypisZoznam();
 
-    TMainForm& hlavne_;
+    TKontextProgramu& program_;
     std::string jedalnyListok_;
 };

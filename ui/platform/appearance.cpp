@@ -1,7 +1,7 @@
 #include "ui/platform/appearance.h"
 
 #include "ui/platform/program_style.h"
-#include "ui/widgets/svg_icon_engine.h"
+#include "ui/platform/svg_icon_engine.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "ui/platform/dialogs.h"
 
 #include "storage/file_names.h"
-#include "ui/widgets/combo_box.h"
 #include "ui/platform/file_list_texts.h"
+#include "ui/platform/text_conversion.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

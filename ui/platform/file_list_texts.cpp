@@ -1,7 +1,7 @@
 #include "ui/platform/file_list_texts.h"
 
 #include "storage/database_size.h"
-#include "ui/widgets/combo_box.h"
+#include "ui/platform/text_conversion.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 
 #include "core/database.h"
 #include "storage/program_folders.h"
-#include "ui/widgets/combo_box.h"
+#include "ui/platform/text_conversion.h"
 
 #include <QCoreApplication>
 #include <QDir>

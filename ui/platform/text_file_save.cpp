@@ -3,10 +3,8 @@
 #include "mealplan/plan_text.h"
 #include "storage/file_names.h"
 #include "storage/safe_file_writer.h"
-#include "ui/main/MainUnit.h"
-#include "ui/widgets/combo_box.h"
 #include "ui/platform/dialogs.h"
-#include "ui/platform/program_paths.h"
+#include "ui/platform/text_conversion.h"
 
 #include <QFileInfo>
 #include <QPlainTextEdit>
@@ -34,12 +32,11 @@ QString TextPola(const QPlainTextEdit& pole) {
     return text;
 }
 
-void UlozTextDoSuboru(TMainForm& hlavne, QWidget& okno, const QPlainTextEdit& pole, const QString& chybaUkladania) {
+void UlozTextDoSuboru(TDialogy& dialogy, const QString& priecinok, QWidget& okno, const QPlainTextEdit& pole,
+                      const QString& chybaUkladania) {
     const QString nadpis = QStringLiteral("Zelvora");
-    TDialogy& dialogy = hlavne.Dialogy();
     const std::optional<QString> vybrana =
-        dialogy.VyberSubor(&okno, TDruhSuborovehoDialogu::Ulozit, PociatocnyPriecinokDialogov(hlavne.Databaza()),
-                           QStringLiteral("Textový súbor (*.txt)"));
+        dialogy.VyberSubor(&okno, TDruhSuborovehoDialogu::Ulozit, priecinok, QStringLiteral("Textový súbor (*.txt)"));
     if (!vybrana)
         return;
     const std::string cesta = DoplnPriponu(Utf8(*vybrana), ".txt");

@@ -1,10 +1,9 @@
 #include "ui/platform/text_print.h"
 
 #include "core/database.h"
-#include "ui/main/MainUnit.h"
 #include "ui/platform/appearance.h"
-#include "ui/widgets/combo_box.h"
 #include "ui/platform/dialogs.h"
+#include "ui/platform/text_conversion.h"
 
 #include <QPrinter>
 #include <QTextCharFormat>
@@ -34,17 +33,17 @@ std::unique_ptr<QTextDocument> DokumentNaTlac(const QString& nazov, const QStrin
     return dokument;
 }
 
-void VytlacText(TMainForm& hlavne, QWidget& okno, const QString& nazov, const QString& text) {
-    const TDatabaza* db = hlavne.Databaza();
-    if (!db)
+void VytlacText(TDialogy& dialogy, const TDatabaza* databaza, QWidget& okno, const QString& nazov,
+                const QString& text) {
+    if (!databaza)
         return;
     QPrinter tlaciaren(QPrinter::HighResolution);
     tlaciaren.setDocName(nazov);
-    if (!hlavne.Dialogy().VyberTlaciaren(&okno, tlaciaren))
+    if (!dialogy.VyberTlaciaren(&okno, tlaciaren))
         return;
-    const auto dokument = DokumentNaTlac(nazov, ZUtf8(db->Nazov), QDate::currentDate(), text);
+    const auto dokument = DokumentNaTlac(nazov, ZUtf8(databaza->Nazov), QDate::currentDate(), text);
     dokument->print(&tlaciaren);
     if (tlaciaren.printerState() == QPrinter::Error)
-        hlavne.Dialogy().Sprava(&okno, QStringLiteral("Zelvora"), QStringLiteral("Nastala chyba pri tlači!"),
-                                TIkonaSpravy::Chyba, TTlacidlaSpravy::Ok);
+        dialogy.Sprava(&okno, QStringLiteral("Zelvora"), QStringLiteral("Nastala chyba pri tlači!"),
+                       TIkonaSpravy::Chyba, TTlacidlaSpravy::Ok);
 }

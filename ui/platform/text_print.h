@@ -7,14 +7,15 @@
 
 class QTextDocument;
 class QWidget;
-class TMainForm;
+class TDatabaza;
+class TDialogy;
 
 // The meal plan and the shopping list are printed the same way: the print
 // dialog (through the program's dialogs) picks the printer, and the text is
 // printed as plain text in the program's font under a heading that names
 // what it is, the open database and the day. A printer that fails is
-// reported in a box over `okno`.
-void VytlacText(TMainForm& hlavne, QWidget& okno, const QString& nazov, const QString& text);
+// reported in a box over `okno`. Nothing is printed without a database.
+void VytlacText(TDialogy& dialogy, const TDatabaza* databaza, QWidget& okno, const QString& nazov, const QString& text);
 
 // The document that goes to the printer: the heading "<nazov> – <database>",
 // the date as "17. 12. 2026" under it, an empty line, then the text.

@@ -1,11 +1,10 @@
 #include "ui/search/HladatUnit.h"
 
 #include "core/search.h"
-#include "ui/main/MainUnit.h"
+#include "ui/main/program_context.h"
 #include "ui/platform/appearance.h"
-#include "ui/widgets/combo_box.h"
 #include "ui/platform/dialogs.h"
-#include "ui/widgets/list_box.h"
+#include "ui/platform/text_conversion.h"
 #include "ui/platform/window_frame.h"
 #include "ui/platform/window_keys.h"
 
@@ -15,7 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-THladatForm::THladatForm(TMainForm& hlavne) : QWidget(&hlavne), hlavne_(hlavne) {
+THladatForm::THladatForm(TKontextProgramu& program) : QWidget(&program.HlavneOkno()), program_(program) {
     setObjectName(QStringLiteral("HladatForm"));
     setWindowTitle(QStringLiteral("Hľadať jedlo"));
     setWindowIcon(Ikona(QStringLiteral("hladat")));
@@ -52,7 +51,7 @@ THladatForm::THladatForm(TMainForm& hlavne) : QWidget(&hlavne), hlavne_(hlavne) 
 void THladatForm::Otvor(uint8_t typ) {
     TypHladania = typ;
     FormShow();
-    ZobrazOkno(*this, hlavne_);
+    ZobrazOkno(*this, program_.HlavneOkno());
 }
 
 void THladatForm::FormShow() {
@@ -73,22 +72,21 @@ void THladatForm::FormShow() {
 }
 
 void THladatForm::HladatButtonClick() {
-    const TDatabaza* db = hlavne_.Databaza();
+    const TDatabaza* db = program_.Databaza();
     if (!db)
         return;
     const bool jedla = TypHladania == 0;
-    TZoznamBox& zoznam = *(jedla ? hlavne_.JedlaListBox : hlavne_.PotravinyListBox);
-    const std::vector<int32_t> vybrane = zoznam.VybranePozicie();
-    const int32_t start = vybrane.empty() ? -1 : vybrane.front();
+    const TDruhZaznamu druh = jedla ? TDruhZaznamu::Jedla : TDruhZaznamu::Potraviny;
+    const int32_t start = program_.PrvaVybranaPozicia(druh);
     const std::string text = Utf8(NazovEdit->text());
     const int32_t najdena = jedla ? HladajJedlo(*db, text, start) : HladajPotravinu(*db, text, start);
     if (najdena == -1) {
-        hlavne_.Dialogy().Sprava(this, QStringLiteral("Chyba"), QStringLiteral("Nenájdené."), TIkonaSpravy::Varovanie,
-                                 TTlacidlaSpravy::Ok);
+        program_.Dialogy().Sprava(this, QStringLiteral("Chyba"), QStringLiteral("Nenájdené."), TIkonaSpravy::Varovanie,
+                                  TTlacidlaSpravy::Ok);
         return;
     }
     // Only the selection moves: no list handler runs, so no filter follows it.
-    zoznam.VyberLen(najdena);
+    program_.VyberLen(druh, najdena);
 }
 
 void THladatForm::NazovEditKeyDown(int kluc) {

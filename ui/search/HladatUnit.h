@@ -8,14 +8,14 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TMainForm;
+class TKontextProgramu;
 
 // The search window: steps through the names in one of the main window's
 // lists that contain a piece of text.
 class THladatForm final : public QWidget {
     Q_OBJECT
 public:
-    explicit THladatForm(TMainForm& hlavne);
+    explicit THladatForm(TKontextProgramu& program);
 
     // 0 searches the meals, 1 the foods.
     uint8_t TypHladania = 0;
@@ -37,7 +37,7 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
 
 private:
-    TMainForm& hlavne_;
+    TKontextProgramu& program_;
     // The text is to be selected when the focus comes to it after an opening.
     bool oznacitText_ = false;
 };

@@ -1,7 +1,7 @@
 #include "ui/settings/NastaveniaUnit.h"
 
 #include "core/database.h"
-#include "ui/main/MainUnit.h"
+#include "ui/main/program_context.h"
 #include "ui/platform/appearance.h"
 #include "ui/platform/window_frame.h"
 #include "ui/platform/window_keys.h"
@@ -24,7 +24,7 @@ QCheckBox* volba(QWidget* rodic, const char* meno, const QString& text, const QS
 
 } // namespace
 
-TNastaveniaForm::TNastaveniaForm(TMainForm& hlavne) : QWidget(&hlavne), hlavne_(hlavne) {
+TNastaveniaForm::TNastaveniaForm(TKontextProgramu& program) : QWidget(&program.HlavneOkno()), program_(program) {
     setObjectName(QStringLiteral("NastaveniaForm"));
     setWindowTitle(QStringLiteral("Nastavenia"));
     setWindowIcon(Ikona(QStringLiteral("nastavenia")));
@@ -69,31 +69,31 @@ TNastaveniaForm::TNastaveniaForm(TMainForm& hlavne) : QWidget(&hlavne), hlavne_(
 }
 
 void TNastaveniaForm::Otvor() {
-    ZobrazOkno(*this, hlavne_);
+    ZobrazOkno(*this, program_.HlavneOkno());
 }
 
 void TNastaveniaForm::VypisxCheckBoxChange() {
-    TDatabaza* db = hlavne_.Databaza();
+    TDatabaza* db = program_.Databaza();
     if (!db)
         return;
     db->Vypisx = VypisxCheckBox->isChecked();
-    hlavne_.Vypis(TDruhZaznamu::Potraviny);
-    hlavne_.Vypis(TDruhZaznamu::Jedla);
+    program_.Vypis(TDruhZaznamu::Potraviny);
+    program_.Vypis(TDruhZaznamu::Jedla);
 }
 
 void TNastaveniaForm::AutoPotravinyCheckBoxChange() {
-    TDatabaza* db = hlavne_.Databaza();
+    TDatabaza* db = program_.Databaza();
     if (!db)
         return;
     db->AutoPotraviny = AutoPotravinyCheckBox->isChecked();
-    hlavne_.Vypis(TDruhZaznamu::Potraviny);
-    hlavne_.Vypis(TDruhZaznamu::Jedla);
+    program_.Vypis(TDruhZaznamu::Potraviny);
+    program_.Vypis(TDruhZaznamu::Jedla);
 }
 
 void TNastaveniaForm::VypisMnozstvoCheckBoxChange() {
-    TDatabaza* db = hlavne_.Databaza();
+    TDatabaza* db = program_.Databaza();
     if (!db)
         return;
     db->VypisMnozstvo = VypisMnozstvoCheckBox->isChecked();
-    hlavne_.Vypis(TDruhZaznamu::Potraviny);
+    program_.Vypis(TDruhZaznamu::Potraviny);
 }

@@ -4,7 +4,7 @@
 
 class QCheckBox;
 class QGroupBox;
-class TMainForm;
+class TKontextProgramu;
 
 // The settings window: four options that take effect at once on the open
 // database's lists. The check boxes are where the options live while the
@@ -12,7 +12,7 @@ class TMainForm;
 class TNastaveniaForm final : public QWidget {
     Q_OBJECT
 public:
-    explicit TNastaveniaForm(TMainForm& hlavne);
+    explicit TNastaveniaForm(TKontextProgramu& program);
 
     void Otvor();
 
@@ -27,5 +27,5 @@ public:
     QCheckBox* AutoPotravinyCheckBox = nullptr;
 
 private:
-    TMainForm& hlavne_;
+    TKontextProgramu& program_;
 };

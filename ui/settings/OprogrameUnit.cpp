@@ -1,6 +1,6 @@
 #include "ui/settings/OprogrameUnit.h"
 
-#include "ui/main/MainUnit.h"
+#include "ui/main/program_context.h"
 #include "ui/platform/appearance.h"
 #include "ui/platform/window_frame.h"
 #include "ui/platform/window_keys.h"
@@ -20,7 +20,7 @@ QLabel* popis(QWidget* rodic, const char* meno, const QString& text, int x, int 
 
 } // namespace
 
-TOprogrameForm::TOprogrameForm(TMainForm& hlavne) : QWidget(&hlavne), hlavne_(hlavne) {
+TOprogrameForm::TOprogrameForm(TKontextProgramu& program) : QWidget(&program.HlavneOkno()), program_(program) {
     setObjectName(QStringLiteral("OprogrameForm"));
     setWindowTitle(QStringLiteral("O programe"));
     NastavPevneOkno(*this, 260, 118);
@@ -51,5 +51,5 @@ void TOprogrameForm::showEvent(QShowEvent* udalost) {
 }
 
 void TOprogrameForm::Otvor() {
-    ZobrazOkno(*this, hlavne_);
+    ZobrazOkno(*this, program_.HlavneOkno());
 }

@@ -3,13 +3,13 @@
 #include <QWidget>
 
 class QLabel;
-class TMainForm;
+class TKontextProgramu;
 
 // The about window: the program's icon, name and version, who made it.
 class TOprogrameForm final : public QWidget {
     Q_OBJECT
 public:
-    explicit TOprogrameForm(TMainForm& hlavne);
+    explicit TOprogrameForm(TKontextProgramu& program);
 
     void Otvor();
 
@@ -23,5 +23,5 @@ protected:
     void showEvent(QShowEvent* udalost) override;
 
 private:
-    TMainForm& hlavne_;
+    TKontextProgramu& program_;
 };

@@ -1,15 +1,8 @@
 #include "ui/widgets/combo_box.h"
 
+#include "ui/platform/text_conversion.h"
+
 #include <QSignalBlocker>
-
-std::string Utf8(const QString& text) {
-    const QByteArray bajty = text.toUtf8();
-    return std::string(bajty.constData(), static_cast<size_t>(bajty.size()));
-}
-
-QString ZUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 TKategorieBox::TKategorieBox(QWidget* rodic) : QComboBox(rodic) {
     // Long category lists stay usable: the popup scrolls instead of covering

@@ -32,7 +32,3 @@ signals:
 private:
     std::string bajtyPolozky(int i) const;
 };
-
-// UTF-8 bytes of the model and Qt's texts meet here.
-std::string Utf8(const QString& text);
-QString ZUtf8(const std::string& text);

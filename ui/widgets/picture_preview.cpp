@@ -1,8 +1,8 @@
 #include "ui/widgets/picture_preview.h"
 
 #include "storage/paths.h"
-#include "ui/widgets/combo_box.h"
 #include "ui/platform/dialogs.h"
+#include "ui/platform/text_conversion.h"
 
 #include <QFileInfo>
 #include <QImageReader>

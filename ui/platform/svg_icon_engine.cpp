@@ -1,4 +1,4 @@
-#include "ui/widgets/svg_icon_engine.h"
+#include "ui/platform/svg_icon_engine.h"
 
 #include <QApplication>
 #include <QPainter>
