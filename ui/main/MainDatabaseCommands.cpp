@@ -8,7 +8,7 @@
 #include "storage/database_size.h"
 #include "storage/file_identity.h"
 #include "storage/file_names.h"
-#include "storage/file_stamp.h"
+#include "storage/file_stamping.h"
 #include "ui/main/MainUnit.h"
 #include "ui/main/database_lock.h"
 #include "ui/platform/dialogs.h"
