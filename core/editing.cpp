@@ -312,18 +312,20 @@ void TDatabaza::odstranJedlo(TJedlo* j) {
 
 namespace {
 
-// Takes out the selected records, collected first, as the walk over the
-// visible records must not meet a chain that changes under it. Returns how
-// many went, and the name of the first one when asked for.
+// Takes out the selected records, each while the walk stands on it, where it
+// is in the caches. Returns how many went, and the name of the first one when
+// asked for.
 template <typename T, typename Odstran>
 int64_t odstranVybrane(TZobrazeneZaznamy<T> zobrazene, const std::vector<bool>& vyber, std::string* prvy,
                        Odstran odstran) {
-    const std::vector<T*> vybrane = VybraneZaznamy(zobrazene, vyber);
-    if (prvy && !vybrane.empty())
-        *prvy = vybrane.front()->Nazov;
-    for (T* z : vybrane)
+    int64_t pocet = 0;
+    PreVybrane(zobrazene, vyber, [&](T* z) {
+        if (prvy && pocet == 0)
+            *prvy = z->Nazov;
         odstran(z);
-    return static_cast<int64_t>(vybrane.size());
+        ++pocet;
+    });
+    return pocet;
 }
 
 } // namespace

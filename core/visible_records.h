@@ -8,8 +8,10 @@
 // Z-A from the last. The list boxes show exactly these, one item each, so the
 // n-th record of the walk is the record behind the list's n-th item.
 //
-// The chain must not change during the walk. The direction is a pointer to
-// the link to follow, so the walk takes no branch on it.
+// The record the walk stands on may leave the chain before the walk moves
+// on, as the next one is read when the walk reaches a record; no other change
+// of the chain may happen during the walk. The direction is a pointer to the
+// link to follow, so the walk takes no branch on it.
 template <typename T> class TZobrazeneZaznamy {
 public:
     class iterator {
@@ -18,24 +20,27 @@ public:
         using difference_type = std::ptrdiff_t;
 
         iterator() = default;
-        iterator(T* z, T* T::*krok) : krok_(krok) { z_ = prvyZobrazeny(z); }
+        iterator(T* z, T* T::*krok) : krok_(krok) { stoj(z); }
 
         T* operator*() const { return z_; }
         iterator& operator++() {
-            z_ = prvyZobrazeny(z_->*krok_);
+            stoj(dalsi_);
             return *this;
         }
         void operator++(int) { ++*this; }
         friend bool operator==(const iterator& it, std::default_sentinel_t) { return !it.z_; }
 
     private:
-        T* prvyZobrazeny(T* z) const {
+        // Stops at the first visible record from `z` on.
+        void stoj(T* z) {
             while (z && !z->Zobrazit)
                 z = z->*krok_;
-            return z;
+            z_ = z;
+            dalsi_ = z ? z->*krok_ : nullptr;
         }
 
         T* z_ = nullptr;
+        T* dalsi_ = nullptr;
         T* T::*krok_ = nullptr;
     };
 
@@ -50,16 +55,24 @@ private:
     T* T::*krok_;
 };
 
-// The visible records whose flag is set, in list order: flag i stands for the
-// i-th visible record, as a list box's selection does for its items.
-template <typename T> std::vector<T*> VybraneZaznamy(TZobrazeneZaznamy<T> zobrazene, const std::vector<bool>& vyber) {
-    std::vector<T*> vybrane;
+// Hands the visible records whose flag is set to `urob`, in list order: flag
+// i stands for the i-th visible record, as a list box's selection does for
+// its items. Each is handed while the walk stands on it, so `urob` may take
+// it out of the chain.
+template <typename T, typename Urob>
+void PreVybrane(TZobrazeneZaznamy<T> zobrazene, const std::vector<bool>& vyber, Urob urob) {
     std::size_t i = 0;
     for (T* z : zobrazene) {
         if (i == vyber.size())
             break;
         if (vyber[i++])
-            vybrane.push_back(z);
+            urob(z);
     }
+}
+
+// The visible records whose flag is set, in list order.
+template <typename T> std::vector<T*> VybraneZaznamy(TZobrazeneZaznamy<T> zobrazene, const std::vector<bool>& vyber) {
+    std::vector<T*> vybrane;
+    PreVybrane(zobrazene, vyber, [&vybrane](T* z) { vybrane.push_back(z); });
     return vybrane;
 }
