@@ -220,7 +220,7 @@ bool TDatabaza::UpravPotravinu(TPotravina& potravina, const std::string& nazov, 
     if (skupina.Nazyva())
         skupina.Popis(PopisUpravyPotraviny(nazov));
     using TPole = TZmenaPotraviny::TPole;
-    const auto zaznamenajZmenu = [this](TZmena zmena) { zaznamenaj(std::move(zmena)); };
+    const auto zaznamenajZmenu = [this]<typename Zmena>(Zmena zmena) { zaznamenaj(std::move(zmena)); };
     upravKategoriu(kategoriePotravin_, historia_, *p, kategoria,
                    TZmenaPotraviny{.Potravina = p, .Pole = TPole::Kategoria}, zaznamenajZmenu);
     if (premenovat) {
@@ -273,7 +273,7 @@ bool TDatabaza::UpravJedlo(TJedlo& jedlo, const std::string& nazov, const std::s
     if (skupina.Nazyva())
         skupina.Popis(PopisUpravyJedla(nazov));
     using TPole = TZmenaJedla::TPole;
-    const auto zaznamenajZmenu = [this](TZmena zmena) { zaznamenaj(std::move(zmena)); };
+    const auto zaznamenajZmenu = [this]<typename Zmena>(Zmena zmena) { zaznamenaj(std::move(zmena)); };
     upravKategoriu(kategorieJedal_, historia_, *j, kategoria, TZmenaJedla{.Jedlo = j, .Pole = TPole::Kategoria},
                    zaznamenajZmenu);
     if (premenovat) {
