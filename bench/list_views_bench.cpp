@@ -11,6 +11,7 @@
 #include "core/all_categories.h"
 #include "core/database.h"
 #include "core/list_filters.h"
+#include "core/list_place.h"
 #include "core/list_views.h"
 
 #include <benchmark/benchmark.h>
@@ -90,9 +91,28 @@ void BM_FiltrujJedlaPodlaPotraviny(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
+// The place of the last meal in list order and of a name past the last food,
+// in both orders: each walks the whole list of visible records.
+void BM_MiestoZaznamu(benchmark::State& state) {
+    TDatabaza& d = *Ziskaj(state.range(0)).databaza;
+    const std::string prve(d.PrveJedlo()->SkladanyNazov());
+    const std::string posledne(d.PosledneJedlo()->SkladanyNazov());
+    const std::string poslednaPotravina(d.PoslednaPotravina()->SkladanyNazov());
+    for (auto _ : state) {
+        for (const bool vzostupne : {true, false}) {
+            d.JedlaVzostupne = d.PotravinyVzostupne = vzostupne;
+            benchmark::DoNotOptimize(PoziciaJedla(d, vzostupne ? posledne : prve));
+            benchmark::DoNotOptimize(PoziciaZaPotravinou(d, vzostupne ? poslednaPotravina + "~" : ""));
+        }
+    }
+    d.JedlaVzostupne = d.PotravinyVzostupne = true;
+    state.SetComplexityN(state.range(0));
+}
+
 } // namespace
 
 BENCHMARK(BM_VypisObochZoznamov)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_FiltrujPotravinyPodlaJedla)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_FiltrujPotravinyLenKategoria)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_FiltrujJedlaPodlaPotraviny)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_MiestoZaznamu)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Complexity();

@@ -8,7 +8,7 @@
 #include "storage/database_reader.h"
 #include "storage/database_size.h"
 #include "storage/database_writer.h"
-#include "storage/file_stamp.h"
+#include "storage/file_stamping.h"
 
 #include <benchmark/benchmark.h>
 

@@ -87,20 +87,6 @@ public:
         return zaznam;
     }
 
-    // The n-th visible record in list order, counted from 0.
-    T* Zobrazeny(int32_t n, bool vzostupne) const {
-        if (n < 0)
-            return nullptr;
-        for (T* z = vzostupne ? prvy_ : posledny_; z; z = vzostupne ? z->Dalsi : z->Predosly) {
-            if (!z->Zobrazit)
-                continue;
-            if (n == 0)
-                return z;
-            --n;
-        }
-        return nullptr;
-    }
-
     // Frees every record in a loop: no recursion, whatever the length.
     void Vycisti() {
         index_.clear();
@@ -140,8 +126,3 @@ private:
     bool poradie_ = false;
     TIndexMien<T> mena_;
 };
-
-// The next record in list order.
-template <typename T> T* DalsiVPoradi(const T* z, bool vzostupne) {
-    return vzostupne ? z->Dalsi : z->Predosly;
-}

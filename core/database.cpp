@@ -36,10 +36,23 @@ void TDatabaza::OdstranKategoriuJedal(const std::string& nazov) {
     kategorieJedal_.OdstranNepouzitu(nazov);
 }
 
+namespace {
+
+template <typename T> T* nty(TZobrazeneZaznamy<T> zobrazene, int32_t n) {
+    if (n < 0)
+        return nullptr;
+    for (T* z : zobrazene)
+        if (n-- == 0)
+            return z;
+    return nullptr;
+}
+
+} // namespace
+
 TPotravina* TDatabaza::ZobrazenaPotravina(int32_t n) const {
-    return potraviny_.Zobrazeny(n, PotravinyVzostupne);
+    return nty(ZobrazenePotraviny(), n);
 }
 
 TJedlo* TDatabaza::ZobrazeneJedlo(int32_t n) const {
-    return jedla_.Zobrazeny(n, JedlaVzostupne);
+    return nty(ZobrazeneJedla(), n);
 }

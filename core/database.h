@@ -6,6 +6,7 @@
 #include "history.h"
 #include "records.h"
 #include "text_arena.h"
+#include "visible_records.h"
 
 #include <cstdint>
 #include <memory>
@@ -43,6 +44,9 @@ public:
     bool Vypisx;
     bool VypisMnozstvo;
     bool AutoPotraviny;
+    // Whether the data equals the database's file. Every change an operation
+    // below records clears it, and nothing else does; OznacUlozenu, undo and
+    // redo set it.
     bool Ulozena = false;
     std::string Nazov;
     std::string CestaKSuboru;
@@ -63,6 +67,12 @@ public:
     void OdstranKategoriuPotravin(const std::string& Nazov);
     void OdstranKategoriuJedal(const std::string& Nazov);
 
+    // The visible records in list order (A-Z or Z-A by the order flag), as
+    // the list boxes show them.
+    TZobrazeneZaznamy<TPotravina> ZobrazenePotraviny() const {
+        return {potraviny_.Prvy(), potraviny_.Posledny(), PotravinyVzostupne};
+    }
+    TZobrazeneZaznamy<TJedlo> ZobrazeneJedla() const { return {jedla_.Prvy(), jedla_.Posledny(), JedlaVzostupne}; }
     // The n-th visible record in list order, counted from 0, or nullptr.
     TPotravina* ZobrazenaPotravina(int32_t n) const;
     TJedlo* ZobrazeneJedlo(int32_t n) const;
@@ -179,6 +189,11 @@ public:
     };
 
 private:
+    // The one way the operations tell a change of the data they have just
+    // made: it goes into the open undo step, and the data no longer equals
+    // the file. An operation that records nothing leaves Ulozena as it was.
+    void zaznamenaj(TZmena zmena) noexcept;
+
     void pridajIngrediencieAkoPotraviny(const TPotravina* prva);
     void odstranPotravinu(TPotravina* p);
     void odstranJedlo(TJedlo* j);

@@ -1,6 +1,7 @@
 // Adding, editing and removing records: the only ways records enter, change
 // in and leave a database. Each call records what it changed as one undo
-// step (history.h).
+// step (history.h), and every change it records, and only such a change,
+// makes the database unsaved (zaznamenaj).
 
 #include "database.h"
 #include "folding.h"
@@ -39,35 +40,38 @@ void dajKategoriu(ZoznamKategorii& zoznam, T& zaznam, std::string_view kategoria
 // A category change as the edits make it: nothing when the text is the
 // record's, else the move, recorded when the record's text really changed
 // (another form of a category that other records keep gives the same text).
-// Returns whether the text differed.
-template <typename T, typename Zmena>
-bool upravKategoriu(ZoznamKategorii& zoznam, THistoria& historia, T& zaznam, const std::string& kategoria,
-                    Zmena zmena) {
+template <typename T, typename Zmena, typename Zaznamenaj>
+void upravKategoriu(ZoznamKategorii& zoznam, THistoria& historia, T& zaznam, const std::string& kategoria, Zmena zmena,
+                    Zaznamenaj zaznamenaj) {
     if (kategoria == zaznam.Kategoria)
-        return false;
+        return;
     historia.Rezervuj();
     zoznam.Uvolni(zaznam.Kategoria);
     TText povodna = std::move(zaznam.Kategoria);
     dajKategoriu(zoznam, zaznam, kategoria);
     if (zaznam.Kategoria != povodna) {
         zmena.Text = std::move(povodna);
-        historia.Zaznamenaj(std::move(zmena));
+        zaznamenaj(std::move(zmena));
     }
-    return true;
 }
 
-// Replaces a text field, recording its old value; false when it was equal.
-template <typename Zmena> bool upravText(THistoria& historia, TText& pole, TText text, Zmena zmena) {
+// Replaces a text field, recording its old value; nothing when it was equal.
+template <typename Zmena, typename Zaznamenaj>
+void upravText(THistoria& historia, TText& pole, TText text, Zmena zmena, Zaznamenaj zaznamenaj) {
     if (pole == text)
-        return false;
+        return;
     zmena.Text = std::move(text);
     historia.Rezervuj();
     pole.swap(zmena.Text);
-    historia.Zaznamenaj(std::move(zmena));
-    return true;
+    zaznamenaj(std::move(zmena));
 }
 
 } // namespace
+
+void TDatabaza::zaznamenaj(TZmena zmena) noexcept {
+    historia_.Zaznamenaj(std::move(zmena));
+    Ulozena = false;
+}
 
 void TDatabaza::dajKategoriuPotraviny(TPotravina& p, bool zoSuboru) {
     dajKategoriu(kategoriePotravin_, p, p.Kategoria, zoSuboru ? &pamatTextov_ : nullptr);
@@ -129,8 +133,8 @@ std::unique_ptr<TJedlo> TDatabaza::vyberJedlo(TJedlo* j) {
 
 // The adds test everything before they change anything, so a refused add
 // leaves the database exactly as it was: no category registered for a record
-// that is not there, no foods added for a meal that is not there, and the
-// saved flag untouched. Linking the record in is the name test itself; the
+// that is not there, no foods added for a meal that is not there, and no
+// change recorded. Linking the record in is the name test itself; the
 // category and the foods follow only once it is in.
 
 bool TDatabaza::PridajPotravinu(const std::string& nazov, const std::string& kategoria, int32_t mnozstvo,
@@ -142,8 +146,7 @@ bool TDatabaza::PridajPotravinu(const std::string& nazov, const std::string& kat
     auto potravina = std::make_unique<TPotravina>(nazov, kategoria, mnozstvo, jednotka, obrazok);
     if (!vlozPotravinu(potravina.get()))
         return false;
-    historia_.Zaznamenaj(TZmenaPritomnostiPotraviny{potravina.release(), nullptr});
-    Ulozena = false;
+    zaznamenaj(TZmenaPritomnostiPotraviny{potravina.release(), nullptr});
     return true;
 }
 
@@ -157,10 +160,9 @@ bool TDatabaza::PridajJedlo(const std::string& nazov, const std::string& kategor
     if (!jedlo->Potraviny || !vlozJedlo(jedlo.get()))
         return false;
     TJedlo& vlozene = *jedlo.release();
-    historia_.Zaznamenaj(TZmenaPritomnostiJedla{&vlozene, nullptr});
+    zaznamenaj(TZmenaPritomnostiJedla{&vlozene, nullptr});
     if (pridatPotraviny && AutoPotraviny)
         pridajIngrediencieAkoPotraviny(vlozene.Potraviny);
-    Ulozena = false;
     return true;
 }
 
@@ -173,8 +175,7 @@ bool TDatabaza::PridajPotravinuZoSuboru(TText nazov, TText kategoria, int32_t mn
                                                   std::move(obrazok), pamatTextov_);
     if (!vlozPotravinu(potravina.get(), true))
         return false;
-    historia_.Zaznamenaj(TZmenaPritomnostiPotraviny{potravina.release(), nullptr});
-    Ulozena = false;
+    zaznamenaj(TZmenaPritomnostiPotraviny{potravina.release(), nullptr});
     return true;
 }
 
@@ -189,8 +190,7 @@ bool TDatabaza::PridajJedloZoSuboru(TText nazov, TText kategoria, char* potravin
                                           std::move(obrazok), pamatTextov_);
     if (!jedlo->Potraviny || !vlozJedlo(jedlo.get(), true))
         return false;
-    historia_.Zaznamenaj(TZmenaPritomnostiJedla{jedlo.release(), nullptr});
-    Ulozena = false;
+    zaznamenaj(TZmenaPritomnostiJedla{jedlo.release(), nullptr});
     return true;
 }
 
@@ -220,29 +220,27 @@ bool TDatabaza::UpravPotravinu(TPotravina& potravina, const std::string& nazov, 
     if (skupina.Nazyva())
         skupina.Popis(PopisUpravyPotraviny(nazov));
     using TPole = TZmenaPotraviny::TPole;
-    if (upravKategoriu(kategoriePotravin_, historia_, *p, kategoria,
-                       TZmenaPotraviny{.Potravina = p, .Pole = TPole::Kategoria}))
-        Ulozena = false;
+    const auto zaznamenajZmenu = [this]<typename Zmena>(Zmena zmena) { zaznamenaj(std::move(zmena)); };
+    upravKategoriu(kategoriePotravin_, historia_, *p, kategoria,
+                   TZmenaPotraviny{.Potravina = p, .Pole = TPole::Kategoria}, zaznamenajZmenu);
     if (premenovat) {
         // Copies: the arguments may be the record's own fields, which go out
         // of the chain with it.
         const std::string n2 = nazov, k2 = kategoria, j2 = jednotka, o2 = obrazok;
         odstranPotravinu(p);
         PridajPotravinu(n2, k2, mnozstvo, j2, o2);
-        Ulozena = false;
         return true;
     }
     if (p->Mnozstvo != mnozstvo) {
         historia_.Rezervuj();
-        historia_.Zaznamenaj(TZmenaPotraviny{.Potravina = p, .Pole = TPole::Mnozstvo, .Mnozstvo = p->Mnozstvo});
+        const int32_t povodne = p->Mnozstvo;
         p->Mnozstvo = mnozstvo;
-        Ulozena = false;
+        zaznamenaj(TZmenaPotraviny{.Potravina = p, .Pole = TPole::Mnozstvo, .Mnozstvo = povodne});
     }
-    if (upravText(historia_, p->JednotkaMn, TextJednotky(jednotka),
-                  TZmenaPotraviny{.Potravina = p, .Pole = TPole::JednotkaMn}))
-        Ulozena = false;
-    if (upravText(historia_, p->Obrazok, TText(obrazok), TZmenaPotraviny{.Potravina = p, .Pole = TPole::Obrazok}))
-        Ulozena = false;
+    upravText(historia_, p->JednotkaMn, TextJednotky(jednotka),
+              TZmenaPotraviny{.Potravina = p, .Pole = TPole::JednotkaMn}, zaznamenajZmenu);
+    upravText(historia_, p->Obrazok, TText(obrazok), TZmenaPotraviny{.Potravina = p, .Pole = TPole::Obrazok},
+              zaznamenajZmenu);
     return true;
 }
 
@@ -275,67 +273,58 @@ bool TDatabaza::UpravJedlo(TJedlo& jedlo, const std::string& nazov, const std::s
     if (skupina.Nazyva())
         skupina.Popis(PopisUpravyJedla(nazov));
     using TPole = TZmenaJedla::TPole;
-    if (upravKategoriu(kategorieJedal_, historia_, *j, kategoria, TZmenaJedla{.Jedlo = j, .Pole = TPole::Kategoria}))
-        Ulozena = false;
+    const auto zaznamenajZmenu = [this]<typename Zmena>(Zmena zmena) { zaznamenaj(std::move(zmena)); };
+    upravKategoriu(kategorieJedal_, historia_, *j, kategoria, TZmenaJedla{.Jedlo = j, .Pole = TPole::Kategoria},
+                   zaznamenajZmenu);
     if (premenovat) {
         const std::string n2 = nazov, k2 = kategoria, t2 = potravinyText, o2 = obrazok;
         odstranJedlo(j);
         PridajJedlo(n2, k2, t2, o2, true);
-        Ulozena = false;
         return true;
     }
     if (nove) {
         // A text written otherwise than the meal's own form may still give
         // the same list: the list is rebuilt all the same, but the data is
-        // as it was, so there is nothing to take back.
+        // as it was, so there is nothing to take back and the database stays
+        // as saved as it was.
         const bool ina = ZoznamPotravinAkoText(nove.get()) != j->PotravinyAkoText();
         historia_.Rezervuj();
         TVlastnenyZoznamPotravin stary(j->Potraviny);
         j->Potraviny = nove.release();
         if (ina)
-            historia_.Zaznamenaj(TZmenaJedla{j, TPole::Potraviny, {}, std::move(stary)});
+            zaznamenaj(TZmenaJedla{j, TPole::Potraviny, {}, std::move(stary)});
         if (AutoPotraviny)
             pridajIngrediencieAkoPotraviny(j->Potraviny);
-        Ulozena = false;
     }
-    if (upravText(historia_, j->Obrazok, TText(obrazok), TZmenaJedla{.Jedlo = j, .Pole = TPole::Obrazok}))
-        Ulozena = false;
+    upravText(historia_, j->Obrazok, TText(obrazok), TZmenaJedla{.Jedlo = j, .Pole = TPole::Obrazok}, zaznamenajZmenu);
     return true;
 }
 
 void TDatabaza::odstranPotravinu(TPotravina* p) {
     historia_.Rezervuj();
-    historia_.Zaznamenaj(TZmenaPritomnostiPotraviny{p, vyberPotravinu(p)});
+    zaznamenaj(TZmenaPritomnostiPotraviny{p, vyberPotravinu(p)});
 }
 
 void TDatabaza::odstranJedlo(TJedlo* j) {
     historia_.Rezervuj();
-    historia_.Zaznamenaj(TZmenaPritomnostiJedla{j, vyberJedlo(j)});
+    zaznamenaj(TZmenaPritomnostiJedla{j, vyberJedlo(j)});
 }
 
 namespace {
 
-// Walks the visible records in list order and hands those whose flag is set
-// to the deleter; the next record is taken before the current one goes.
-// Returns how many went, and the name of the first one when asked for.
+// Takes out the selected records, each while the walk stands on it, where it
+// is in the caches. Returns how many went, and the name of the first one when
+// asked for.
 template <typename T, typename Odstran>
-int64_t odstranVybrane(T* zaciatok, bool vzostupne, const std::vector<bool>& vyber, std::string* prvy,
+int64_t odstranVybrane(TZobrazeneZaznamy<T> zobrazene, const std::vector<bool>& vyber, std::string* prvy,
                        Odstran odstran) {
-    size_t i = 0;
     int64_t pocet = 0;
-    for (T* z = zaciatok; z;) {
-        T* dalsi = DalsiVPoradi(z, vzostupne);
-        if (z->Zobrazit) {
-            if (i < vyber.size() && vyber[i]) {
-                if (prvy && pocet == 0)
-                    *prvy = z->Nazov;
-                odstran(z);
-                ++pocet;
-            }
-            ++i;
-        }
-        z = dalsi;
-    }
+    PreVybrane(zobrazene, vyber, [&](T* z) {
+        if (prvy && pocet == 0)
+            *prvy = z->Nazov;
+        odstran(z);
+        ++pocet;
+    });
     return pocet;
 }
 
@@ -344,22 +333,19 @@ int64_t odstranVybrane(T* zaciatok, bool vzostupne, const std::vector<bool>& vyb
 void TDatabaza::OdstranPotraviny(const std::vector<bool>& vyber) {
     TSkupinaHistorie skupina(historia_);
     std::string prva;
-    const int64_t pocet =
-        odstranVybrane(PotravinyVzostupne ? PrvaPotravina() : PoslednaPotravina(), PotravinyVzostupne, vyber,
-                       skupina.Nazyva() ? &prva : nullptr, [this](TPotravina* p) { odstranPotravinu(p); });
+    const int64_t pocet = odstranVybrane(ZobrazenePotraviny(), vyber, skupina.Nazyva() ? &prva : nullptr,
+                                         [this](TPotravina* p) { odstranPotravinu(p); });
     if (skupina.Nazyva() && pocet > 0)
         skupina.Popis(PopisOdstraneniaPotravin(pocet, prva));
-    Ulozena = false;
 }
 
 void TDatabaza::OdstranJedla(const std::vector<bool>& vyber) {
     TSkupinaHistorie skupina(historia_);
     std::string prve;
-    const int64_t pocet = odstranVybrane(JedlaVzostupne ? PrveJedlo() : PosledneJedlo(), JedlaVzostupne, vyber,
-                                         skupina.Nazyva() ? &prve : nullptr, [this](TJedlo* j) { odstranJedlo(j); });
+    const int64_t pocet = odstranVybrane(ZobrazeneJedla(), vyber, skupina.Nazyva() ? &prve : nullptr,
+                                         [this](TJedlo* j) { odstranJedlo(j); });
     if (skupina.Nazyva() && pocet > 0)
         skupina.Popis(PopisOdstraneniaJedal(pocet, prve));
-    Ulozena = false;
 }
 
 void TDatabaza::PremenujDatabazu(const std::string& nazov) {
@@ -370,6 +356,5 @@ void TDatabaza::PremenujDatabazu(const std::string& nazov) {
     TZmenaNazvuDatabazy zmena{nazov};
     historia_.Rezervuj();
     Nazov.swap(zmena.Nazov);
-    historia_.Zaznamenaj(std::move(zmena));
-    Ulozena = false;
+    zaznamenaj(std::move(zmena));
 }

@@ -1,11 +1,5 @@
 #include "history.h"
 
-#include "ingredients.h"
-
-void TUvolniZoznamPotravin::operator()(TPotravina* prva) const {
-    UvolniZoznamPotravin(prva);
-}
-
 THistoria::THistoria() {
     // Room for every step kept and the one that pushes out the oldest, so
     // that storing a step at the end of an operation cannot fail.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ingredients.h"
 #include "records.h"
 
 #include <cstddef>
@@ -24,12 +25,6 @@
 // database, and applying it exchanges that with the database's. Undo applies
 // a step's changes last to first, redo first to last, each to exactly the
 // state it was recorded on, so both give the data back byte for byte.
-
-// Frees an ingredient list that no meal holds.
-struct TUvolniZoznamPotravin {
-    void operator()(TPotravina* prva) const;
-};
-using TVlastnenyZoznamPotravin = std::unique_ptr<TPotravina, TUvolniZoznamPotravin>;
 
 // A food went into the chain or came out of it. While it is out, the change
 // owns it.

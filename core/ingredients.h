@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +49,12 @@ std::string ZoznamPotravinAkoText(const TPotravina* prva);
 size_t DlzkaZoznamuPotravinAkoText(const TPotravina* prva);
 // Frees a chain in a loop, so a long list cannot exhaust the stack.
 void UvolniZoznamPotravin(TPotravina* prva);
+
+// An ingredient list that no meal holds, freed with its owner.
+struct TUvolniZoznamPotravin {
+    void operator()(TPotravina* prva) const { UvolniZoznamPotravin(prva); }
+};
+using TVlastnenyZoznamPotravin = std::unique_ptr<TPotravina, TUvolniZoznamPotravin>;
 
 // The text without blank and control bytes at either end.
 std::string OrezBiele(std::string_view text);

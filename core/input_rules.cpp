@@ -4,7 +4,6 @@
 #include "text_length.h"
 
 #include <limits>
-#include <memory>
 
 namespace {
 
@@ -49,10 +48,6 @@ std::string skrat(std::string_view text, std::size_t znakov) {
             break;
     return std::string(text.substr(0, i)) + "…";
 }
-
-struct TUvolniZoznam {
-    void operator()(TPotravina* prva) const { UvolniZoznamPotravin(prva); }
-};
 
 } // namespace
 
@@ -220,7 +215,7 @@ TNapisanePotraviny PrecitajNapisanePotraviny(std::string_view text) {
     TNapisanePotraviny vysledok;
     for (std::string_view kus : KusyPotravin(text)) {
         // A piece holds no separator, so it yields one item at most.
-        const std::unique_ptr<TPotravina, TUvolniZoznam> polozky(NacitajZoznamPotravin(PrevedDesatinneMnozstva(kus)));
+        const TVlastnenyZoznamPotravin polozky(NacitajZoznamPotravin(PrevedDesatinneMnozstva(kus)));
         if (!polozky) {
             vysledok.Neprecitane.push_back(OrezBiele(kus));
             continue;

@@ -24,6 +24,13 @@ bool jeVKategorii(const std::string& kategoria, const std::string& kategoriaZazn
     return kategoria == VsetkyKategorie || kategoria == kategoriaZaznamu;
 }
 
+template <typename T> std::vector<std::string> nazvy(TZobrazeneZaznamy<T> zobrazene, const std::vector<bool>& vyber) {
+    std::vector<std::string> nazvy;
+    for (const T* z : VybraneZaznamy(zobrazene, vyber))
+        nazvy.emplace_back(std::string_view(z->Nazov));
+    return nazvy;
+}
+
 } // namespace
 
 void FiltrujPotravinyPodlaJedla(TDatabaza& databaza, const std::string& kategoria,
@@ -58,4 +65,12 @@ void FiltrujJedlaPodlaPotraviny(TDatabaza& databaza, const std::string& kategori
         }
         j->Zobrazit = zobrazit;
     }
+}
+
+std::vector<std::string> NazvyVybranychJedal(const TDatabaza& databaza, const std::vector<bool>& vyber) {
+    return nazvy(databaza.ZobrazeneJedla(), vyber);
+}
+
+std::vector<std::string> NazvyVybranychPotravin(const TDatabaza& databaza, const std::vector<bool>& vyber) {
+    return nazvy(databaza.ZobrazenePotraviny(), vyber);
 }

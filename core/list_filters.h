@@ -23,3 +23,10 @@ void FiltrujPotravinyPodlaJedla(TDatabaza& databaza, const std::string& kategori
 // the names, whether or not a food of that name exists.
 void FiltrujJedlaPodlaPotraviny(TDatabaza& databaza, const std::string& kategoria,
                                 const std::vector<std::string>& potraviny);
+
+// The names the filters take from a list's selection: those of the visible
+// records whose flag is set, flag i standing for the list's i-th item, as the
+// records hold them. They come from the records, not from the items' texts,
+// so a name that holds " | " or " !!!" itself comes whole.
+std::vector<std::string> NazvyVybranychJedal(const TDatabaza& databaza, const std::vector<bool>& vyber);
+std::vector<std::string> NazvyVybranychPotravin(const TDatabaza& databaza, const std::vector<bool>& vyber);

@@ -1,7 +1,6 @@
 #include "list_views.h"
 
 #include "all_categories.h"
-#include "chain.h"
 #include "database.h"
 #include "stock_check.h"
 
@@ -55,11 +54,10 @@ std::string textJedla(const TJedlo& j, bool oznacit) {
 }
 
 template <typename T, typename Text>
-void vypisZaznamy(T* prvy, T* posledny, bool vzostupne, TZoznamPoloziek& zoznam, Text text) {
+void vypisZaznamy(TZobrazeneZaznamy<T> zobrazene, TZoznamPoloziek& zoznam, Text text) {
     zoznam.VymazPolozky();
-    for (const T* z = vzostupne ? prvy : posledny; z; z = DalsiVPoradi(z, vzostupne))
-        if (z->Zobrazit)
-            zoznam.PridajPolozku(text(*z));
+    for (const T* z : zobrazene)
+        zoznam.PridajPolozku(text(*z));
 }
 
 } // namespace
@@ -73,14 +71,13 @@ void VypisKategorieJedal(const TDatabaza& databaza, TRozbalovaciZoznam& zoznam, 
 }
 
 void VypisPotraviny(const TDatabaza& databaza, TZoznamPoloziek& zoznam) {
-    vypisZaznamy(databaza.PrvaPotravina(), databaza.PoslednaPotravina(), databaza.PotravinyVzostupne, zoznam,
+    vypisZaznamy(databaza.ZobrazenePotraviny(), zoznam,
                  [&](const TPotravina& p) { return textPotraviny(databaza, p); });
 }
 
 void VypisJedla(const TDatabaza& databaza, TZoznamPoloziek& zoznam) {
     if (!databaza.Vypisx) {
-        vypisZaznamy(databaza.PrveJedlo(), databaza.PosledneJedlo(), databaza.JedlaVzostupne, zoznam,
-                     [](const TJedlo& j) { return textJedla(j, false); });
+        vypisZaznamy(databaza.ZobrazeneJedla(), zoznam, [](const TJedlo& j) { return textJedla(j, false); });
         return;
     }
     // The stock is checked for several visible meals at once, which overlaps
@@ -97,11 +94,7 @@ void VypisJedla(const TDatabaza& databaza, TZoznamPoloziek& zoznam) {
         pocet = 0;
     };
     zoznam.VymazPolozky();
-    const bool vzostupne = databaza.JedlaVzostupne;
-    for (const TJedlo* j = vzostupne ? databaza.PrveJedlo() : databaza.PosledneJedlo(); j;
-         j = DalsiVPoradi(j, vzostupne)) {
-        if (!j->Zobrazit)
-            continue;
+    for (const TJedlo* j : databaza.ZobrazeneJedla()) {
         jedla[pocet] = j;
         zoznamy[pocet] = j->Potraviny;
         if (++pocet == Davka)

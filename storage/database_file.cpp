@@ -4,7 +4,7 @@
 #include "storage/database_reader.h"
 #include "storage/database_writer.h"
 #include "storage/file_contents.h"
-#include "storage/file_stamp.h"
+#include "storage/file_stamping.h"
 #include "storage/paths.h"
 #include "storage/safe_file_writer.h"
 

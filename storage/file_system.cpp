@@ -1,8 +1,8 @@
 #include "storage/file_system.h"
 
+#include "storage/file_identity.h"
+
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,11 +16,10 @@ public:
         struct stat st {};
         if (::lstat(cesta.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
             return cesta;
-        char skutocna[PATH_MAX];
         // A dangling link has no target to update; the save then replaces it.
-        if (!::realpath(cesta.c_str(), skutocna))
+        if (::stat(cesta.c_str(), &st) != 0)
             return cesta;
-        return skutocna;
+        return SkutocnaCesta(cesta);
     }
 
     int OverZapis(const std::string& cesta) override {

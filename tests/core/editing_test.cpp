@@ -342,7 +342,9 @@ TEST_F(DeleteFoods, SelectionByVisiblePositionInListOrder) {
         d.PrvaPotravina()->Dalsi->Zobrazit = !p.bSkryte;
         d.OdstranPotraviny(p.vyber);
         EXPECT_EQ(Potraviny(d), p.zostava);
-        EXPECT_FALSE(d.Ulozena);
+        // A selection that names no record deletes nothing and asks for no
+        // save.
+        EXPECT_EQ(d.Ulozena, p.zostava.size() == 3);
         EXPECT_TRUE(DatabazaJeSpravna(d));
     }
 }
@@ -368,7 +370,8 @@ TEST(DeleteMeals, FreesIngredientsAndCategories) {
     EXPECT_FALSE(d.Ulozena);
     d.Ulozena = true;
     d.OdstranJedla({});
-    EXPECT_FALSE(d.Ulozena);
+    d.OdstranJedla({false});
+    EXPECT_TRUE(d.Ulozena);
     EXPECT_TRUE(DatabazaJeSpravna(d));
 }
 

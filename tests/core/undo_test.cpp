@@ -162,16 +162,19 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TKrok>& info) { return std::string(info.param.meno); });
 
 // Calls that change nothing make no step, and so keep the step that could be
-// redone.
+// redone, and leave a saved database saved: the exit question would ask about
+// nothing.
 class NoStep : public testing::TestWithParam<TKrok> {};
 
-TEST_P(NoStep, LeavesTheDataAndTheHistoryAsTheyWere) {
+TEST_P(NoStep, LeavesTheDataTheHistoryAndTheSavedFlagAsTheyWere) {
     const auto db = Zaklad();
     TDatabaza& d = *db;
     d.PridajPotravinu("Cukor", "", 1, "kg", "");
     ASSERT_TRUE(d.Spat());
+    d.OznacUlozenu();
     const TObrazDatabazy pred = Obraz(d);
     GetParam().zmena(d);
+    EXPECT_TRUE(d.Ulozena);
     EXPECT_EQ(Obraz(d), pred);
     EXPECT_EQ(d.PopisSpat(), "pridanie jedla Toast");
     EXPECT_EQ(d.PopisZnova(), "pridanie potraviny Cukor");
@@ -205,6 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
         TKrok{"DeleteOfNothing", "",
               [](TDatabaza& d) {
                   d.OdstranPotraviny({false, false, false});
+                  d.OdstranJedla({});
               }},
         TKrok{"RenameToTheSameName", "", [](TDatabaza& d) { d.PremenujDatabazu("Domov"); }},
         TKrok{"GroupWithoutChanges", "",

@@ -3,11 +3,12 @@
 // selected food).
 
 #include "core/database.h"
+#include "storage/database_file.h"
 #include "ui/main/MainUnit.h"
+#include "ui/program_fixture.h"
 #include "ui/settings/NastaveniaUnit.h"
 #include "ui/widgets/combo_box.h"
 #include "ui/widgets/list_box.h"
-#include "ui/program_fixture.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -166,6 +167,40 @@ TEST_F(ListFilterTest, KeyboardMovesOfTheSelectionCountAsClicks) {
     QTest::keyClick(jedla, Qt::Key_Down);
     EXPECT_EQ(VybranePolozky(jedla), (std::vector<std::string>{"Mrkvový šalát"}));
     EXPECT_EQ(Polozky(potraviny), (std::vector<std::string>{"Mrkva | 4 ks"}));
+}
+
+// Names that hold what the lists add to them: the selected item leads to its
+// record, not to a name read back out of its text ("Čili !!! extra" is no
+// "Čili", "Olej | slnečnicový" shown with its quantity is no "Olej").
+TEST_F(ListFilterTest, NamesHoldingTheMarkOrTheQuantitySeparatorFilterAsThemselves) {
+    {
+        TDatabaza db(true, true, false, "Domov");
+        ASSERT_TRUE(db.PridajPotravinu("Čili", "", 5, "ks", ""));
+        ASSERT_TRUE(db.PridajPotravinu("Čili !!! extra", "", 0, "ks", ""));
+        ASSERT_TRUE(db.PridajPotravinu("Olej", "", 1, "l", ""));
+        ASSERT_TRUE(db.PridajPotravinu("Olej | slnečnicový", "", 2, "l", ""));
+        ASSERT_TRUE(db.PridajJedlo("Guláš", "", "Čili 1 ks", "", false));
+        ASSERT_TRUE(db.PridajJedlo("Guláš !!! pálivý", "", "Čili !!! extra 1 ks", "", false));
+        ASSERT_TRUE(db.PridajJedlo("Hranolky", "", "Olej | slnečnicový 1 l", "", false));
+        ASSERT_TRUE(db.PridajJedlo("Šalát", "", "Olej 1 l", "", false));
+        ASSERT_TRUE(UlozDoSuboru(db, CestaUtf8(QStringLiteral("cili.dat"))));
+    }
+    Otvor(Cesta(QStringLiteral("cili.dat")));
+    ASSERT_EQ(Polozky(potraviny), (std::vector<std::string>{"Čili | 5 ks", "Čili !!! extra | 0 ks !!!", "Olej | 1 l",
+                                                            "Olej | slnečnicový | 2 l"}));
+    ASSERT_EQ(Polozky(jedla), (std::vector<std::string>{"Guláš", "Guláš !!! pálivý !!!", "Hranolky", "Šalát"}));
+
+    Klikni("ZobrazJedlaToggleBox");
+    KlikniNaPolozku(potraviny, 1, false);
+    EXPECT_EQ(Polozky(jedla), (std::vector<std::string>{"Guláš !!! pálivý !!!"}));
+    KlikniNaPolozku(potraviny, 3, false);
+    EXPECT_EQ(Polozky(jedla), (std::vector<std::string>{"Hranolky"}));
+
+    Klikni("ZobrazPotravinyToggleBox");
+    KlikniNaPolozku(jedla, 1, false);
+    EXPECT_EQ(Polozky(potraviny), (std::vector<std::string>{"Čili !!! extra | 0 ks !!!"}));
+    KlikniNaPolozku(jedla, 2, false);
+    EXPECT_EQ(Polozky(potraviny), (std::vector<std::string>{"Olej | slnečnicový | 2 l"}));
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "records_fixture.h"
 
 #include "core/database.h"
-#include "core/list_item_name.h"
 #include "ui/editors/JedloUnit.h"
 #include "ui/editors/PotravinaUnit.h"
 #include "ui/main/MainUnit.h"
@@ -76,11 +75,20 @@ protected:
         }
     }
 
+    // The name of the record that the row shows.
+    std::string NazovNaRiadku(const TZoznamBox& zoznam, int32_t riadok) const {
+        if (&zoznam == ProgramTest::Zoznam("PotravinyListBox")) {
+            const TPotravina* p = Db().ZobrazenaPotravina(riadok);
+            return p ? std::string(p->Nazov) : std::string();
+        }
+        const TJedlo* j = Db().ZobrazeneJedlo(riadok);
+        return j ? std::string(j->Nazov) : std::string();
+    }
+
     // The row that shows the record of this name.
     int32_t Riadok(const TZoznamBox& zoznam, const std::string& nazov) const {
-        const bool sMnozstvom = &zoznam == ProgramTest::Zoznam("PotravinyListBox") && Db().VypisMnozstvo;
         for (int32_t i = 0; i < zoznam.PocetPoloziek(); ++i)
-            if (NazovZPolozky(zoznam.TextPolozky(i), sMnozstvom) == nazov)
+            if (NazovNaRiadku(zoznam, i) == nazov)
                 return i;
         return -1;
     }
@@ -182,8 +190,7 @@ TEST_F(ListPlaceTest, ADeleteSelectsTheRecordThatFollowedTheFirstDeletedOne) {
                 dialogy.SkontrolujAVycisti();
                 Priprav(jedla, vzostupne);
                 TZoznamBox& zoznam = Zoznam(jedla);
-                const std::string nasledovnik =
-                    NazovZPolozky(zoznam.TextPolozky(p.povodny), !jedla && Db().VypisMnozstvo);
+                const std::string nasledovnik = NazovNaRiadku(zoznam, p.povodny);
                 Vyber(zoznam, p.vyber);
                 jedla ? Hlavne().OdstranitJedloButtonClick() : Hlavne().OdstranitPotravinuButtonClick();
                 ASSERT_EQ(zoznam.PocetPoloziek(), pocet - static_cast<int32_t>(p.vyber.size()));

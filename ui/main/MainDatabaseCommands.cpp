@@ -6,8 +6,9 @@
 #include "core/text_length.h"
 #include "storage/database_file.h"
 #include "storage/database_size.h"
+#include "storage/file_identity.h"
 #include "storage/file_names.h"
-#include "storage/file_stamp.h"
+#include "storage/file_stamping.h"
 #include "ui/main/MainUnit.h"
 #include "ui/main/database_lock.h"
 #include "ui/platform/dialogs.h"
@@ -35,17 +36,6 @@ QString ktoDrziDatabazu(const TZamokDatabazy::TDrzitel& drzitel) {
     if (drzitel.odKedy.isValid())
         veta += QStringLiteral(" od ") + drzitel.odKedy.toString(QStringLiteral("d. M. yyyy H:mm"));
     return veta + QLatin1Char('.');
-}
-
-// Two paths that name the same file, a link included; a file that is not
-// there is compared by its full path.
-bool jeTenIstySubor(const QString& a, const QString& b) {
-    const auto cesta = [](const QString& p) {
-        const QFileInfo subor(p);
-        const QString kanonicka = subor.canonicalFilePath();
-        return kanonicka.isEmpty() ? subor.absoluteFilePath() : kanonicka;
-    };
-    return cesta(a) == cesta(b);
 }
 
 } // namespace
@@ -166,8 +156,7 @@ bool TMainForm::DatabazaUlozitAkoItemClick() {
         return false;
     // Replacing a file of its own name is still a save over what someone
     // else may have written there.
-    if (!Databaza_->NazovSuboru.empty() &&
-        jeTenIstySubor(ZUtf8(cesta), ZUtf8(Databaza_->CestaKSuboru + Databaza_->NazovSuboru)))
+    if (!Databaza_->NazovSuboru.empty() && JeTenIstySubor(cesta, Databaza_->CestaKSuboru + Databaza_->NazovSuboru))
         return ulozDoVlastnehoSuboru(cesta);
     return ulozDo(cesta);
 }

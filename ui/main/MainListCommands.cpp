@@ -2,13 +2,12 @@
 // the A-Z and Z-A order and the cross filters ">" and "<".
 
 #include "core/list_filters.h"
-#include "core/list_item_name.h"
 #include "core/list_place.h"
 #include "core/list_views.h"
 #include "ui/main/MainUnit.h"
+#include "ui/main/main_sides.h"
 #include "ui/widgets/combo_box.h"
 #include "ui/widgets/list_box.h"
-#include "ui/main/main_sides.h"
 
 #include <QPushButton>
 
@@ -58,12 +57,11 @@ std::string TMainForm::VybranaKategoria(TDruhZaznamu druh) const {
 }
 
 std::vector<std::string> TMainForm::NazvyVybranych(TDruhZaznamu druh) const {
-    const TStrana& s = strana(druh);
-    const bool sMnozstvom = druh == TDruhZaznamu::Potraviny && Databaza_->VypisMnozstvo;
-    std::vector<std::string> nazvy;
-    for (int32_t i : s.zoznam->VybranePozicie())
-        nazvy.push_back(NazovZPolozky(s.zoznam->TextPolozky(i), sMnozstvom));
-    return nazvy;
+    // The list shows the visible records in list order, so its selection
+    // leads to them by position, whatever their names hold.
+    const std::vector<bool> vyber = strana(druh).zoznam->VyberPoloziek();
+    return druh == TDruhZaznamu::Jedla ? NazvyVybranychJedal(*Databaza_, vyber)
+                                       : NazvyVybranychPotravin(*Databaza_, vyber);
 }
 
 void TMainForm::ObnovPodlaVyberu(TDruhZaznamu druh) {

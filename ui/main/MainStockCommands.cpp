@@ -1,7 +1,6 @@
 // Cooking the meals selected in the meal list, from the actions menu and the
 // list's context menu, and the context menu itself.
 
-#include "core/chain.h"
 #include "core/database.h"
 #include "core/history_texts.h"
 #include "core/stock_changes.h"
@@ -10,6 +9,7 @@
 #include "ui/platform/dialogs.h"
 #include "ui/platform/left_out_message.h"
 #include "ui/platform/text_conversion.h"
+#include "ui/widgets/combo_box.h"
 #include "ui/widgets/list_box.h"
 
 #include <QAction>
@@ -26,19 +26,8 @@ const QString nadpisVarenia = QStringLiteral("Uvariť jedlo");
 
 // The meals selected in the list, in list order. One walk along the visible
 // meals, so that a selection of every meal costs what the list holds.
-std::vector<const TJedlo*> VybraneJedla(const TDatabaza& db, const TZoznamBox& zoznam) {
-    const std::vector<bool> vyber = zoznam.VyberPoloziek();
-    std::vector<const TJedlo*> jedla;
-    size_t i = 0;
-    for (const TJedlo* j = db.JedlaVzostupne ? db.PrveJedlo() : db.PosledneJedlo(); j && i < vyber.size();
-         j = DalsiVPoradi(j, db.JedlaVzostupne)) {
-        if (!j->Zobrazit)
-            continue;
-        if (vyber[i])
-            jedla.push_back(j);
-        ++i;
-    }
-    return jedla;
+std::vector<TJedlo*> VybraneJedla(const TDatabaza& db, const TZoznamBox& zoznam) {
+    return VybraneZaznamy(db.ZobrazeneJedla(), zoznam.VyberPoloziek());
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 #include <QDateTime>
 #include <QLockFile>
 #include <QString>
+#include <QTimer>
 
+#include <chrono>
 #include <optional>
 
 // The lock an open database holds beside its file, a hidden file named after
@@ -12,7 +14,11 @@
 // opens it too. Released when this object goes.
 class TZamokDatabazy {
 public:
-    explicit TZamokDatabazy(const QString& cestaKDatabaze);
+    // How often a held lock is renewed, so that a copy on another computer
+    // sees that its holder still runs.
+    static constexpr std::chrono::milliseconds ObnovaZamku = std::chrono::hours(1);
+
+    explicit TZamokDatabazy(const QString& cestaKDatabaze, std::chrono::milliseconds obnova = ObnovaZamku);
     TZamokDatabazy(const TZamokDatabazy&) = delete;
     TZamokDatabazy& operator=(const TZamokDatabazy&) = delete;
 
@@ -24,9 +30,9 @@ public:
         // without one.
         Nedostupny,
     };
-    // Takes the lock at once, without waiting. A lock left by a copy that no
-    // longer runs on this computer, or one from another computer older than
-    // a day, is taken over.
+    // Takes the lock at once, without waiting, or renews it when it is held
+    // already. A lock left by a copy that no longer runs on this computer, or
+    // one from another computer not renewed for a day, is taken over.
     TVysledok Zamkni();
     bool JeZamknuty() const { return zamok_.isLocked(); }
 
@@ -45,7 +51,12 @@ public:
 
 private:
     bool jeOpustenyNaInomPocitaci() const;
+    // Gives the held lock's file the present time; what it says of its holder
+    // stays.
+    void obnov();
+    TVysledok drz();
 
     const QString cestaZamku_;
     QLockFile zamok_;
+    QTimer obnova_;
 };

@@ -1,4 +1,4 @@
-#include "storage/file_stamp.h"
+#include "storage/file_stamping.h"
 
 #include "storage/file_system.h"
 

@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 
+// Stamping a file on disk: taking a file's stamp (TOdtlacokSuboru,
+// core/file_stamp.h), and telling by one whether the file has changed since.
+
 // The hash a stamp keeps of a file's bytes.
 uint64_t HashObsahu(std::string_view obsah);
 

@@ -2,7 +2,7 @@
 // later look tells a file someone else wrote from one that was only touched.
 
 #include "storage/database_file.h"
-#include "storage/file_stamp.h"
+#include "storage/file_stamping.h"
 #include "test_files.h"
 #include "unprivileged.h"
 
