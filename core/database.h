@@ -55,6 +55,9 @@ public:
     // The file as it was when last read or written; none while the database
     // has no file, or when the file could not be looked at then.
     std::optional<TOdtlacokSuboru> OdtlacokSuboru;
+    // The file holds records that the reading left out or read only in part;
+    // the first save over it keeps a copy of it before it replaces it.
+    bool SuborMaNenacitane = false;
 
     // Frees every record and category and empties the undo history; flags,
     // name and file texts stay.
@@ -131,8 +134,22 @@ public:
     // file holds them, and for a meal its ingredient text with its byte
     // count, which is read in place (NacitajZoznamPotravinNaMieste).
     bool PridajPotravinuZoSuboru(TText Nazov, TText Kategoria, int32_t Mnozstvo, TText JednotkaMn, TText Obrazok);
-    bool PridajJedloZoSuboru(TText Nazov, TText Kategoria, char* PotravinySPoctom, std::size_t DlzkaPotravin,
-                             TText Obrazok);
+    // What became of a meal read from a file.
+    enum class TJedloZoSuboru {
+        Cele,
+        // Added without some of what its ingredient text says: an item that
+        // gave no ingredient, or a quantity that is no whole number.
+        Skratene,
+        // Refused: its name folds like a meal's already added, or its text
+        // gives no ingredient.
+        Odmietnute,
+    };
+    // `TextPotravin`, when given, gets the ingredient text of a meal that did
+    // not come in whole, for telling the user what was left out: the bytes as
+    // the file holds them, or, for a refused meal whose text was read whole
+    // (and so moved in place), the canonical text, which says the same.
+    TJedloZoSuboru PridajJedloZoSuboru(TText Nazov, TText Kategoria, char* PotravinySPoctom, std::size_t DlzkaPotravin,
+                                       TText Obrazok, std::string* TextPotravin = nullptr);
 
     // Undo and redo. Each call of an operation above that changed the data is
     // one step; a call that changed nothing makes none. Undo gives back the

@@ -179,19 +179,33 @@ bool TDatabaza::PridajPotravinuZoSuboru(TText nazov, TText kategoria, int32_t mn
     return true;
 }
 
-bool TDatabaza::PridajJedloZoSuboru(TText nazov, TText kategoria, char* potravinySPoctom, std::size_t dlzkaPotravin,
-                                    TText obrazok) {
+TDatabaza::TJedloZoSuboru TDatabaza::PridajJedloZoSuboru(TText nazov, TText kategoria, char* potravinySPoctom,
+                                                         std::size_t dlzkaPotravin, TText obrazok,
+                                                         std::string* textPotravin) {
     TSkupinaHistorie skupina(historia_);
     if (skupina.Nazyva())
         skupina.Popis(PopisPridaniaJedla(nazov));
     historia_.Rezervuj();
+    bool vynechane = false;
     auto jedlo = std::make_unique<TJedlo>(std::move(nazov), std::move(kategoria),
-                                          NacitajZoznamPotravinNaMieste(potravinySPoctom, dlzkaPotravin),
+                                          NacitajZoznamPotravinNaMieste(potravinySPoctom, dlzkaPotravin, vynechane),
                                           std::move(obrazok), pamatTextov_);
-    if (!jedlo->Potraviny || !vlozJedlo(jedlo.get(), true))
-        return false;
-    zaznamenaj(TZmenaPritomnostiJedla{jedlo.release(), nullptr});
-    return true;
+    // A meal in the chain belongs to the database before anything below can
+    // throw.
+    TJedlo* const pridane = jedlo->Potraviny && vlozJedlo(jedlo.get(), true) ? jedlo.release() : nullptr;
+    if (pridane)
+        zaznamenaj(TZmenaPritomnostiJedla{pridane, nullptr});
+    if (textPotravin && (vynechane || !pridane)) {
+        // Only a text read whole in the program's own form has been moved.
+        const TPotravina* precitane = pridane ? pridane->Potraviny : jedlo->Potraviny;
+        if (vynechane || !precitane)
+            textPotravin->assign(potravinySPoctom + sizeof(uint32_t), dlzkaPotravin);
+        else
+            *textPotravin = ZoznamPotravinAkoText(precitane);
+    }
+    if (!pridane)
+        return TJedloZoSuboru::Odmietnute;
+    return vynechane ? TJedloZoSuboru::Skratene : TJedloZoSuboru::Cele;
 }
 
 void TDatabaza::pridajIngrediencieAkoPotraviny(const TPotravina* prva) {

@@ -150,16 +150,18 @@ void normalizuj(std::string_view text, std::string& v) {
     v.resize(static_cast<size_t>(vystup - zaciatok));
 }
 
-// Plain decimal digits that fit 32 bits (leading zeros too); anything else
-// reads as 0.
-int32_t citajMnozstvo(std::string_view text) {
+// Plain decimal digits that fit 32 bits (leading zeros too); nothing for
+// anything else.
+std::optional<int32_t> celeMnozstvo(std::string_view text) {
+    if (text.empty())
+        return std::nullopt;
     uint64_t hodnota = 0;
     for (char c : text) {
         if (!jeCislica(c))
-            return 0;
+            return std::nullopt;
         hodnota = hodnota * 10 + static_cast<uint64_t>(c - '0');
         if (hodnota > static_cast<uint64_t>(INT32_MAX))
-            return 0;
+            return std::nullopt;
     }
     return static_cast<int32_t>(hodnota);
 }
@@ -181,8 +183,41 @@ public:
     enum Pole { Ziadne, Nazov, Mnozstvo, Jednotka };
 
     // False once the fields have mixed the bytes of several items: from then
-    // on nothing the text holds can become an item.
+    // on nothing the text holds can become an item, and the rest is lost.
     bool Bajt(char c, bool posledny) {
+        if (!bajt(c, posledny)) {
+            vynechane_ = true;
+            return false;
+        }
+        return true;
+    }
+
+    // Bytes that are neither a blank, a comma nor a double quote, none of
+    // them the text's last: what Bajt does with each of them, at once.
+    void Pripoj(std::string_view bajty) {
+        if (aktualne_ != Ziadne)
+            polia_[aktualne_].append(bajty);
+    }
+
+    void Zacni() {
+        for (std::string& pole : polia_)
+            pole.clear();
+        aktualne_ = Ziadne;
+        prva_ = posledna_ = nullptr;
+        vynechane_ = false;
+    }
+
+    TPotravina* Prva() const { return prva_; }
+
+    // Whether some of the text became no ingredient: an item the scan gave
+    // up on, bytes left in the fields at the end, or a quantity that is no
+    // whole number and so reads as 0.
+    bool Vynechane() const {
+        return vynechane_ || !polia_[Nazov].empty() || !polia_[Mnozstvo].empty() || !polia_[Jednotka].empty();
+    }
+
+private:
+    bool bajt(char c, bool posledny) {
         std::string& nazov = polia_[Nazov];
         std::string& mnozstvo = polia_[Mnozstvo];
         std::string& jednotka = polia_[Jednotka];
@@ -195,7 +230,11 @@ public:
             // that mix several items, would give an item whose canonical text
             // never reads back.
             if (aktualne_ == Jednotka && JeJednotka(jednotka)) {
-                pridaj(new TPotravina(TPotravina::TPolozkaJedla{}, std::string_view(nazov), citajMnozstvo(mnozstvo),
+                // Anything but plain digits reads as 0, and what it said is lost.
+                const std::optional<int32_t> cele = celeMnozstvo(mnozstvo);
+                if (!cele)
+                    vynechane_ = true;
+                pridaj(new TPotravina(TPotravina::TPolozkaJedla{}, std::string_view(nazov), cele.value_or(0),
                                       std::string_view(jednotka)));
                 nazov.clear();
                 mnozstvo.clear();
@@ -220,29 +259,13 @@ public:
         return true;
     }
 
-    // Bytes that are neither a blank, a comma nor a double quote, none of
-    // them the text's last: what Bajt does with each of them, at once.
-    void Pripoj(std::string_view bajty) {
-        if (aktualne_ != Ziadne)
-            polia_[aktualne_].append(bajty);
-    }
-
-    void Zacni() {
-        for (std::string& pole : polia_)
-            pole.clear();
-        aktualne_ = Ziadne;
-        prva_ = posledna_ = nullptr;
-    }
-
-    TPotravina* Prva() const { return prva_; }
-
-private:
     void pridaj(TPotravina* p) { pripojNaKoniec(prva_, posledna_, p); }
 
     std::string polia_[4];
     Pole aktualne_ = Ziadne;
     TPotravina* prva_ = nullptr;
     TPotravina* posledna_ = nullptr;
+    bool vynechane_ = false;
 };
 
 // The fifth pass over the normalized text, straight into the scanner. The
@@ -335,7 +358,11 @@ template <typename Polozka> bool prejdiPresnyText(std::string_view t, Polozka&& 
         const int jednotka = poziciaJednotky(t.substr(k + 1, m - k - 1));
         if (jednotka < 0)
             return false;
-        polozka(i, j - i, citajMnozstvo(mnozstvo), static_cast<size_t>(jednotka));
+        // Digits too many for 32 bits read as 0: the passes tell that loss.
+        const std::optional<int32_t> cele = celeMnozstvo(mnozstvo);
+        if (!cele)
+            return false;
+        polozka(i, j - i, *cele, static_cast<size_t>(jednotka));
         if (m == n)
             return true;
         if (t[m] != ',' || m + 2 >= n || t[m + 1] != ' ')
@@ -374,6 +401,12 @@ TPotravina* citajPresnyText(std::string_view t) {
 } // namespace
 
 TPotravina* NacitajZoznamPotravin(std::string_view vstup) {
+    bool vynechane = false;
+    return NacitajZoznamPotravin(vstup, vynechane);
+}
+
+TPotravina* NacitajZoznamPotravin(std::string_view vstup, bool& vynechane) {
+    vynechane = false;
     if (TPotravina* prva = citajPresnyText(vstup))
         return prva;
     thread_local TCitacPotravin citac;
@@ -386,13 +419,15 @@ TPotravina* NacitajZoznamPotravin(std::string_view vstup) {
         throw;
     }
     TPotravina* prva = citac.skener.Prva();
+    vynechane = citac.skener.Vynechane();
     // A huge text pasted once should not keep its buffer for good.
     if (citac.text.capacity() > VelkyText)
         citac = TCitacPotravin();
     return prva;
 }
 
-TPotravina* NacitajZoznamPotravinNaMieste(char* sPoctom, size_t dlzka) {
+TPotravina* NacitajZoznamPotravinNaMieste(char* sPoctom, size_t dlzka, bool& vynechane) {
+    vynechane = false;
     char* const text = sPoctom + sizeof(uint32_t);
     const std::string_view t(text, dlzka);
     // The items are noted in one walk and made only once the whole text
@@ -407,7 +442,7 @@ TPotravina* NacitajZoznamPotravinNaMieste(char* sPoctom, size_t dlzka) {
     if (!prejdiPresnyText(t, [](size_t od, size_t dlzkaNazvu, int32_t mnozstvo, size_t jednotka) {
             polozky.push_back({od, dlzkaNazvu, mnozstvo, jednotka});
         }))
-        return NacitajZoznamPotravin(t);
+        return NacitajZoznamPotravin(t, vynechane);
     // Each name moves down right behind the one before (the first stays
     // where it is, behind the text's own count): the separators, quantity and
     // unit that follow a name leave room for the next one's count, so a name

@@ -35,13 +35,18 @@ bool JeDostatok(const TPotravina& zasoba, const TPotravina& potreba);
 // Parses an ingredient text into a new chain of ingredients (owned by the
 // caller, to be freed with UvolniZoznamPotravin); nullptr when it yields none.
 TPotravina* NacitajZoznamPotravin(std::string_view text);
+// The same, telling in `vynechane` whether the chain leaves out some of what
+// the text says: an item that yields no ingredient (and the bytes after it
+// that went with it), or a quantity that is no whole number of 32 bits and
+// reads as 0. A text in the program's own form never does.
+TPotravina* NacitajZoznamPotravin(std::string_view text, bool& vynechane);
 // For the reader: the text of `dlzka` bytes behind its 4-byte byte count at
 // `sPoctom`, in bytes that outlive the list and that nothing reads again. A
 // text in the program's own form is read in place: each name moves down over
 // the bytes before it, behind a byte count of its own, and its ingredient
 // lends it from there. Any other text is read as NacitajZoznamPotravin reads
-// it.
-TPotravina* NacitajZoznamPotravinNaMieste(char* sPoctom, size_t dlzka);
+// it, and is left as it was.
+TPotravina* NacitajZoznamPotravinNaMieste(char* sPoctom, size_t dlzka, bool& vynechane);
 // The canonical text of a chain.
 std::string ZoznamPotravinAkoText(const TPotravina* prva);
 // Its length in bytes, without building it: the file size shown after every

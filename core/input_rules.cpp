@@ -38,17 +38,6 @@ bool jeLenBiely(std::string_view text) {
 constexpr std::size_t najviacDesatinnych = 3;
 constexpr int64_t tisic = 1000;
 
-// The text cut to at most `znakov` characters, the cut marked by an ellipsis.
-std::string skrat(std::string_view text, std::size_t znakov) {
-    if (PocetZnakov(text) <= znakov)
-        return std::string(text);
-    std::size_t pocet = 0, i = 0;
-    for (; i < text.size(); ++i)
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && ++pocet == znakov)
-            break;
-    return std::string(text.substr(0, i)) + "…";
-}
-
 } // namespace
 
 std::optional<int32_t> NacitajMnozstvo(std::string_view text) {
@@ -235,9 +224,9 @@ std::string OtazkaNaNeprecitanePotraviny(const TNapisanePotraviny& potraviny) {
     std::string text = "Niektoré potraviny sa nedali prečítať:\n";
     const std::size_t pocet = potraviny.Neprecitane.size();
     for (std::size_t i = 0; i < pocet && i < najviacKusov; ++i)
-        text += skrat(potraviny.Neprecitane[i], znakovKusu) + '\n';
+        text += SkratText(potraviny.Neprecitane[i], znakovKusu) + '\n';
     if (pocet > najviacKusov)
         text += "… a ďalšie (" + std::to_string(pocet - najviacKusov) + ")\n";
-    text += "\nPrečítané: " + skrat(potraviny.Precitane, znakovPrecitanych) + "\n\nUložiť jedlo aj tak?";
+    text += "\nPrečítané: " + SkratText(potraviny.Precitane, znakovPrecitanych) + "\n\nUložiť jedlo aj tak?";
     return text;
 }

@@ -13,7 +13,7 @@
 TChybaOtvoreniaSuboru::TChybaOtvoreniaSuboru(const std::string& cesta, const std::string& dovod)
     : std::runtime_error(cesta + ": " + dovod), cesta_(cesta), dovod_(dovod) {}
 
-bool NacitajZoSuboru(TDatabaza& db, const std::string& cesta) {
+bool NacitajZoSuboru(TDatabaza& db, const std::string& cesta, TNenacitaneZaznamy* nenacitane) {
     // The whole file is in memory before the database is emptied, so a file
     // that fails to read leaves the database as it was.
     // Looked at before the read: a file that changes after this look differs
@@ -27,21 +27,30 @@ bool NacitajZoSuboru(TDatabaza& db, const std::string& cesta) {
         odtlacok->Velkost = obsah.size();
         odtlacok->Hash = HashObsahu(obsah);
     }
-    if (!NacitajZBajtov(db, std::move(obsah)))
+    TNenacitaneZaznamy vynechane;
+    if (!NacitajZBajtov(db, std::move(obsah), &vynechane))
         return false;
     NastavSubor(db, cesta);
     db.OdtlacokSuboru = odtlacok;
+    db.SuborMaNenacitane = vynechane.Pocet > 0;
+    if (nenacitane)
+        *nenacitane = std::move(vynechane);
     return true;
 }
 
 bool UlozDoSuboru(TDatabaza& db, const std::string& cesta, std::string* dovod, TSuborovySystem& system) {
+    return UlozDoSuboru(db, cesta, dovod, system, TOdkazNaSubor::Nasledovat, {});
+}
+
+bool UlozDoSuboru(TDatabaza& db, const std::string& cesta, std::string* dovod, TSuborovySystem& system,
+                  TOdkazNaSubor odkaz, const TPredNahradenim& predNahradenim) {
     const auto obsah = VytvorObsahSuboru(db);
     if (!obsah) {
         if (dovod)
             *dovod = PopisChyby(EFBIG);
         return false;
     }
-    if (!ZapisSuborBezpecne(cesta, *obsah, dovod, system))
+    if (!ZapisSuborBezpecne(cesta, *obsah, dovod, system, odkaz, predNahradenim))
         return false;
     NastavSubor(db, cesta);
     // The bytes are those just written; only the file's time and identity
@@ -52,6 +61,8 @@ bool UlozDoSuboru(TDatabaza& db, const std::string& cesta, std::string* dovod, T
         odtlacok->Hash = HashObsahu(*obsah);
     }
     db.OdtlacokSuboru = odtlacok;
+    // The file holds the whole database now.
+    db.SuborMaNenacitane = false;
     db.OznacUlozenu();
     return true;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "storage/file_system.h"
+#include "storage/safe_file_writer.h"
+#include "storage/unread_records.h"
 
 #include <stdexcept>
 #include <string>
@@ -23,11 +25,13 @@ private:
 
 // Replaces the database's records with those of the file at `cesta`.
 // True: read; the file texts point at `cesta`, the stamp describes the bytes
-// read, and the database is saved.
+// read, and the database is saved. `nenacitane`, when given, gets the records
+// the reading left out or read only in part (database_reader.h), and the
+// database notes whether there were any (SuborMaNenacitane).
 // False: the file is not a whole database file; the database is empty, and
 // its name, file texts and saved flag are unchanged.
 // Throws TChybaOtvoreniaSuboru when the file cannot be opened or read.
-bool NacitajZoSuboru(TDatabaza& db, const std::string& cesta);
+bool NacitajZoSuboru(TDatabaza& db, const std::string& cesta, TNenacitaneZaznamy* nenacitane = nullptr);
 
 // Writes the database to `cesta`, replacing any file there in one step.
 // True: written; the file texts point at `cesta`, the stamp describes the
@@ -36,3 +40,7 @@ bool NacitajZoSuboru(TDatabaza& db, const std::string& cesta);
 // `dovod` gets the system's reason.
 bool UlozDoSuboru(TDatabaza& db, const std::string& cesta, std::string* dovod = nullptr,
                   TSuborovySystem& system = SystemovySuborovySystem());
+// The same, with what the save does with a symbolic link at `cesta` and a
+// last look before its new file replaces the old one (safe_file_writer.h).
+bool UlozDoSuboru(TDatabaza& db, const std::string& cesta, std::string* dovod, TSuborovySystem& system,
+                  TOdkazNaSubor odkaz, const TPredNahradenim& predNahradenim);

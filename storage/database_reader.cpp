@@ -12,9 +12,11 @@ namespace {
 // that remain.
 class TCitac {
 public:
-    explicit TCitac(std::span<uint8_t> bajty) : bajty_(bajty) {}
+    explicit TCitac(std::span<uint8_t> bajty, std::size_t od = 0) : bajty_(bajty), pozicia_(od) {}
 
     std::size_t Zostava() const { return bajty_.size() - pozicia_; }
+    std::size_t Pozicia() const { return pozicia_; }
+    std::span<uint8_t> Bajty() const { return bajty_; }
 
     bool Znacka(std::string_view znacka) {
         if (Zostava() < znacka.size())
@@ -80,31 +82,49 @@ private:
     std::size_t pozicia_ = 0;
 };
 
-bool citajPotraviny(TCitac& c, TDatabaza& db) {
+// A food the add refused, read again from where its entry starts: its texts
+// have gone with the refused record, the bytes are as they were.
+void zapamatajPotravinu(const TCitac& c, std::size_t zaznam, TNenacitaneZaznamy& nenacitane) {
+    if (!nenacitane.UkazeDalsi()) {
+        nenacitane.Pridaj({}, {});
+        return;
+    }
+    TCitac znova(c.Bajty(), zaznam);
+    std::string nazov, kategoria, jednotka;
+    int32_t mnozstvo = 0;
+    const bool precitana = znova.Text(nazov) && znova.Text(kategoria) && znova.Cislo(mnozstvo) && znova.Text(jednotka);
+    nenacitane.Pridaj(nazov, precitana ? std::to_string(mnozstvo) + ' ' + jednotka : std::string());
+}
+
+bool citajPotraviny(TCitac& c, TDatabaza& db, TNenacitaneZaznamy& nenacitane) {
     int32_t pocet = 0;
     if (!c.Pocet(pocet, NajmensiZaznamPotraviny))
         return false;
     // The count is at most what the bytes left can hold.
     db.RezervujPotraviny(pocet);
     for (int32_t i = 0; i < pocet; ++i) {
+        const std::size_t zaznam = c.Pozicia();
         TText nazov, kategoria, jednotka, obrazok;
         int32_t mnozstvo = 0;
         if (!c.Text(nazov) || !c.Text(kategoria) || !c.Cislo(mnozstvo) || !c.Text(jednotka) || !c.Text(obrazok))
             return false;
         // A food whose name folds like one already read is dropped, and its
         // category with it unless another food has it.
-        db.PridajPotravinuZoSuboru(std::move(nazov), std::move(kategoria), mnozstvo, std::move(jednotka),
-                                   std::move(obrazok));
+        if (!db.PridajPotravinuZoSuboru(std::move(nazov), std::move(kategoria), mnozstvo, std::move(jednotka),
+                                        std::move(obrazok)))
+            zapamatajPotravinu(c, zaznam, nenacitane);
     }
     return true;
 }
 
-bool citajJedla(TCitac& c, TDatabaza& db) {
+bool citajJedla(TCitac& c, TDatabaza& db, TNenacitaneZaznamy& nenacitane) {
     int32_t pocet = 0;
     if (!c.Pocet(pocet, NajmensiZaznamJedla))
         return false;
     db.RezervujJedla(pocet);
+    std::string text;
     for (int32_t i = 0; i < pocet; ++i) {
+        const std::size_t zaznam = c.Pozicia();
         TText nazov, kategoria, obrazok;
         uint8_t* potraviny = nullptr;
         std::size_t dlzkaPotravin = 0;
@@ -113,19 +133,29 @@ bool citajJedla(TCitac& c, TDatabaza& db) {
         // Reading must not invent foods, whatever the option says; a meal
         // that is a duplicate or has no ingredient is dropped, its category
         // with it unless another meal has it.
-        db.PridajJedloZoSuboru(std::move(nazov), std::move(kategoria), reinterpret_cast<char*>(potraviny),
-                               dlzkaPotravin, std::move(obrazok));
+        const bool ukaze = nenacitane.UkazeDalsi();
+        if (db.PridajJedloZoSuboru(std::move(nazov), std::move(kategoria), reinterpret_cast<char*>(potraviny),
+                                   dlzkaPotravin, std::move(obrazok),
+                                   ukaze ? &text : nullptr) == TDatabaza::TJedloZoSuboru::Cele)
+            continue;
+        // The name, read again where the entry starts, is before the bytes
+        // that reading the ingredients in place moves.
+        std::string nazovZnova;
+        if (ukaze)
+            TCitac(c.Bajty(), zaznam).Text(nazovZnova);
+        nenacitane.Pridaj(nazovZnova, text);
     }
     return true;
 }
 
 } // namespace
 
-bool NacitajZBajtov(TDatabaza& db, std::span<const uint8_t> bajty) {
-    return NacitajZBajtov(db, std::string(reinterpret_cast<const char*>(bajty.data()), bajty.size()));
+bool NacitajZBajtov(TDatabaza& db, std::span<const uint8_t> bajty, TNenacitaneZaznamy* nenacitane) {
+    return NacitajZBajtov(db, std::string(reinterpret_cast<const char*>(bajty.data()), bajty.size()), nenacitane);
 }
 
-bool NacitajZBajtov(TDatabaza& db, std::string&& bajty) {
+bool NacitajZBajtov(TDatabaza& db, std::string&& bajty, TNenacitaneZaznamy* nenacitane) {
+    TNenacitaneZaznamy vynechane;
     const bool ulozena = db.Ulozena;
     db.Vycisti();
     // The records read are where the history starts, not changes to undo.
@@ -142,7 +172,7 @@ bool NacitajZBajtov(TDatabaza& db, std::string&& bajty) {
     };
     try {
         if (!(c.Znacka(ZnackaSuboru) && c.Cislo(format) && format == CisloFormatu && c.Text(nazov) &&
-              citajPotraviny(c, db) && citajJedla(c, db))) {
+              citajPotraviny(c, db, vynechane) && citajJedla(c, db, vynechane))) {
             zlyhanie();
             return false;
         }
@@ -153,5 +183,7 @@ bool NacitajZBajtov(TDatabaza& db, std::string&& bajty) {
     }
     db.Nazov = std::move(nazov);
     db.OznacUlozenu();
+    if (nenacitane)
+        *nenacitane = std::move(vynechane);
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/unread_records.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -16,7 +18,9 @@ class TDatabaza;
 // than the bytes left). The database is then empty, and its name, file
 // texts and saved flag are what they were. Bytes after the last meal are
 // ignored; a required text stored with 0 bytes reads as an empty text.
-bool NacitajZBajtov(TDatabaza& db, std::span<const uint8_t> bajty);
+// `nenacitane`, when given, gets after a true result the records that the add
+// operations refused or took only in part.
+bool NacitajZBajtov(TDatabaza& db, std::span<const uint8_t> bajty, TNenacitaneZaznamy* nenacitane = nullptr);
 // The same, keeping the bytes in the database: its records lend their texts
 // from them instead of each allocating its own.
-bool NacitajZBajtov(TDatabaza& db, std::string&& bajty);
+bool NacitajZBajtov(TDatabaza& db, std::string&& bajty, TNenacitaneZaznamy* nenacitane = nullptr);

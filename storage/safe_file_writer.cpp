@@ -41,9 +41,12 @@ int naplnSubor(TSuborovySystem& system, int subor, const std::string& ciel, std:
 }
 
 // The closed, complete file `docasny` takes the place of `ciel`; it is
-// removed when that fails.
-int nahrad(TSuborovySystem& system, const std::string& docasny, const std::string& ciel) {
-    const int chyba = system.Premenuj(docasny, ciel);
+// removed when that fails or the caller's last look stops it.
+int nahrad(TSuborovySystem& system, const std::string& docasny, const std::string& ciel,
+           const TPredNahradenim& predNahradenim) {
+    int chyba = predNahradenim ? predNahradenim(ciel) : 0;
+    if (!chyba)
+        chyba = system.Premenuj(docasny, ciel);
     if (chyba)
         system.Odstran(docasny);
     return chyba;
@@ -55,7 +58,7 @@ int nahrad(TSuborovySystem& system, const std::string& docasny, const std::strin
 // Nothing when the system cannot make or name such a file: the caller then
 // writes a named temporary file instead.
 std::optional<int> zapisBezMena(TSuborovySystem& system, const std::string& priecinok, const std::string& ciel,
-                                std::string_view obsah) {
+                                std::string_view obsah, const TPredNahradenim& predNahradenim) {
     int subor = -1;
     int chyba = system.VytvorBezmenny(priecinok, subor);
     // Older kernels and some file systems (network ones among them) have no
@@ -87,13 +90,13 @@ std::optional<int> zapisBezMena(TSuborovySystem& system, const std::string& prie
         system.Odstran(docasny);
         return chyba;
     }
-    return nahrad(system, docasny, ciel);
+    return nahrad(system, docasny, ciel, predNahradenim);
 }
 
 // The content is written into a new hidden file with a name of its own, which
 // then takes the target's name; 0 or an errno value.
-int zapisCezMeno(TSuborovySystem& system, const std::string& priecinok, const std::string& ciel,
-                 std::string_view obsah) {
+int zapisCezMeno(TSuborovySystem& system, const std::string& priecinok, const std::string& ciel, std::string_view obsah,
+                 const TPredNahradenim& predNahradenim) {
     std::string docasny;
     int subor = -1;
     int chyba = EEXIST;
@@ -111,13 +114,13 @@ int zapisCezMeno(TSuborovySystem& system, const std::string& priecinok, const st
         system.Odstran(docasny);
         return chyba;
     }
-    return nahrad(system, docasny, ciel);
+    return nahrad(system, docasny, ciel, predNahradenim);
 }
 
 } // namespace
 
 bool ZapisSuborBezpecne(const std::string& cesta, std::string_view obsah, std::string* dovod, TSuborovySystem& system,
-                        TOdkazNaSubor odkaz) {
+                        TOdkazNaSubor odkaz, const TPredNahradenim& predNahradenim) {
     if (cesta.empty()) {
         // Without this the new file would be made in the working directory
         // only for the rename to refuse the empty name.
@@ -134,8 +137,8 @@ bool ZapisSuborBezpecne(const std::string& cesta, std::string_view obsah, std::s
         // Before the new file is written, so that the room they took is free
         // for it.
         OdstranStareDocasneSubory(priecinok);
-        const std::optional<int> bezMena = zapisBezMena(system, priecinok, ciel, obsah);
-        chyba = bezMena ? *bezMena : zapisCezMeno(system, priecinok, ciel, obsah);
+        const std::optional<int> bezMena = zapisBezMena(system, priecinok, ciel, obsah, predNahradenim);
+        chyba = bezMena ? *bezMena : zapisCezMeno(system, priecinok, ciel, obsah, predNahradenim);
     }
     if (chyba) {
         if (dovod)

@@ -2,6 +2,7 @@
 
 #include "storage/file_system.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,11 @@ enum class TOdkazNaSubor {
     // The link itself is replaced by the new file; what it pointed at stays.
     Nahradit,
 };
+
+// Called with the path of the file about to be replaced, right before the new
+// content, complete on the disk, takes its name: 0 lets the save go on, any
+// other value stops it with that reason and the file stays as it is.
+using TPredNahradenim = std::function<int(const std::string& ciel)>;
 
 // Replaces the file at `cesta` with `obsah` in one step: the content goes to
 // a new file in the same folder, reaches the disk, and only then takes the
@@ -24,4 +30,4 @@ enum class TOdkazNaSubor {
 // writing is not replaced. False on failure, with the reason in `dovod`.
 bool ZapisSuborBezpecne(const std::string& cesta, std::string_view obsah, std::string* dovod = nullptr,
                         TSuborovySystem& system = SystemovySuborovySystem(),
-                        TOdkazNaSubor odkaz = TOdkazNaSubor::Nasledovat);
+                        TOdkazNaSubor odkaz = TOdkazNaSubor::Nasledovat, const TPredNahradenim& predNahradenim = {});

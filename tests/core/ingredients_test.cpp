@@ -78,6 +78,48 @@ TEST(Ingredients, ParsesTexts) {
         EXPECT_EQ(Parsuj(p.text), p.ingrediencie) << '"' << p.text << '"';
 }
 
+// What a stored text says that its list lacks: an item that gives no
+// ingredient (and whatever went down with it), or a quantity read as 0
+// because it is no whole number. Bytes that only stay in a name, and the
+// separators the passes drop, are nothing lost.
+TEST(Ingredients, TellsWhatTheListLeavesOut) {
+    const struct {
+        const char* text;
+        bool vynechane;
+    } pripady[] = {
+        {"Chlieb 2 ks, Mlieko 1 l", false},
+        {"  ,Chlieb   2 ks ,, ,Mlieko 1 l,", false},
+        {"Chlieb 02 ks", false},
+        {"Chlieb, Mlieko 1 l", false},
+        {"\"Chlieb\" 2 ks", false},
+        {"Chlieb 2 ks\r\n", false},
+        {"", false},
+        {"  , ,,  ", false},
+        {"Múka 500 g, Cukor 20 dag, Maslo 0.25 kg", true},
+        {"Chlieb 2 kus, Mlieko 1 l", true},
+        {"Mlieko 1 l, Chlieb 2 kus", true},
+        {"Mlieko 1 l, Chlieb 2 kus, Voda 1 l", true},
+        {"a 1 l, b", true},
+        {"Paradajky 3 ks, 2 ks", true},
+        {"Soľ 99999999999 g", true},
+        {"Soľ 2147483647 g, Cukor 2147483648 g", true},
+        {"Chlieb 2 ks\nMlieko 1 l", true},
+        {"Chlieb 2ks", true},
+        {"Mlieko 1,5 l", true},
+    };
+    for (const auto& p : pripady) {
+        bool vynechane = !p.vynechane;
+        TVlastnenyZoznamPotravin zoznam(NacitajZoznamPotravin(p.text, vynechane));
+        EXPECT_EQ(vynechane, p.vynechane) << '"' << p.text << '"';
+        // In place, as the reader reads it, it is the same.
+        std::string sPoctom = std::string(4, '\0') + p.text;
+        vynechane = !p.vynechane;
+        TVlastnenyZoznamPotravin naMieste(NacitajZoznamPotravinNaMieste(sPoctom.data(), sPoctom.size() - 4, vynechane));
+        EXPECT_EQ(vynechane, p.vynechane) << "in place: \"" << p.text << '"';
+        EXPECT_EQ(ZoznamPotravinAkoText(naMieste.get()), ZoznamPotravinAkoText(zoznam.get())) << p.text;
+    }
+}
+
 TEST(Ingredients, CanonicalText) {
     TJedlo jedlo("Raňajky", "", "Chlieb 2 ks,Mlieko   1 l", "");
     EXPECT_EQ(jedlo.PotravinyAkoText(), "Chlieb 2 ks, Mlieko 1 l");
@@ -216,6 +258,10 @@ TEST(Ingredients, CanonicalTextReadsBackTheSame) {
         ASSERT_EQ(DlzkaZoznamuPotravinAkoText(prva), kanonicky.size());
         UvolniZoznamPotravin(prva);
         ASSERT_EQ(Parsuj(kanonicky), Parsuj(text)) << "text: \"" << text << "\" canonical: \"" << kanonicky << '"';
+        // What the program writes is read whole again.
+        bool vynechane = true;
+        UvolniZoznamPotravin(NacitajZoznamPotravin(kanonicky, vynechane));
+        ASSERT_FALSE(vynechane) << "canonical: \"" << kanonicky << '"';
     }
     EXPECT_GT(sIngredienciami, 10000); // the texts do reach the interesting cases
 }
