@@ -1,6 +1,7 @@
 #include "storage/file_identity.h"
 
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
 
 std::string SkutocnaCesta(const std::string& cesta) {
@@ -14,4 +15,11 @@ std::string SkutocnaCesta(const std::string& cesta) {
 
 bool JeTenIstySubor(const std::string& a, const std::string& b) {
     return SkutocnaCesta(a) == SkutocnaCesta(b);
+}
+
+std::string CielOdkazu(const std::string& cesta) {
+    struct stat st {};
+    if (::lstat(cesta.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return {};
+    return SkutocnaCesta(cesta);
 }

@@ -15,3 +15,7 @@ std::string SkutocnaCesta(const std::string& cesta);
 // Whether two paths name the same file, a link to it included; paths that
 // lead to no file name the same one when they are the same made absolute.
 bool JeTenIstySubor(const std::string& a, const std::string& b);
+
+// The file a symbolic link at `cesta` leads to, as SkutocnaCesta gives it;
+// empty when the path itself is no link (its folders may be).
+std::string CielOdkazu(const std::string& cesta);

@@ -1,5 +1,6 @@
 #include "storage/file_stamping.h"
 
+#include "storage/file_identity.h"
 #include "storage/file_system.h"
 
 #include <xxhash.h>
@@ -18,6 +19,7 @@ TOdtlacokSuboru zoStat(const struct stat& st) {
     TOdtlacokSuboru odtlacok;
     odtlacok.Velkost = static_cast<uint64_t>(st.st_size);
     odtlacok.CasZmeny = static_cast<int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    odtlacok.CasZmenyStavu = static_cast<int64_t>(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec;
     odtlacok.Zariadenie = static_cast<uint64_t>(st.st_dev);
     odtlacok.Uzol = static_cast<uint64_t>(st.st_ino);
     return odtlacok;
@@ -69,7 +71,9 @@ std::optional<TOdtlacokSuboru> VlastnostiSuboru(const std::string& cesta) {
     struct stat st {};
     if (::stat(cesta.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
-    return zoStat(st);
+    TOdtlacokSuboru odtlacok = zoStat(st);
+    odtlacok.CielOdkazu = CielOdkazu(cesta);
+    return odtlacok;
 }
 
 std::optional<TOdtlacokSuboru> ZistiOdtlacok(const std::string& cesta, int* chyba) {
@@ -92,6 +96,7 @@ std::optional<TOdtlacokSuboru> ZistiOdtlacok(const std::string& cesta, int* chyb
             if (!dovod) {
                 odtlacok = zoStat(st);
                 odtlacok->Hash = hash;
+                odtlacok->CielOdkazu = CielOdkazu(cesta);
             }
         }
         ::close(subor);
@@ -109,8 +114,13 @@ TZmenaSuboru PorovnajSoSuborom(const TOdtlacokSuboru& zapamatany, const std::str
         return TZmenaSuboru::Zmeneny;
     TOdtlacokSuboru teraz = zoStat(st);
     teraz.Hash = zapamatany.Hash;
+    teraz.CielOdkazu = CielOdkazu(cesta);
     if (teraz == zapamatany)
         return TZmenaSuboru::Nezmeneny;
+    // The same bytes behind a link someone put in the file's place are still
+    // not the file this program read: a save would write through the link.
+    if (teraz.CielOdkazu != zapamatany.CielOdkazu)
+        return TZmenaSuboru::Zmeneny;
     int chyba = 0;
     const auto precitany = ZistiOdtlacok(cesta, &chyba);
     if (!precitany)

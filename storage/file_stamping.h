@@ -13,9 +13,9 @@
 // The hash a stamp keeps of a file's bytes.
 uint64_t HashObsahu(std::string_view obsah);
 
-// The size, time and identity of the file at `cesta`, a link followed; the
-// hash stays 0 for the caller that has the bytes to fill it in. Nothing when
-// the file cannot be looked at.
+// The size, times and identity of the file at `cesta`, a link followed (and
+// noted); the hash stays 0 for the caller that has the bytes to fill it in.
+// Nothing when the file cannot be looked at.
 std::optional<TOdtlacokSuboru> VlastnostiSuboru(const std::string& cesta);
 
 // The whole stamp of the file at `cesta`, its bytes hashed piece by piece as
@@ -35,7 +35,9 @@ enum class TZmenaSuboru {
 };
 
 // Whether the file at `cesta` still holds what `zapamatany` describes. The
-// same size, time and identity answer at once, without reading it; when one
+// same size, times and identity answer at once, without reading it; when one
 // of them differs, the bytes decide, so a file that was only touched or
-// copied over with the same content has not changed.
+// copied over with the same content has not changed. A symbolic link where
+// none was, or one that leads elsewhere now, is a change whatever it leads
+// to.
 TZmenaSuboru PorovnajSoSuborom(const TOdtlacokSuboru& zapamatany, const std::string& cesta);

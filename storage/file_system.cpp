@@ -127,6 +127,10 @@ const char* znamyPopis(int chyba) {
         return "súbor je len na čítanie";
     case ChybaSymbolickyOdkaz:
         return "súbor je symbolický odkaz";
+    case ChybaSuborSaZmenil:
+        return "súbor medzitým zmenil iný program";
+    case ChybaUkladaInyProgram:
+        return "súbor práve ukladá iný program Zelvora, skúste to o chvíľu znova";
     case EACCES:
         return "prístup odmietnutý";
     case EPERM:

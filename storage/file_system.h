@@ -8,6 +8,11 @@
 inline constexpr int ChybaNieJeObycajnySubor = -1;
 inline constexpr int ChybaSuborLenNaCitanie = -2;
 inline constexpr int ChybaSymbolickyOdkaz = -3;
+// Someone else wrote the file while a save was writing its new content.
+inline constexpr int ChybaSuborSaZmenil = -4;
+// Another copy of the program went on saving the file for longer than a save
+// waits for it.
+inline constexpr int ChybaUkladaInyProgram = -5;
 
 // The few system calls that replacing a file takes, behind an interface so
 // that a test can make any one of them fail, or let a write stop midway, and

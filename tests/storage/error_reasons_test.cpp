@@ -22,6 +22,8 @@ const std::vector<TDovod> ZnameDovody = {
     {{ChybaNieJeObycajnySubor}, "nie je to obyčajný súbor"},
     {{ChybaSuborLenNaCitanie}, "súbor je len na čítanie"},
     {{ChybaSymbolickyOdkaz}, "súbor je symbolický odkaz"},
+    {{ChybaSuborSaZmenil}, "súbor medzitým zmenil iný program"},
+    {{ChybaUkladaInyProgram}, "súbor práve ukladá iný program Zelvora, skúste to o chvíľu znova"},
     {{EACCES}, "prístup odmietnutý"},
     {{EPERM}, "operácia nie je povolená"},
     {{ENOENT}, "súbor alebo priečinok neexistuje"},
@@ -87,7 +89,7 @@ TEST(StorageErrorReasons, AnyOtherReasonNamesItsNumber) {
     std::set<int> zname;
     for (const TDovod& d : ZnameDovody)
         zname.insert(d.chyby.begin(), d.chyby.end());
-    std::vector<int> ostatne = {0, -4, 1000};
+    std::vector<int> ostatne = {0, -6, 1000};
     for (int chyba = 1; chyba <= 133; ++chyba)
         if (!zname.contains(chyba))
             ostatne.push_back(chyba);

@@ -44,4 +44,23 @@ TEST(FileNames, TypedNameIsTakenWholeInTheDialogsFolder) {
         EXPECT_EQ(CestaNapisanehoNazvu(p.priecinok, p.napisany), p.cesta) << p.napisany;
 }
 
+// The copy of a file kept before a save replaces it lies beside it, and a
+// second one never takes the first one's name.
+TEST(FileNames, ACopyOfTheOriginalIsNamedBesideIt) {
+    const struct {
+        const char* cesta;
+        int poradie;
+        const char* kopia;
+    } pripady[] = {
+        {"/home/eva/domov.dat", 1, "/home/eva/domov (pôvodný).dat"},
+        {"/home/eva/domov.dat", 2, "/home/eva/domov (pôvodný 2).dat"},
+        {"domov.dat", 1, "domov (pôvodný).dat"},
+        {"/x/zaloha.dat.bak", 1, "/x/zaloha.dat.bak (pôvodný)"},
+        {"/x/.dat", 3, "/x/.dat (pôvodný 3)"},
+        {"/x.dat/recepty", 1, "/x.dat/recepty (pôvodný)"},
+    };
+    for (const auto& p : pripady)
+        EXPECT_EQ(CestaKopiePovodneho(p.cesta, p.poradie), p.kopia) << p.cesta;
+}
+
 } // namespace

@@ -95,6 +95,38 @@ const TZasah zasahy[] = {
          ASSERT_EQ(std::rename((cesta + ".novy").c_str(), cesta.c_str()), 0);
      },
      TZmenaSuboru::Zmeneny},
+    // Another program writes as many bytes in place and sets the old time
+    // back (touch -r): only the status-change time, which nobody sets, moved.
+    {"RewrittenInPlaceWithItsTimeSetBack",
+     [](const std::string& cesta) {
+         struct stat pred {};
+         ASSERT_EQ(::stat(cesta.c_str(), &pred), 0);
+         // The system's clock for file times moves in ticks of a few
+         // milliseconds; the stamp was taken a moment ago.
+         ::usleep(20'000);
+         const int subor = ::open(cesta.c_str(), O_WRONLY | O_CLOEXEC);
+         ASSERT_GE(subor, 0);
+         ASSERT_EQ(::pwrite(subor, "XY", 2, static_cast<off_t>(pred.st_size - 2)), 2);
+         ::close(subor);
+         const struct timespec casy[2] = {pred.st_atim, pred.st_mtim};
+         ASSERT_EQ(::utimensat(AT_FDCWD, cesta.c_str(), casy, 0), 0);
+         struct stat po {};
+         ASSERT_EQ(::stat(cesta.c_str(), &po), 0);
+         ASSERT_EQ(po.st_size, pred.st_size);
+         ASSERT_EQ(po.st_mtim.tv_sec, pred.st_mtim.tv_sec);
+         ASSERT_EQ(po.st_mtim.tv_nsec, pred.st_mtim.tv_nsec);
+     },
+     TZmenaSuboru::Zmeneny},
+    // The very same bytes, but behind a link: a save would write through it
+    // into whatever it leads to.
+    {"ALinkToACopyOfTheSameBytesPutInItsPlace",
+     [](const std::string& cesta) {
+         const auto kopia = std::filesystem::path(cesta).parent_path().parent_path() / "kopia.dat";
+         std::filesystem::copy_file(cesta, kopia);
+         ASSERT_EQ(std::remove(cesta.c_str()), 0);
+         std::filesystem::create_symlink(kopia, cesta);
+     },
+     TZmenaSuboru::Zmeneny},
     {"Longer", [](const std::string& cesta) { test::ZapisBajty(cesta, test::PrecitajBajty(cesta) + "x"); },
      TZmenaSuboru::Zmeneny},
     {"Deleted", [](const std::string& cesta) { ASSERT_EQ(std::remove(cesta.c_str()), 0); }, TZmenaSuboru::Zmeneny},
@@ -130,6 +162,34 @@ TEST_P(StorageFileStampLook, FindsOnlyOtherBytesOrAMissingFile) {
     GetParam().urob(cesta);
 
     EXPECT_EQ(PorovnajSoSuborom(*db.OdtlacokSuboru, cesta), GetParam().vysledok);
+}
+
+// A database opened through a link the user made: the link is part of what
+// was read, and one turned to another file is a change even where that file
+// holds the same bytes.
+TEST(StorageFileStamp, ALinkTheDatabaseWasReadThroughIsRememberedWithItsTarget) {
+    test::DocasnyPriecinok priecinok;
+    TDatabaza db(true, true, true, "x");
+    test::NaplnMalu(db);
+    ASSERT_TRUE(UlozDoSuboru(db, priecinok / "skutocny.dat"));
+    std::filesystem::copy_file(priecinok / "skutocny.dat", priecinok / "iny.dat");
+    std::filesystem::create_symlink("skutocny.dat", priecinok / "odkaz.dat");
+
+    TDatabaza precitana(true, true, true, "x");
+    ASSERT_TRUE(NacitajZoSuboru(precitana, priecinok / "odkaz.dat"));
+    ASSERT_TRUE(precitana.OdtlacokSuboru);
+    EXPECT_EQ(precitana.OdtlacokSuboru->CielOdkazu, priecinok / "skutocny.dat");
+    EXPECT_EQ(PorovnajSoSuborom(*precitana.OdtlacokSuboru, priecinok / "odkaz.dat"), TZmenaSuboru::Nezmeneny);
+    EXPECT_TRUE(db.OdtlacokSuboru->CielOdkazu.empty());
+
+    std::filesystem::remove(priecinok / "odkaz.dat");
+    std::filesystem::create_symlink("iny.dat", priecinok / "odkaz.dat");
+    EXPECT_EQ(PorovnajSoSuborom(*precitana.OdtlacokSuboru, priecinok / "odkaz.dat"), TZmenaSuboru::Zmeneny);
+    // The same file again, as another writer may put it back.
+    std::filesystem::remove(priecinok / "odkaz.dat");
+    std::filesystem::copy_file(priecinok / "skutocny.dat", priecinok / "odkaz.dat");
+    EXPECT_EQ(PorovnajSoSuborom(*precitana.OdtlacokSuboru, priecinok / "odkaz.dat"), TZmenaSuboru::Zmeneny)
+        << "a file where the link was";
 }
 
 TEST(StorageFileStamp, AnUnreadableFileIsNotCalledChanged) {
