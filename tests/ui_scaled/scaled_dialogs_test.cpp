@@ -8,8 +8,13 @@
 #include "ui/platform/dialogs.h"
 
 #include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTest>
 
 #include <functional>
 
@@ -53,26 +58,70 @@ TEST_F(ScaledDialogsTest, EveryDialogFitsTheScreenWithItsButtons) {
              skutocne.VyberTlaciaren(h, tlaciaren);
          }},
     };
+    // Each dialog as it comes up, and the print dialog once more with its
+    // options shown, which make it taller.
+    const auto naPloche = [&](QDialog& dialog, int& tlacidiel) {
+        EXPECT_TRUE(plocha.contains(dialog.frameGeometry()))
+            << dialog.frameGeometry().x() << "," << dialog.frameGeometry().y() << " " << dialog.frameGeometry().width()
+            << "x" << dialog.frameGeometry().height();
+        for (const QAbstractButton* b : dialog.findChildren<QAbstractButton*>()) {
+            if (!b->isVisibleTo(&dialog) || b->text().isEmpty())
+                continue;
+            ++tlacidiel;
+            const QRect kde(b->mapToGlobal(QPoint(0, 0)), b->size());
+            EXPECT_TRUE(plocha.contains(kde)) << b->text().toStdString();
+        }
+    };
     for (const auto& d : dialogy_) {
         SCOPED_TRACE(d.popis);
         int tlacidiel = 0;
         TKrokyDialogov kroky({[&](QDialog& dialog) {
-            EXPECT_TRUE(plocha.contains(dialog.frameGeometry()))
-                << dialog.frameGeometry().x() << "," << dialog.frameGeometry().y() << " "
-                << dialog.frameGeometry().width() << "x" << dialog.frameGeometry().height();
-            for (const QAbstractButton* b : dialog.findChildren<QAbstractButton*>()) {
-                if (!b->isVisibleTo(&dialog) || b->text().isEmpty())
-                    continue;
-                ++tlacidiel;
-                const QRect kde(b->mapToGlobal(QPoint(0, 0)), b->size());
-                EXPECT_TRUE(plocha.contains(kde)) << b->text().toStdString();
-            }
+            naPloche(dialog, tlacidiel);
+            for (QAbstractButton* b : dialog.findChildren<QAbstractButton*>())
+                if (b->text() == QStringLiteral("M&ožnosti >>")) {
+                    b->click();
+                    EXPECT_TRUE(QTest::qWaitFor([&] { return plocha.contains(dialog.frameGeometry()); }, 2000));
+                    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.findChildren<QTabWidget*>().isEmpty(); }));
+                    naPloche(dialog, tlacidiel);
+                }
             dialog.reject();
         }});
         d.otvor();
         EXPECT_TRUE(kroky.VsetkyVykonane());
         EXPECT_GE(tlacidiel, 1);
     }
+}
+
+// The print dialog's properties are taller than this screen even at their
+// least: they scroll between the title bar and their buttons.
+TEST_F(ScaledDialogsTest, ThePrintDialogsPropertiesScrollAboveTheirButtons) {
+    Spusti();
+    TQtDialogy skutocne;
+    QPrinter tlaciaren(QPrinter::HighResolution);
+    QStringList tlacidla;
+    TKrokyDialogov kroky({
+        [&](QDialog& dialog) {
+            auto* vlastnosti = dialog.findChild<QPushButton*>(QStringLiteral("properties"));
+            ASSERT_NE(vlastnosti, nullptr);
+            vlastnosti->click();
+            dialog.reject();
+        },
+        [&](QDialog& dialog) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return plocha.contains(dialog.frameGeometry()); }, 2000))
+                << dialog.frameGeometry().width() << "x" << dialog.frameGeometry().height();
+            for (const QDialogButtonBox* box : dialog.findChildren<QDialogButtonBox*>())
+                for (const QAbstractButton* b : box->buttons()) {
+                    tlacidla.append(b->text());
+                    EXPECT_TRUE(plocha.contains(QRect(b->mapToGlobal(QPoint(0, 0)), b->size())))
+                        << b->text().toStdString();
+                }
+            EXPECT_NE(dialog.findChild<QScrollArea*>(), nullptr);
+            dialog.reject();
+        },
+    });
+    skutocne.VyberTlaciaren(&Hlavne(), tlaciaren);
+    EXPECT_TRUE(kroky.VsetkyVykonane());
+    EXPECT_TRUE(tlacidla.contains(QStringLiteral("Zrušiť"))) << tlacidla.join(QLatin1Char('|')).toStdString();
 }
 
 } // namespace

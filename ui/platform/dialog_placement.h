@@ -8,6 +8,8 @@ class QDialog;
 // are (window_frame.h): each time it is shown it is centred over the window
 // it belongs to (over its screen when it belongs to none), shrunk to the
 // screen's available area where it can be, and moved onto it, title bar
-// first. So is every dialog that Qt opens over it while it is up, such as the
-// print dialog's properties or a question of the file dialog.
+// first. One that is larger than the screen even at its least size shows its
+// contents in a scroll area, with its row of buttons below it. Every dialog
+// that Qt opens over it while it is up, such as the print dialog's properties
+// or a question of the file dialog, is fitted the same way.
 void PrisposobDialogObrazovke(QDialog& dialog);
