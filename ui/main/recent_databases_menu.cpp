@@ -37,7 +37,7 @@ TNaposledyOtvorene::TNaposledyOtvorene(QMenu& databaza, QWidget& okno, QString s
         polozky_[i] = a;
     }
     // The shortcuts work with the menu closed, as the other commands' do.
-    okno.addActions({polozky_.begin(), polozky_.end()});
+    okno.addActions(QList<QAction*>(polozky_.begin(), polozky_.end()));
     connect(&databaza, &QMenu::aboutToShow, this, &TNaposledyOtvorene::Obnov);
     okno.installEventFilter(this);
     Obnov();
