@@ -173,6 +173,7 @@ TEST_F(LayoutTest, MenuHasItsCaptionsShortcutsAndPictures) {
     OcakavajPolozky(menu("DatabazaItem"),
                     {{"DatabazaNovaItem", "&Nová databáza", QKeySequence(Qt::CTRL | Qt::Key_N)},
                      {"DatabazaOtvoritItem", "&Otvoriť databázu", QKeySequence(Qt::CTRL | Qt::Key_O)},
+                     {"DatabazaNaposledyItem", "Naposledy otvorené", ziadna},
                      {"DatabazaUlozitItem", "&Uložiť databázu", QKeySequence(Qt::CTRL | Qt::Key_S)},
                      {"DatabazaUlozitAkoItem", "Uložiť databázu &ako...", ziadna},
                      {"DatabazaZatvoritItem", "&Zatvoriť databázu", ziadna},

@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -125,84 +124,71 @@ TEST_F(SearchWindowTest, KindCaptionsAndOneWindowAtATime) {
 }
 
 // Window managers raise the window clicked, so the search window, centred
-// over the main window, goes behind it at the first click there: a search
-// command then brings it back for the search asked for. One that still shows
-// in part is in sight, and the other kind is refused.
-TEST_F(SearchWindowTest, ACoveredSearchWindowComesBackForTheSearchAskedFor) {
+// over the main window, goes behind it at the first click there; the user
+// may also minimise it. Open all the same: the other kind's key is refused
+// and the open search stays as it is, in whatever state the user left it;
+// its own key brings it back to the front.
+TEST_F(SearchWindowTest, WhileASearchIsOpenTheOtherKindsKeyIsRefusedInEveryState) {
     TMainForm& h = Hlavne();
-    h.AkcieHladatJedloItemClick();
-    Okno().NazovEdit->setText(QStringLiteral("múka"));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Okno()));
-    // Another window of the program over it, as the main window is after a
-    // click: the platform names that one at the search window's points.
-    QWidget kryt;
-    kryt.setGeometry(Okno().frameGeometry().adjusted(-20, -20, 20, 20));
-    kryt.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&kryt));
-    const QPoint stred = Okno().mapToGlobal(Okno().rect().center());
-    ASSERT_EQ(QGuiApplication::topLevelAt(stred), kryt.windowHandle());
-
-    Akcia("AkcieHladatPotravinuItem")->trigger();
-    EXPECT_TRUE(dialogy.Spravy().empty());
-    EXPECT_EQ(Okno().TypHladania, 1);
-    EXPECT_EQ(Okno().windowTitle(), QStringLiteral("Hľadať potravinu"));
-    EXPECT_EQ(Okno().NazovEdit->text(), QStringLiteral("múka"));
-
-    // Covering its left half only, it leaves the window in sight.
-    QRect polovica = Okno().frameGeometry().adjusted(-20, -20, 0, 20);
-    polovica.setRight(Okno().frameGeometry().center().x());
-    kryt.setGeometry(polovica);
-    dialogy.OdpovedzSpravu(TOdpovedSpravy::Ok);
-    Akcia("AkcieHladatJedloItem")->trigger();
-    ASSERT_EQ(dialogy.Spravy().size(), 1u);
-    EXPECT_EQ(dialogy.Spravy()[0].text, QStringLiteral("Naraz je povolené iba jedno hľadanie."));
-    EXPECT_EQ(Okno().TypHladania, 1);
-}
-
-// The user cannot see a minimised search window: the search commands bring it
-// back, for the search asked for, instead of refusing a second search.
-TEST_F(SearchWindowTest, AMinimisedSearchWindowComesBackForTheSearchAskedFor) {
-    TMainForm& h = Hlavne();
-    h.AkcieHladatJedloItemClick();
-    Okno().NazovEdit->setText(QStringLiteral("múka"));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Okno()));
+    enum class TStav { NaOciach, Zakryte, Minimalizovane };
     const struct {
         const char* popis;
-        QAction* prikaz;
+        TStav stav;
+        QAction* otvorena;
+        Qt::Key klavesOtvorenej;
+        Qt::Key klavesDruhej;
         uint8_t typ;
         const char* nadpis;
     } pripady[] = {
-        {"the other kind", Akcia("AkcieHladatPotravinuItem"), 1, "Hľadať potravinu"},
-        {"the same kind", Akcia("AkcieHladatPotravinuItem"), 1, "Hľadať potravinu"},
-        {"back to the first kind", Akcia("AkcieHladatJedloItem"), 0, "Hľadať jedlo"},
+        {"meal search in sight, Ctrl+G", TStav::NaOciach, Akcia("AkcieHladatJedloItem"), Qt::Key_F, Qt::Key_G, 0,
+         "Hľadať jedlo"},
+        {"meal search behind the main window, Ctrl+G", TStav::Zakryte, Akcia("AkcieHladatJedloItem"), Qt::Key_F,
+         Qt::Key_G, 0, "Hľadať jedlo"},
+        {"meal search minimised, Ctrl+G", TStav::Minimalizovane, Akcia("AkcieHladatJedloItem"), Qt::Key_F, Qt::Key_G, 0,
+         "Hľadať jedlo"},
+        {"food search in sight, Ctrl+F", TStav::NaOciach, Akcia("AkcieHladatPotravinuItem"), Qt::Key_G, Qt::Key_F, 1,
+         "Hľadať potravinu"},
+        {"food search behind the main window, Ctrl+F", TStav::Zakryte, Akcia("AkcieHladatPotravinuItem"), Qt::Key_G,
+         Qt::Key_F, 1, "Hľadať potravinu"},
+        {"food search minimised, Ctrl+F", TStav::Minimalizovane, Akcia("AkcieHladatPotravinuItem"), Qt::Key_G,
+         Qt::Key_F, 1, "Hľadať potravinu"},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.popis);
-        Okno().showMinimized();
-        ASSERT_TRUE(Okno().isMinimized());
+        p.otvorena->trigger();
+        Okno().NazovEdit->setText(QStringLiteral("múka"));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Okno()));
+        if (p.stav == TStav::Minimalizovane)
+            Okno().showMinimized();
         h.activateWindow();
-        p.prikaz->trigger();
-        EXPECT_TRUE(dialogy.Spravy().empty());
+        if (p.stav == TStav::Zakryte)
+            h.raise();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return h.isActiveWindow(); }));
+        const bool minimalizovane = Okno().isMinimized();
+
+        dialogy.OdpovedzSpravu(TOdpovedSpravy::Ok);
+        QTest::keyClick(&h, p.klavesDruhej, Qt::ControlModifier);
+        EXPECT_EQ(dialogy.Spravy(),
+                  (std::vector{TSkriptovaneDialogy::TZobrazenaSprava{
+                      QStringLiteral("Zelvora"), QStringLiteral("Naraz je povolené iba jedno hľadanie."),
+                      TIkonaSpravy::Informacia, TTlacidlaSpravy::Ok}}));
+        dialogy.SkontrolujAVycisti();
         EXPECT_TRUE(Okno().isVisible());
-        EXPECT_FALSE(Okno().isMinimized());
-        QTRY_VERIFY(Okno().isActiveWindow());
+        EXPECT_EQ(Okno().isMinimized(), minimalizovane);
         EXPECT_EQ(Okno().TypHladania, p.typ);
         EXPECT_EQ(Okno().windowTitle(), QString::fromUtf8(p.nadpis));
+        EXPECT_EQ(Okno().HladatGroupBox->title(), QLatin1Char(' ') + QString::fromUtf8(p.nadpis) + QLatin1Char(' '));
         EXPECT_EQ(Okno().NazovEdit->text(), QStringLiteral("múka"));
-    }
 
-    // In sight, the same kind only comes to the front; the other kind is
-    // refused as before.
-    h.activateWindow();
-    QTRY_VERIFY(h.isActiveWindow());
-    Akcia("AkcieHladatJedloItem")->trigger();
-    EXPECT_TRUE(dialogy.Spravy().empty());
-    QTRY_VERIFY(Okno().isActiveWindow());
-    dialogy.OdpovedzSpravu(TOdpovedSpravy::Ok);
-    Akcia("AkcieHladatPotravinuItem")->trigger();
-    ASSERT_EQ(dialogy.Spravy().size(), 1u);
-    EXPECT_EQ(dialogy.Spravy()[0].text, QStringLiteral("Naraz je povolené iba jedno hľadanie."));
-    EXPECT_EQ(Okno().TypHladania, 0);
+        // Its own key brings it back, restored, for the same search.
+        QTest::keyClick(&h, p.klavesOtvorenej, Qt::ControlModifier);
+        EXPECT_TRUE(dialogy.Spravy().empty());
+        EXPECT_FALSE(Okno().isMinimized());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Okno().isActiveWindow(); }));
+        EXPECT_EQ(Okno().TypHladania, p.typ);
+        EXPECT_EQ(Okno().NazovEdit->text(), QStringLiteral("múka"));
+        Okno().close();
+    }
 }
 
 } // namespace

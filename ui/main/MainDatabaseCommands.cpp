@@ -11,6 +11,7 @@
 #include "storage/file_stamping.h"
 #include "ui/main/MainUnit.h"
 #include "ui/main/database_lock.h"
+#include "ui/main/recent_databases_menu.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/program_paths.h"
 #include "ui/platform/text_conversion.h"
@@ -80,6 +81,7 @@ bool TMainForm::ulozDo(const std::string& cesta) {
     if (UlozDoSuboru(*Databaza_, cesta, &dovod)) {
         StatusBar->NastavText(0, QLatin1Char(' ') + ZUtf8(Databaza_->NazovSuboru));
         zamkniSubor(cesta);
+        naposledy_->Pridaj(cesta);
         return true;
     }
     // The file on disk is untouched and the database keeps its changes; the
@@ -253,6 +255,7 @@ void TMainForm::otvorSuborPoDialogu(const std::string& cesta) {
     }
     if (novyZamok)
         zamok_ = std::move(novyZamok);
+    naposledy_->Pridaj(cesta);
     uvolniPrepinace();
     SpristupniInterface(
         ZUtf8(Databaza_->NazovSuboru), ZUtf8(Databaza_->Nazov),

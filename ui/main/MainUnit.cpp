@@ -8,11 +8,13 @@
 #include "core/folding.h"
 #include "core/text_length.h"
 #include "storage/database_size.h"
+#include "storage/recent_files.h"
 #include "storage/settings_file.h"
 #include "ui/editors/JedloUnit.h"
 #include "ui/editors/PotravinaUnit.h"
 #include "ui/main/database_lock.h"
 #include "ui/main/main_sides.h"
+#include "ui/main/recent_databases_menu.h"
 #include "ui/plan/JedListokUnit.h"
 #include "ui/plan/NakupnyZoznamUnit.h"
 #include "ui/platform/appearance.h"
@@ -166,6 +168,8 @@ void TMainForm::vytvorMenu() {
                                QKeySequence(Qt::CTRL | Qt::Key_N), QStringLiteral("nova"));
     DatabazaOtvoritItem = polozka(DatabazaItem, "DatabazaOtvoritItem", QStringLiteral("&Otvoriť databázu"),
                                   QKeySequence(Qt::CTRL | Qt::Key_O), QStringLiteral("otvorit"));
+    naposledy_ = new TNaposledyOtvorene(*DatabazaItem, *this, ZUtf8(CestaNaposledyOtvorenych(Utf8(suborNastaveni_))),
+                                        [this](const QString& cesta) { OtvorSubor(cesta); });
     DatabazaUlozitItem = polozka(DatabazaItem, "DatabazaUlozitItem", QStringLiteral("&Uložiť databázu"),
                                  QKeySequence(Qt::CTRL | Qt::Key_S), QStringLiteral("ulozit"));
     DatabazaUlozitAkoItem = polozka(DatabazaItem, "DatabazaUlozitAkoItem", QStringLiteral("Uložiť databázu &ako..."),

@@ -22,6 +22,7 @@ class THladatForm;
 class TJedListokForm;
 class TJedloForm;
 class TKategorieBox;
+class TNaposledyOtvorene;
 class TNastaveniaForm;
 class TOprogrameForm;
 class TPotravinaForm;
@@ -198,6 +199,8 @@ private:
     QMenu* DatabazaItem = nullptr;
     QAction* DatabazaNovaItem = nullptr;
     QAction* DatabazaOtvoritItem = nullptr;
+    // "Naposledy otvorené", the submenu DatabazaNaposledyItem with its items.
+    TNaposledyOtvorene* naposledy_ = nullptr;
     QAction* DatabazaUlozitItem = nullptr;
     QAction* DatabazaUlozitAkoItem = nullptr;
     QAction* DatabazaZatvoritItem = nullptr;

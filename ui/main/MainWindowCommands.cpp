@@ -8,7 +8,6 @@
 #include "ui/main/main_sides.h"
 #include "ui/plan/JedListokUnit.h"
 #include "ui/platform/dialogs.h"
-#include "ui/platform/window_frame.h"
 #include "ui/search/HladatUnit.h"
 #include "ui/settings/NastaveniaUnit.h"
 #include "ui/settings/OprogrameUnit.h"
@@ -57,11 +56,10 @@ void TMainForm::OtvorHladanie(TDruhZaznamu druh) {
     if (!Databaza_)
         return;
     const uint8_t typ = druh == TDruhZaznamu::Jedla ? 0 : 1;
-    // One search at a time, but only a search the user can see stands in the
-    // way of the other kind: a minimised or covered search window is taken
-    // over for the search asked for, and one of the same kind comes to the
-    // front. Either way it keeps its text.
-    if (JeNaOciach(*HladatForm) && HladatForm->TypHladania != typ) {
+    // One search at a time: an open search window of the other kind, even one
+    // covered by the main window or minimised, stays as it is. One of the
+    // same kind comes to the front with its text.
+    if (HladatForm->isVisible() && HladatForm->TypHladania != typ) {
         dialogy_.Sprava(this, QStringLiteral("Zelvora"), QStringLiteral("Naraz je povolené iba jedno hľadanie."),
                         TIkonaSpravy::Informacia, TTlacidlaSpravy::Ok);
         return;

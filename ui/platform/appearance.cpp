@@ -2,6 +2,7 @@
 
 #include "ui/platform/program_style.h"
 #include "ui/platform/svg_icon_engine.h"
+#include "ui/platform/translation_gaps.h"
 
 #include <QApplication>
 #include <QFile>
@@ -35,6 +36,8 @@ void nacitajPismo() {
 }
 
 void nacitajPreklad(QApplication& aplikacia) {
+    // Qt asks the translation installed last first: the gaps only after it.
+    QApplication::installTranslator(new TDoplnkyPrekladu(&aplikacia));
     auto* preklad = new QTranslator(&aplikacia);
     // The translation built into the program first, then the system's copy.
     if (preklad->load(QStringLiteral(":/translations/qtbase_sk.qm")) ||

@@ -1,6 +1,7 @@
 #include "ui/platform/dialogs.h"
 
 #include "storage/file_names.h"
+#include "ui/platform/dialog_placement.h"
 #include "ui/platform/file_list_texts.h"
 #include "ui/platform/text_conversion.h"
 
@@ -10,6 +11,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -53,6 +55,7 @@ void pripravBox(QMessageBox& box, const QString& nadpis) {
     box.setObjectName("SpravaBox");
     rozsirPodlaNadpisu(box, nadpis);
     box.setTextFormat(Qt::PlainText);
+    PrisposobDialogObrazovke(box);
 }
 
 // Qt's dialog reads double quotes in a typed name as marks around several
@@ -154,6 +157,11 @@ std::optional<QString> TQtDialogy::ZadajText(QWidget* rodic, const QString& nadp
     dialog.setTextValue(predvolenyText);
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("Zrušiť"));
+    // A long prompt breaks into lines rather than widen the box past the
+    // screen.
+    for (QLabel* vyzvaBoxu : dialog.findChildren<QLabel*>())
+        vyzvaBoxu->setWordWrap(true);
+    PrisposobDialogObrazovke(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();
@@ -199,6 +207,7 @@ std::optional<QString> TQtDialogy::VyberSubor(QWidget* rodic, TDruhSuborovehoDia
         for (int stlpec = 1; stlpec < hlavicka->count(); ++stlpec)
             hlavicka->setSectionResizeMode(stlpec, QHeaderView::ResizeToContents);
     }
+    PrisposobDialogObrazovke(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     if (dialog.NazovSUvodzovkami())
@@ -213,5 +222,6 @@ bool TQtDialogy::VyberTlaciaren(QWidget* rodic, QPrinter& tlaciaren) {
     QPrintDialog dialog(&tlaciaren, rodic);
     dialog.setObjectName(QStringLiteral("PrintDialog"));
     dialog.setWindowTitle(QStringLiteral("Tlačiť"));
+    PrisposobDialogObrazovke(dialog);
     return dialog.exec() == QDialog::Accepted;
 }

@@ -56,7 +56,8 @@ public:
     virtual bool VyberTlaciaren(QWidget* rodic, QPrinter& tlaciaren) = 0;
 };
 
-// Qt's own dialogs, with their buttons in Slovak.
+// Qt's own dialogs, with their buttons in Slovak, each fitted to the screen
+// it opens on (dialog_placement.h).
 class TQtDialogy final : public TDialogy {
 public:
     TOdpovedSpravy Sprava(QWidget* rodic, const QString& nadpis, const QString& text, TIkonaSpravy ikona,

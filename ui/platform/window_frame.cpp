@@ -13,7 +13,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
-#include <QWindow>
 
 #include <algorithm>
 #include <chrono>
@@ -320,6 +319,12 @@ void VycentrujNad(QWidget& okno, const QWidget& nad) {
         okno.move(novy.topLeft());
 }
 
+void VycentrujNaPlochu(QWidget& okno, const QRect& plocha) {
+    QRect novy(QPoint(), TPrisposobenieOkna::Pre(okno).PrirodzenyRam());
+    novy.moveCenter(plocha.center());
+    PrisposobPloche(okno, plocha, novy.topLeft());
+}
+
 void ZobrazOkno(QWidget& okno, const QWidget& nad) {
     if (!okno.isVisible()) {
         VycentrujNad(okno, nad);
@@ -329,29 +334,6 @@ void ZobrazOkno(QWidget& okno, const QWidget& nad) {
     }
     okno.raise();
     okno.activateWindow();
-}
-
-bool JeNaOciach(const QWidget& okno) {
-    if (!okno.isVisible() || okno.isMinimized())
-        return false;
-    const QWindow* okienko = okno.windowHandle();
-    if (!okienko || !okienko->isExposed())
-        return false;
-    // Window managers raise the window the user clicks, so a window centred
-    // over the main window goes behind it at the first click there. The
-    // platform names the topmost of the program's windows at a point (by the
-    // real stacking where it knows it): the window is hidden when another of
-    // them lies over its middle and all its corners. A point where no window
-    // of the program is named (another program's, or a platform that cannot
-    // tell) counts as seen.
-    const QRect plocha = okno.rect().adjusted(1, 1, -1, -1);
-    for (const QPoint bod :
-         {plocha.center(), plocha.topLeft(), plocha.topRight(), plocha.bottomLeft(), plocha.bottomRight()}) {
-        const QWindow* navrchu = QGuiApplication::topLevelAt(okno.mapToGlobal(bod));
-        if (!navrchu || navrchu == okienko)
-            return true;
-    }
-    return false;
 }
 
 QWidget* VnutroSkupiny(QGroupBox& skupina) {

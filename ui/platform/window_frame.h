@@ -39,14 +39,13 @@ void UmiestniNaObrazovke(QWidget& okno, QPoint roh);
 // the screen that holds the other window.
 void VycentrujNad(QWidget& okno, const QWidget& nad);
 
+// Places the window's frame in the middle of a screen's available area
+// `plocha`, fitted to it.
+void VycentrujNaPlochu(QWidget& okno, const QRect& plocha);
+
 // Shows a window and brings it to the front; a window that was hidden comes
 // up centred over `nad`, a minimised one is restored where it was.
 void ZobrazOkno(QWidget& okno, const QWidget& nad);
-
-// Whether the user can see the window: shown, not minimised, exposed (where
-// the platform can tell, a window on another desktop or wholly covered is
-// not), and not hidden behind another window of the program.
-bool JeNaOciach(const QWidget& okno);
 
 // A group box's children are placed from the corner of its inner area, below
 // its caption and inside its frame: this widget covers that area.
