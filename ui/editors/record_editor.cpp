@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "core/folding.h"
+#include "core/typed_text.h"
 #include "ui/editors/picture_choice.h"
 #include "ui/main/program_context.h"
 #include "ui/platform/appearance.h"
@@ -159,7 +160,10 @@ void TEditorZaznamu::OkButtonClick() {
     TDatabaza* db = program_.Databaza();
     if (!db)
         return;
-    const TZadanePolia zadane{Utf8(NazovEdit->text()), KategoriaComboBox->VybranyText(), Utf8(ObrazokEdit->text())};
+    // Names reach the data composed and without direction controls, whatever
+    // the keyboard or a paste gave; the picture path names a file as it is.
+    const TZadanePolia zadane{PripravNapisanyText(Utf8(NazovEdit->text())),
+                              PripravNapisanyText(KategoriaComboBox->VybranyText()), Utf8(ObrazokEdit->text())};
     // The category chosen in the main window before the save, which the
     // refill keeps while it is there.
     const std::string zvolenaKategoria = program_.VybranaKategoria(popis_.Druh);

@@ -6,6 +6,7 @@
 
 #include "core/database.h"
 #include "core/folding.h"
+#include "core/shown_names.h"
 #include "core/text_length.h"
 #include "storage/database_size.h"
 #include "storage/settings_file.h"
@@ -25,6 +26,7 @@
 #include "ui/settings/OprogrameUnit.h"
 #include "ui/widgets/combo_box.h"
 #include "ui/widgets/list_box.h"
+#include "ui/widgets/notice.h"
 #include "ui/widgets/status_bar.h"
 
 #include <QAction>
@@ -148,6 +150,8 @@ void TMainForm::vytvorOvladacie() {
     OdstranitPotravinuButton =
         tlacidlo(plocha, "OdstranitPotravinuButton", QStringLiteral("Odstrániť"), 488, 440, 75, 25);
     StatusBar = vytvor<TStavovyRiadok>(plocha, "StatusBar", 0, 499, sirkaOkna, 23);
+    // Over the lists' bottom and their buttons, just clear of the status bar.
+    OznamenieLabel = new TOznamenie(plocha, vyskaOkna - StatusBar->y() + 4);
 
     // Each list and category box is named by the label over it, for those
     // who hear the window read rather than see it.
@@ -400,14 +404,21 @@ void TMainForm::SkryOkna() {
 void TMainForm::ObnovStavovyRiadok() {
     if (!Databaza_)
         return;
-    // Every change to the data ends here, and so may have made a step.
+    // Every change to the data ends here, and so may have made a step and
+    // changed what an open shopping list lacks.
     ObnovSpatZnova();
+    if (JedListokForm && JedListokForm->NakupnyZoznamForm)
+        JedListokForm->NakupnyZoznamForm->Obnov();
     if (!Databaza_->NazovSuboru.empty())
         StatusBar->NastavText(0, QLatin1Char(' ') + ZUtf8(Databaza_->NazovSuboru) +
                                      (Databaza_->Ulozena ? QString() : QStringLiteral("*")));
     StatusBar->NastavText(2, QStringLiteral(" veľkosť: ") + ZUtf8(VelkostDatabazy(*Databaza_)));
     StatusBar->NastavText(
         3, QStringLiteral(" jedlá: %1, potraviny: %2").arg(Databaza_->PocetJedal()).arg(Databaza_->PocetPotravin()));
+}
+
+void TMainForm::UkazOznamenie(const QString& text) {
+    OznamenieLabel->Ukaz(text);
 }
 
 void TMainForm::StatusBarMouseUp(int x) {
@@ -436,7 +447,7 @@ void TMainForm::StatusBarMouseUp(int x) {
     if (x > 0 && x < 120 && !Databaza_->NazovSuboru.empty()) {
         const QString text = QStringLiteral("Názov súboru s databázou: \"%1\"\nCesta k tomuto súboru: \"%2\"\n"
                                             "Koreňový adresár obrázkov: \"%3\"")
-                                 .arg(ZUtf8(Databaza_->NazovSuboru), ZUtf8(Databaza_->CestaKSuboru),
+                                 .arg(ZUtf8(NazovDoSpravy(Databaza_->NazovSuboru)), ZUtf8(Databaza_->CestaKSuboru),
                                       ZUtf8(Databaza_->KorenovyAdresarObrazkov));
         dialogy_.Sprava(this, QStringLiteral("Zelvora"), text, TIkonaSpravy::Informacia, TTlacidlaSpravy::Ok);
     }

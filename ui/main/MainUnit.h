@@ -24,6 +24,7 @@ class TJedloForm;
 class TKategorieBox;
 class TNastaveniaForm;
 class TOprogrameForm;
+class TOznamenie;
 class TPotravinaForm;
 class TStavovyRiadok;
 class TZamokDatabazy;
@@ -57,6 +58,9 @@ public:
     void SpristupniInterface(const QString& t0, const QString& t1, const QString& t2, const QString& t3);
     void SkryOkna();
     void ObnovStavovyRiadok();
+    // A line over the bottom of the window that says what a command did and
+    // fades after a few seconds.
+    void UkazOznamenie(const QString& text) override;
 
     // Database commands.
     void DatabazaNovaItemClick();
@@ -194,6 +198,7 @@ private:
     QPushButton* UpravitPotravinuButton = nullptr;
     QPushButton* OdstranitPotravinuButton = nullptr;
     TStavovyRiadok* StatusBar = nullptr;
+    TOznamenie* OznamenieLabel = nullptr;
 
     QMenu* DatabazaItem = nullptr;
     QAction* DatabazaNovaItem = nullptr;
