@@ -261,8 +261,8 @@ TEST_F(CookingTest, OneAnswerSettlesHundredsOfShortMeals) {
     db.AutoPotraviny = false;
     const std::string dlhyNazov = std::string(1'000'000, 'S');
     for (int i = 0; i < 300; ++i)
-        ASSERT_TRUE(db.PridajJedlo("Šalát " + std::to_string(1000 + i), "", (i ? "Šafran" : dlhyNazov) + " 1 ks", "",
-                                   false));
+        ASSERT_TRUE(
+            db.PridajJedlo("Šalát " + std::to_string(1000 + i), "", (i ? "Šafran" : dlhyNazov) + " 1 ks", "", false));
     Hlavne().ObnovPoUlozeni(TDruhZaznamu::Jedla, "");
     Jedla()->selectAll();
     ASSERT_EQ(Jedla()->PocetVybranych(), 304);
