@@ -78,19 +78,21 @@ TEST_F(NoticeInMainWindow, LiesOverTheBottomClearOfTheStatusBar) {
     OtvorUkazku();
     Hlavne().UkazOznamenie(QStringLiteral("Vyberte jedlo, ktoré chcete uvariť."));
     ASSERT_EQ(ZobrazeneOznamenie(), QStringLiteral("Vyberte jedlo, ktoré chcete uvariť."));
-    const QRect oznamenie = Oznamenie()->geometry();
-    const QWidget* plocha = Oznamenie()->parentWidget();
-    EXPECT_EQ(plocha, StavovyRiadok()->parentWidget());
-    EXPECT_LT(oznamenie.bottom(), StavovyRiadok()->y());
-    EXPECT_GT(oznamenie.top(), Zoznam("JedlaListBox")->geometry().top());
+    // Everything in the main window's coordinates.
+    auto ram = [&](const QWidget* w) { return QRect(w->mapTo(&Hlavne(), QPoint(0, 0)), w->size()); };
+    const QRect oznamenie = ram(Oznamenie());
+    EXPECT_LT(oznamenie.bottom(), ram(StavovyRiadok()).top());
+    EXPECT_GE(oznamenie.bottom(), ram(StavovyRiadok()).top() - 8);
+    EXPECT_GT(oznamenie.top(), ram(Zoznam("JedlaListBox")).top());
     EXPECT_GE(oznamenie.left(), 0);
-    EXPECT_LE(oznamenie.right(), plocha->width() - 1);
+    EXPECT_LE(oznamenie.right(), Hlavne().width() - 1);
     EXPECT_EQ(StavovyRiadok()->findChildren<QWidget*>().size(), 4);
     // The window takes its clicks as before: a click where the notice lies
     // reaches the button under it.
     QPushButton* odstranit = Tlacidlo("OdstranitJedloButton");
-    if (oznamenie.intersects(odstranit->geometry())) {
-        EXPECT_EQ(plocha->childAt(odstranit->geometry().center()), odstranit);
+    const QPoint stred = odstranit->mapTo(&Hlavne(), odstranit->rect().center());
+    if (oznamenie.contains(stred)) {
+        EXPECT_EQ(Hlavne().childAt(stred), odstranit);
     }
 }
 

@@ -150,8 +150,9 @@ void TMainForm::vytvorOvladacie() {
     OdstranitPotravinuButton =
         tlacidlo(plocha, "OdstranitPotravinuButton", QStringLiteral("Odstrániť"), 488, 440, 75, 25);
     StatusBar = vytvor<TStavovyRiadok>(plocha, "StatusBar", 0, 499, sirkaOkna, 23);
-    // Over the lists' bottom and their buttons, just clear of the status bar.
-    OznamenieLabel = new TOznamenie(plocha, vyskaOkna - StatusBar->y() + 4);
+    // Over the window's bottom, just clear of the status bar, which ends the
+    // window also when a small screen puts the controls in a scroll area.
+    OznamenieLabel = new TOznamenie(this, StatusBar->height() + 4);
 
     // Each list and category box is named by the label over it, for those
     // who hear the window read rather than see it.

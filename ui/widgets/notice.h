@@ -19,7 +19,8 @@ public:
     static constexpr int TrvanieVyblednutia = 400;
 
     // Over the bottom of `rodic`, its lower edge `spodnyOkraj` pixels above
-    // the bottom of `rodic` (room for what lies under it).
+    // the bottom of `rodic` (room for what lies under it), wherever the
+    // bottom is when the notice comes.
     TOznamenie(QWidget* rodic, int spodnyOkraj);
 
     // Shows the text, cut to the width with "…" when it is longer, and
