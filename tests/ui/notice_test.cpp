@@ -13,11 +13,19 @@
 
 namespace {
 
-TEST(Notice, ShowsItsTextThenFadesAndHidesByItself) {
+// A window on screen with a notice over its bottom.
+struct OknoSOznamenim {
+    OknoSOznamenim(QSize velkost, int spodnyOkraj) : oznamenie(&okno, spodnyOkraj) {
+        okno.resize(velkost);
+        okno.show();
+    }
     QWidget okno;
-    okno.resize(600, 500);
-    TOznamenie oznamenie(&okno, 30);
-    okno.show();
+    TOznamenie oznamenie;
+};
+
+TEST(Notice, ShowsItsTextThenFadesAndHidesByItself) {
+    OknoSOznamenim o({600, 500}, 30);
+    TOznamenie& oznamenie = o.oznamenie;
     EXPECT_EQ(oznamenie.objectName(), QStringLiteral("OznamenieLabel"));
     EXPECT_FALSE(oznamenie.isVisible());
 
@@ -42,10 +50,8 @@ TEST(Notice, ShowsItsTextThenFadesAndHidesByItself) {
 }
 
 TEST(Notice, ANewNoticeReplacesTheOneShownAndStaysItsWholeTime) {
-    QWidget okno;
-    okno.resize(600, 500);
-    TOznamenie oznamenie(&okno, 0);
-    okno.show();
+    OknoSOznamenim o({600, 500}, 0);
+    TOznamenie& oznamenie = o.oznamenie;
     oznamenie.NastavTrvanie(1000);
     oznamenie.Ukaz(QStringLiteral("prvé"));
     QTest::qWait(700);
@@ -58,10 +64,8 @@ TEST(Notice, ANewNoticeReplacesTheOneShownAndStaysItsWholeTime) {
 }
 
 TEST(Notice, ALongTextIsCutToTheLineAndKeptWhole) {
-    QWidget okno;
-    okno.resize(300, 200);
-    TOznamenie oznamenie(&okno, 0);
-    okno.show();
+    OknoSOznamenim o({300, 200}, 0);
+    TOznamenie& oznamenie = o.oznamenie;
     const QString dlhy = QStringLiteral("Odstránené: ") + QString(500, QLatin1Char('m'));
     oznamenie.Ukaz(dlhy);
     EXPECT_EQ(oznamenie.CelyText(), dlhy);
