@@ -9,6 +9,13 @@ std::string spoj(std::string_view zaciatok, std::string_view nazov) {
     return text;
 }
 
+std::string pocetSlovom(int64_t pocet, std::string_view jeden, std::string_view dvaAzStyri, std::string_view inak) {
+    std::string text = std::to_string(pocet);
+    text += ' ';
+    text += pocet == 1 ? jeden : pocet >= 2 && pocet <= 4 ? dvaAzStyri : inak;
+    return text;
+}
+
 } // namespace
 
 std::string PopisPridaniaPotraviny(std::string_view nazov) {
@@ -53,4 +60,12 @@ std::string TextPoctuPotravin(int64_t pocet) {
 
 std::string TextPoctuJedal(int64_t pocet) {
     return std::to_string(pocet) + " jedál";
+}
+
+std::string PocetPotravinSlovom(int64_t pocet) {
+    return pocetSlovom(pocet, "potravina", "potraviny", "potravín");
+}
+
+std::string PocetJedalSlovom(int64_t pocet) {
+    return pocetSlovom(pocet, "jedlo", "jedlá", "jedál");
 }

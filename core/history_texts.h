@@ -24,3 +24,10 @@ std::string PopisNakupu();
 // from 2 on.
 std::string TextPoctuPotravin(int64_t pocet);
 std::string TextPoctuJedal(int64_t pocet);
+
+// A count with its noun as the subject of a sentence ("Odstránené: 3
+// potraviny"): the singular for one, the nominative plural for two to four,
+// the genitive plural for every other count ("1 potravina", "3 potraviny",
+// "5 potravín"; "1 jedlo", "2 jedlá", "7 jedál").
+std::string PocetPotravinSlovom(int64_t pocet);
+std::string PocetJedalSlovom(int64_t pocet);

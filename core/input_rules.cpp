@@ -1,7 +1,10 @@
 #include "input_rules.h"
 
 #include "ingredients.h"
+#include "shown_names.h"
 #include "text_length.h"
+#include "unit_spellings.h"
+#include "unread_reasons.h"
 
 #include <limits>
 
@@ -204,7 +207,7 @@ TNapisanePotraviny PrecitajNapisanePotraviny(std::string_view text) {
     TNapisanePotraviny vysledok;
     for (std::string_view kus : KusyPotravin(text)) {
         // A piece holds no separator, so it yields one item at most.
-        const TVlastnenyZoznamPotravin polozky(NacitajZoznamPotravin(PrevedDesatinneMnozstva(kus)));
+        const TVlastnenyZoznamPotravin polozky(NacitajZoznamPotravin(PrevedDesatinneMnozstva(PrepisJednotkuKusu(kus))));
         if (!polozky) {
             vysledok.Neprecitane.push_back(OrezBiele(kus));
             continue;
@@ -223,10 +226,15 @@ std::string OtazkaNaNeprecitanePotraviny(const TNapisanePotraviny& potraviny) {
     constexpr std::size_t znakovPrecitanych = 500;
     std::string text = "Niektoré potraviny sa nedali prečítať:\n";
     const std::size_t pocet = potraviny.Neprecitane.size();
-    for (std::size_t i = 0; i < pocet && i < najviacKusov; ++i)
-        text += SkratText(potraviny.Neprecitane[i], znakovKusu) + '\n';
+    for (std::size_t i = 0; i < pocet && i < najviacKusov; ++i) {
+        text += SkratenyText(potraviny.Neprecitane[i], znakovKusu);
+        const std::string dovod = DovodNeprecitania(potraviny.Neprecitane[i]);
+        if (!dovod.empty())
+            text += " – " + dovod;
+        text += '\n';
+    }
     if (pocet > najviacKusov)
         text += "… a ďalšie (" + std::to_string(pocet - najviacKusov) + ")\n";
-    text += "\nPrečítané: " + SkratText(potraviny.Precitane, znakovPrecitanych) + "\n\nUložiť jedlo aj tak?";
+    text += "\nPrečítané: " + SkratenyText(potraviny.Precitane, znakovPrecitanych) + "\n\nUložiť jedlo aj tak?";
     return text;
 }

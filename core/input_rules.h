@@ -64,13 +64,15 @@ struct TNapisanePotraviny {
     std::vector<std::string> Neprecitane;
 };
 
-// Reads each piece on its own, with its decimal quantities written whole, as
-// the ingredient text of a meal: a piece that yields an item adds it, one
+// Reads each piece on its own, with its unit in the file's spelling
+// (PrepisJednotkuKusu: "20 dkg" is "20 dag") and its decimal quantities
+// written whole, as the ingredient text of a meal: a piece that yields an item adds it, one
 // that yields none is not read. One piece that cannot be read thus never
 // takes the items after it down with it.
 TNapisanePotraviny PrecitajNapisanePotraviny(std::string_view text);
 
 // The question before a meal is saved without the pieces that could not be
 // read: those pieces one per line (the first ten, each cut to 80
-// characters), what was read (cut to 500 characters), and whether to save.
+// characters), each followed by why it could not be read where that is
+// known, what was read (cut to 500 characters), and whether to save.
 std::string OtazkaNaNeprecitanePotraviny(const TNapisanePotraviny& potraviny);

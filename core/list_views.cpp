@@ -2,6 +2,7 @@
 
 #include "all_categories.h"
 #include "database.h"
+#include "shown_names.h"
 #include "stock_check.h"
 
 #include <charconv>
@@ -12,6 +13,16 @@
 namespace {
 
 constexpr std::string_view Znacka = " !!!";
+
+// A name or unit as its item shows it. A direction control left open in a stored
+// name would reorder the quantity and the mark after it ("Mliekold 21 |"), so
+// the item shows such a name without them; the record keeps its name.
+void pridajNazov(std::string& text, std::string_view nazov) {
+    if (MaRiadiaceZnakySmeru(nazov))
+        text += BezRiadiacichZnakovSmeru(nazov);
+    else
+        text += nazov;
+}
 
 void vypisKategorie(const TKategoria* prva, TRozbalovaciZoznam& zoznam, bool sVsetkymi) {
     zoznam.Vycisti();
@@ -29,14 +40,14 @@ std::string textPotraviny(const TDatabaza& databaza, const TPotravina& p) {
     // Room for the longest item at once: name, " | ", a 32-bit quantity, a
     // blank, the unit and the mark.
     text.reserve(p.Nazov.size() + 3 + 11 + 1 + p.JednotkaMn.size() + Znacka.size());
-    text = p.Nazov;
+    pridajNazov(text, p.Nazov);
     if (databaza.VypisMnozstvo) {
         char cislo[16];
         const auto koniec = std::to_chars(std::begin(cislo), std::end(cislo), p.Mnozstvo).ptr;
         text += " | ";
         text.append(cislo, koniec);
         text += ' ';
-        text += p.JednotkaMn;
+        pridajNazov(text, p.JednotkaMn);
     }
     // A negative stock is a bookkeeping state of its own, not "out of stock".
     if (databaza.Vypisx && p.Mnozstvo == 0)
@@ -47,7 +58,7 @@ std::string textPotraviny(const TDatabaza& databaza, const TPotravina& p) {
 std::string textJedla(const TJedlo& j, bool oznacit) {
     std::string text;
     text.reserve(j.Nazov.size() + Znacka.size());
-    text = j.Nazov;
+    pridajNazov(text, j.Nazov);
     if (oznacit)
         text += Znacka;
     return text;

@@ -15,6 +15,7 @@ void VypisKategorieJedal(const TDatabaza& databaza, TRozbalovaciZoznam& zoznam, 
 // One item per visible record, in display order (A-Z or Z-A by the order
 // flag). A food shows its stock when VypisMnozstvo is on; with Vypisx on, a
 // food with exactly 0 in stock and a meal that the stock does not cover end
-// in " !!!".
+// in " !!!". A name or unit that holds direction controls shows without them
+// (the record keeps them), so they cannot reorder what follows it.
 void VypisPotraviny(const TDatabaza& databaza, TZoznamPoloziek& zoznam);
 void VypisJedla(const TDatabaza& databaza, TZoznamPoloziek& zoznam);

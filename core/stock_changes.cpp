@@ -3,6 +3,8 @@
 #include "database.h"
 #include "history_texts.h"
 #include "ingredients.h"
+#include "meal_needs.h"
+#include "shown_names.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -10,46 +12,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace {
-
-// What a meal needs of one folded name in one family.
-struct TPotreba {
-    std::string skladany;
-    TRodinaJednotiek rodina;
-    // The ingredient met first, whose name stands when no food has it.
-    const TPotravina* prva;
-    // In the family's smallest unit.
-    int64_t mnozstvo;
-};
-
-// Each item adds less than 2^42 in the smallest unit, so a sum held within
-// +-2^62 never overflows; a need clamped there is still beyond any stock.
-constexpr int64_t HranicaSuctu = int64_t{1} << 62;
-
-// The needs of a list, by folded name and then mass, volume, pieces. A meal
-// has a handful of ingredients: a sorted vector is all it takes.
-std::vector<TPotreba> PotrebyJedla(const TPotravina* potraviny) {
-    std::vector<TPotreba> potreby;
-    std::string pomocny;
-    for (const TPotravina* p = potraviny; p; p = p->Dalsi) {
-        const auto j = RodinaJednotky(p->JednotkaMn);
-        if (!j) // the ingredient parser never keeps such a unit
-            continue;
-        const std::string_view skladany = SkladanyNazovPolozky(*p, pomocny);
-        auto it = std::find_if(potreby.begin(), potreby.end(),
-                               [&](const TPotreba& n) { return n.rodina == j->Rodina && n.skladany == skladany; });
-        if (it == potreby.end())
-            it = potreby.insert(potreby.end(), TPotreba{std::string(skladany), j->Rodina, p, 0});
-        it->mnozstvo = std::clamp(it->mnozstvo + p->Mnozstvo * j->Nasobok, -HranicaSuctu, HranicaSuctu);
-    }
-    std::sort(potreby.begin(), potreby.end(), [](const TPotreba& a, const TPotreba& b) {
-        return a.skladany != b.skladany ? a.skladany < b.skladany : a.rodina < b.rodina;
-    });
-    return potreby;
-}
-
-} // namespace
 
 TMnozstvoVJednotke VNajvacsejJednotke(int64_t mnozstvo, TRodinaJednotiek rodina, int64_t najviacNasobok) {
     // The table lists each family from its largest unit down to its smallest,
@@ -76,23 +38,23 @@ std::string TextMnozstva(int64_t mnozstvo, TRodinaJednotiek rodina) {
 
 TZmenaZasob UvarJedlo(TDatabaza& databaza, const TJedlo& jedlo) {
     TZmenaZasob zmena;
-    const std::vector<TPotreba> potreby = PotrebyJedla(jedlo.Potraviny);
+    const std::vector<TPotrebaJedla> potreby = PotrebyJedla(jedlo.Potraviny);
     TDatabaza::TSkupinaZmien skupina(databaza, PopisVareniaJedal(1, jedlo.Nazov));
-    for (const TPotreba& potreba : potreby) {
-        if (potreba.mnozstvo <= 0)
+    for (const TPotrebaJedla& potreba : potreby) {
+        if (potreba.Mnozstvo <= 0)
             continue;
-        TPotravina* zasoba = databaza.NajdiPotravinu(potreba.skladany);
+        TPotravina* zasoba = databaza.NajdiPotravinu(potreba.Skladany);
         const auto j = zasoba ? RodinaJednotky(zasoba->JednotkaMn) : std::nullopt;
         std::optional<TMnozstvoVJednotke> nove;
-        if (j && j->Rodina == potreba.rodina) {
+        if (j && j->Rodina == potreba.Rodina) {
             const int64_t mame = std::max<int64_t>(zasoba->Mnozstvo, 0) * j->Nasobok;
-            nove = VNajvacsejJednotke(std::max<int64_t>(mame - potreba.mnozstvo, 0), potreba.rodina, j->Nasobok);
+            nove = VNajvacsejJednotke(std::max<int64_t>(mame - potreba.Mnozstvo, 0), potreba.Rodina, j->Nasobok);
             if (nove->Mnozstvo > std::numeric_limits<int32_t>::max())
                 nove.reset();
         }
         if (!nove) {
-            zmena.Vynechane.push_back((zasoba ? zasoba->Nazov : potreba.prva->Nazov) + " " +
-                                      TextMnozstva(potreba.mnozstvo, potreba.rodina));
+            zmena.Vynechane.push_back(NazovDoSpravy(zasoba ? zasoba->Nazov : potreba.Prva->Nazov) + " " +
+                                      TextMnozstva(potreba.Mnozstvo, potreba.Rodina));
             continue;
         }
         const int32_t mnozstvo = static_cast<int32_t>(nove->Mnozstvo);

@@ -41,8 +41,9 @@ std::string TextMnozstva(int64_t mnozstvo, TRodinaJednotiek rodina);
 // food's own, that keeps it whole (1 kg less 20 dag is 80 dag, 500 g less
 // 100 g stays 400 g). Name, category and picture never change.
 //
-// A need goes to Vynechane, named as the shopping list names it and in the
-// largest unit of its family that keeps it whole, when no food has its name,
+// A need goes to Vynechane, named as the shopping list names it (as messages
+// show names, NazovDoSpravy) and in the largest unit of its family that keeps
+// it whole, when no food has its name,
 // when that food's unit is of another family or none of the seven, or when
 // the new amount does not fit 32 bits in its unit; such a food stays as it
 // was. When anything changed the saved flag is cleared and the call is one

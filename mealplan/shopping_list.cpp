@@ -5,6 +5,7 @@
 #include "core/database.h"
 #include "core/history_texts.h"
 #include "core/ingredients.h"
+#include "core/shown_names.h"
 #include "core/stock_changes.h"
 
 #include <algorithm>
@@ -95,10 +96,10 @@ int64_t Doma(const TPotravina* zasoba, TRodinaJednotiek rodina) {
 }
 
 // The list's line for a need: the food's name when there is one, else the
-// ingredient's.
-std::string Riadok(const TPotravina* zasoba, const Potreba& potreba, int64_t kupit) {
+// ingredient's; for a message, the name as messages show it.
+std::string Riadok(const TPotravina* zasoba, const Potreba& potreba, int64_t kupit, bool doSpravy = false) {
     const std::string& nazov = zasoba ? zasoba->Nazov : potreba.prva->Nazov;
-    return nazov + " " + TextMnozstva(kupit, potreba.kluc->rodina);
+    return (doSpravy ? NazovDoSpravy(nazov) : nazov) + " " + TextMnozstva(kupit, potreba.kluc->rodina);
 }
 
 } // namespace
@@ -151,7 +152,7 @@ TZmenaZasob NakupDoZasob(TDatabaza& databaza, const std::string& jedalnyListok) 
         predoslyNazov = &potreba.kluc->skladany;
         // Named by the food as it stands now, so the line is the one the list
         // shows afterwards.
-        auto vynechaj = [&] { zmena.Vynechane.push_back(Riadok(zasoba, potreba, kupit)); };
+        auto vynechaj = [&] { zmena.Vynechane.push_back(Riadok(zasoba, potreba, kupit, true)); };
         const auto j = zasoba ? RodinaJednotky(zasoba->JednotkaMn) : std::nullopt;
         if ((zasoba && (!j || j->Rodina != rodina)) || (!zasoba && dalsiaRodina)) {
             vynechaj();

@@ -44,7 +44,8 @@ std::string NakupnyZoznam(const TDatabaza& databaza, const std::string& jedalnyL
 //   category, the need in the largest unit of its family that keeps it whole,
 //   no picture. A name needed in several families gets its food from the
 //   first of them;
-// - what no food can take goes to Vynechane as the line the list shows for it:
+// - what no food can take goes to Vynechane as the line the list shows for it
+//   (its name as messages show names, NazovDoSpravy):
 //   a food of that name in another family or a unit that is none of the seven,
 //   the further families of a name, and an amount that would not fit 32 bits
 //   in its unit (that food stays as it was).

@@ -213,7 +213,7 @@ TEST(InputRules, TypedIngredientsReadPieceByPiece) {
         {"Múka 25 dag\nMlieko 0,5 l\nVajcia 0,5 ks", "Múka 25 dag, Mlieko 5 dl", {"Vajcia 0,5 ks"}},
         {"Maslo 0.25 kg", "Maslo 25 dag", {}},
         // A piece that is not read takes nothing else down with it.
-        {"Vajcia 2 ks, Chlieb 2 kus, Mlieko 1 l", "Vajcia 2 ks, Mlieko 1 l", {"Chlieb 2 kus"}},
+        {"Vajcia 2 ks, Chlieb 2 hrnčeky, Mlieko 1 l", "Vajcia 2 ks, Mlieko 1 l", {"Chlieb 2 hrnčeky"}},
         {"Chlieb, Mlieko 1 l", "Mlieko 1 l", {"Chlieb"}},
         {"Paradajky 3 ks, 2 ks", "Paradajky 3 ks", {"2 ks"}},
         {" Chlieb 2ks \n Mlieko 1 l", "Mlieko 1 l", {"Chlieb 2ks"}},
@@ -257,7 +257,9 @@ TEST(InputRules, TypedIngredientsAreWhatTheDatabaseStores) {
                                             "Vitamín B12", "kg",           "x\"y",  "1,5", ""};
     const std::vector<std::string> mnozstva = {"1",   "0,5",  "1.5", "0,25",       "2,0",   "007",
                                                "0,0", "1,25", "dva", "2147483647", "1,2345"};
-    const std::vector<std::string> jednotky = {"kg", "dag", "g", "l", "dl", "ml", "ks", "KS", "kus", ""};
+    // Units the editor's spellings do not know either ("kus" and "KS" it
+    // does: their own test has them).
+    const std::vector<std::string> jednotky = {"kg", "dag", "g", "l", "dl", "ml", "ks", "Ks.x", "hrnček", ""};
     const std::vector<std::string> oddelovace = {", ", ",", "\n", "\r\n", ",\n", " ,\r\n", "\n\n", ", ,", " \n "};
     const std::vector<std::string> bajty = {" ", ",", "\"", "1", "\n", "\t", "x", "\xC4"};
     int vsetkyPrecitane = 0, sNeprecitanymi = 0;
@@ -307,8 +309,8 @@ TEST(InputRules, TypedIngredientsAreWhatTheDatabaseStores) {
 TEST(InputRules, QuestionListsThePiecesNotReadThenWhatWasRead) {
     EXPECT_EQ(OtazkaNaNeprecitanePotraviny({"Múka 25 dag, Mlieko 5 dl", {"Vajcia 0,5 ks", "Chlieb 2ks"}}),
               "Niektoré potraviny sa nedali prečítať:\n"
-              "Vajcia 0,5 ks\n"
-              "Chlieb 2ks\n"
+              "Vajcia 0,5 ks – Množstvo sa nedá zapísať celým číslom.\n"
+              "Chlieb 2ks – Medzi množstvom a jednotkou chýba medzera.\n"
               "\n"
               "Prečítané: Múka 25 dag, Mlieko 5 dl\n"
               "\n"
@@ -327,8 +329,9 @@ TEST(InputRules, QuestionListsThePiecesNotReadThenWhatWasRead) {
         riadky.push_back(otazka.substr(a, b - a));
     }
     ASSERT_EQ(riadky.size(), 16u);
-    EXPECT_EQ(riadky[1], "Čučoriedky " + std::string(68, 'x') + "…"); // 80 characters
-    EXPECT_EQ(riadky[10], "9" + std::string(78, 'x') + "…");
+    // The piece in 80 characters, then why it was not read.
+    EXPECT_EQ(riadky[1], "Čučoriedky " + std::string(68, 'x') + "… – Chýba množstvo.");
+    EXPECT_EQ(riadky[10], "9" + std::string(78, 'x') + "… – Chýba množstvo.");
     EXPECT_EQ(riadky[11], "… a ďalšie (2)");
     EXPECT_EQ(riadky[12], "");
     EXPECT_EQ(riadky[13], "Prečítané: " + std::string(499, 'm') + "…");

@@ -156,6 +156,19 @@ TEST(FoodListItems, QuantitiesAndMarksFollowTheSettings) {
     }
 }
 
+// A stored name with a right-to-left override would drag the quantity and the
+// mark after it into its own direction: the item shows the name without its
+// direction controls, and the record keeps them.
+TEST(FoodListItems, DirectionControlsOfAStoredNameAreNotShown) {
+    const std::string rlo = "\u202E", izolacia = "\u2067";
+    const auto d = Databaza({{"Mlieko" + rlo + "ko", "", 21, "l"}, {"Múka", "", 0, "kg" + izolacia}},
+                            {{"Palacinky" + rlo, "", "Mlieko" + rlo + "ko 1 l, Vajcia 2 ks"}});
+    EXPECT_EQ(Polozky(*d, VypisPotraviny), (Nazvy{"Mliekoko | 21 l", "Múka | 0 kg !!!"}));
+    EXPECT_EQ(Polozky(*d, VypisJedla), (Nazvy{"Palacinky !!!"}));
+    EXPECT_EQ(std::string(d->PrvaPotravina()->Nazov), "Mlieko" + rlo + "ko");
+    EXPECT_EQ(std::string(d->PrveJedlo()->Nazov), "Palacinky" + rlo);
+}
+
 TEST(MealListMarks, MarkedWhenStockDoesNotCoverEveryIngredient) {
     const auto d = Databaza({{"Chlieb", "Pečivo", 2, "ks"}, {"Mlieko", "Nápoje", 1, "l"}, {"Múka", "Pečivo", 1, "kg"}},
                             {

@@ -33,6 +33,8 @@ struct TOdstranenie {
     // The item selected afterwards in this list, where the first deleted
     // record was; none when the list is empty.
     const char* miesto = nullptr;
+    // The notice that says what was deleted.
+    const char* oznam = nullptr;
     friend void PrintTo(const TOdstranenie& p, std::ostream* os) { *os << p.popis; }
 };
 
@@ -41,71 +43,89 @@ class Delete : public ProgramTest, public testing::WithParamInterface<TOdstranen
 const std::vector<std::string> jedlaBezMaslaAMrkvy = {"Chlieb s maslom !!!", "Mrkvový šalát !!!", "Palacinky !!!",
                                                       "Zemiaková polievka !!!"};
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Delete,
-    testing::Values(
-        TOdstranenie{"ThreeFoodsByDeleteKey",
-                     false,
-                     nullptr,
-                     {0, 1, 3},
-                     TSposob::Klaves,
-                     {"Mlieko | 0 l !!!", "Múka | 2 kg", "Zemiaky | 3 kg"},
-                     {"mliečne", "suroviny", "zelenina", "všetko"},
-                     "všetko",
-                     jedlaBezMaslaAMrkvy,
-                     "Mlieko | 0 l !!!"},
-        TOdstranenie{"OnlyFoodOfTheChosenCategory",
-                     false,
-                     "suroviny",
-                     {0},
-                     TSposob::Tlacidlo,
-                     {"Cibuľa | 0 ks !!!", "Maslo | 25 dag", "Mlieko | 0 l !!!", "Mrkva | 4 ks", "Zemiaky | 3 kg"},
-                     {"mliečne", "zelenina", "všetko"},
-                     "všetko",
-                     UkazkaJedla,
-                     "Zemiaky | 3 kg"},
-        TOdstranenie{"FoodOfACategoryThatKeepsOthers",
-                     false,
-                     "zelenina",
-                     {0},
-                     TSposob::Menu,
-                     {"Mrkva | 4 ks", "Zemiaky | 3 kg"},
-                     {"mliečne", "suroviny", "zelenina", "všetko"},
-                     "zelenina",
-                     UkazkaJedla,
-                     "Mrkva | 4 ks"},
-        TOdstranenie{"LastFoodsOfTheDatabase",
-                     false,
-                     nullptr,
-                     {0, 1, 2, 3, 4, 5},
-                     TSposob::Tlacidlo,
-                     {},
-                     {},
-                     nullptr,
-                     {"Chlieb s maslom !!!", "Mrkvový šalát !!!", "Palacinky !!!", "Zemiaková polievka !!!"}},
-        TOdstranenie{"MealByButton",
-                     true,
-                     nullptr,
-                     {2},
-                     TSposob::Tlacidlo,
-                     {"Chlieb s maslom", "Mrkvový šalát", "Zemiaková polievka !!!"},
-                     {"polievky", "raňajky", "šaláty", "všetko"},
-                     "všetko",
-                     UkazkaPotraviny,
-                     "Zemiaková polievka !!!"},
-        TOdstranenie{"OnlyMealOfTheChosenCategoryByMenu",
-                     true,
-                     "sladké",
-                     {0},
-                     TSposob::Menu,
-                     {"Chlieb s maslom", "Mrkvový šalát", "Zemiaková polievka !!!"},
-                     {"polievky", "raňajky", "šaláty", "všetko"},
-                     "všetko",
-                     UkazkaPotraviny,
-                     "Zemiaková polievka !!!"},
-        TOdstranenie{
-            "LastMealsByDeleteKey", true, nullptr, {0, 1, 2, 3}, TSposob::Klaves, {}, {}, nullptr, UkazkaPotraviny}),
-    [](const testing::TestParamInfo<TOdstranenie>& info) { return std::string(info.param.popis); });
+INSTANTIATE_TEST_SUITE_P(Cases, Delete,
+                         testing::Values(TOdstranenie{"ThreeFoodsByDeleteKey",
+                                                      false,
+                                                      nullptr,
+                                                      {0, 1, 3},
+                                                      TSposob::Klaves,
+                                                      {"Mlieko | 0 l !!!", "Múka | 2 kg", "Zemiaky | 3 kg"},
+                                                      {"mliečne", "suroviny", "zelenina", "všetko"},
+                                                      "všetko",
+                                                      jedlaBezMaslaAMrkvy,
+                                                      "Mlieko | 0 l !!!",
+                                                      "Odstránené: 3 potraviny (Ctrl+Z vráti)."},
+                                         TOdstranenie{"OnlyFoodOfTheChosenCategory",
+                                                      false,
+                                                      "suroviny",
+                                                      {0},
+                                                      TSposob::Tlacidlo,
+                                                      {"Cibuľa | 0 ks !!!", "Maslo | 25 dag", "Mlieko | 0 l !!!",
+                                                       "Mrkva | 4 ks", "Zemiaky | 3 kg"},
+                                                      {"mliečne", "zelenina", "všetko"},
+                                                      "všetko",
+                                                      UkazkaJedla,
+                                                      "Zemiaky | 3 kg",
+                                                      "Odstránené: Múka (Ctrl+Z vráti)."},
+                                         TOdstranenie{"FoodOfACategoryThatKeepsOthers",
+                                                      false,
+                                                      "zelenina",
+                                                      {0},
+                                                      TSposob::Menu,
+                                                      {"Mrkva | 4 ks", "Zemiaky | 3 kg"},
+                                                      {"mliečne", "suroviny", "zelenina", "všetko"},
+                                                      "zelenina",
+                                                      UkazkaJedla,
+                                                      "Mrkva | 4 ks",
+                                                      "Odstránené: Cibuľa (Ctrl+Z vráti)."},
+                                         TOdstranenie{"LastFoodsOfTheDatabase",
+                                                      false,
+                                                      nullptr,
+                                                      {0, 1, 2, 3, 4, 5},
+                                                      TSposob::Tlacidlo,
+                                                      {},
+                                                      {},
+                                                      nullptr,
+                                                      {"Chlieb s maslom !!!", "Mrkvový šalát !!!", "Palacinky !!!",
+                                                       "Zemiaková polievka !!!"},
+                                                      nullptr,
+                                                      "Odstránené: 6 potravín (Ctrl+Z vráti)."},
+                                         TOdstranenie{"MealByButton",
+                                                      true,
+                                                      nullptr,
+                                                      {2},
+                                                      TSposob::Tlacidlo,
+                                                      {"Chlieb s maslom", "Mrkvový šalát", "Zemiaková polievka !!!"},
+                                                      {"polievky", "raňajky", "šaláty", "všetko"},
+                                                      "všetko",
+                                                      UkazkaPotraviny,
+                                                      "Zemiaková polievka !!!",
+                                                      "Odstránené: Palacinky (Ctrl+Z vráti)."},
+                                         TOdstranenie{"OnlyMealOfTheChosenCategoryByMenu",
+                                                      true,
+                                                      "sladké",
+                                                      {0},
+                                                      TSposob::Menu,
+                                                      {"Chlieb s maslom", "Mrkvový šalát", "Zemiaková polievka !!!"},
+                                                      {"polievky", "raňajky", "šaláty", "všetko"},
+                                                      "všetko",
+                                                      UkazkaPotraviny,
+                                                      "Zemiaková polievka !!!",
+                                                      "Odstránené: Palacinky (Ctrl+Z vráti)."},
+                                         TOdstranenie{"LastMealsByDeleteKey",
+                                                      true,
+                                                      nullptr,
+                                                      {0, 1, 2, 3},
+                                                      TSposob::Klaves,
+                                                      {},
+                                                      {},
+                                                      nullptr,
+                                                      UkazkaPotraviny,
+                                                      nullptr,
+                                                      "Odstránené: 4 jedlá (Ctrl+Z vráti)."}),
+                         [](const testing::TestParamInfo<TOdstranenie>& info) {
+                             return std::string(info.param.popis);
+                         });
 
 TEST_P(Delete, RemovesTheSelectedRecordsAndKeepsTheCategoryWhileItHasRecords) {
     const TOdstranenie& p = GetParam();
@@ -139,8 +159,10 @@ TEST_P(Delete, RemovesTheSelectedRecordsAndKeepsTheCategoryWhileItHasRecords) {
     // deleted record.
     EXPECT_EQ(VybranePolozky(zoznam), p.miesto ? std::vector<std::string>{p.miesto} : std::vector<std::string>{});
     EXPECT_EQ(iny->PocetVybranych(), 0);
-    // No question, and the change shows in the status bar.
+    // No question; a notice says what went, and the change shows in the
+    // status bar.
     EXPECT_TRUE(dialogy.Spravy().empty());
+    EXPECT_EQ(ZobrazeneOznamenie(), QString::fromUtf8(p.oznam));
     const TDatabaza& db = *Hlavne().Databaza();
     EXPECT_EQ(Panely()[0], QStringLiteral(" domov.dat*"));
     EXPECT_EQ(Panely()[2], QStringLiteral(" veľkosť: ") + ZUtf8(VelkostDatabazy(db)));
@@ -170,6 +192,7 @@ TEST_F(DeleteTest, NothingSelectedDeletesNothing) {
     EXPECT_TRUE(Hlavne().Databaza()->Ulozena);
     EXPECT_EQ(Polozky(Zoznam("PotravinyListBox")), UkazkaPotraviny);
     EXPECT_EQ(Polozky(Zoznam("JedlaListBox")), UkazkaJedla);
+    EXPECT_EQ(ZobrazeneOznamenie(), std::nullopt);
 }
 
 TEST_F(DeleteTest, AfterADeleteBothListsShowTheirCategoryAloneThoughACrossToggleIsPressed) {

@@ -204,6 +204,9 @@ TEST_F(MealEditorTest, IngredientsTypedOnePerLineWithDecimalsAreSavedWithoutAQue
         {"Lievance", "Múka 25 dag\nMlieko 0,5 l\nVajcia 2 ks", "Múka 25 dag, Mlieko 5 dl, Vajcia 2 ks"},
         {"Palacinky", "Múka 1.5 kg,\r\nMaslo 0,25 kg\r\n", "Múka 150 dag, Maslo 25 dag"},
         {"Šišky", "Múka 25 dag, Mlieko 0,5 l, Vajcia 2 ks", "Múka 25 dag, Mlieko 5 dl, Vajcia 2 ks"},
+        // Units as people write them.
+        {"Knedle", "Múka 20 dkg\nMlieko 0,5 litra\nVajcia 2 kusy\nSoľ 5 G.",
+         "Múka 20 dag, Mlieko 5 dl, Vajcia 2 ks, Soľ 5 g"},
     };
     for (const auto& p : pripady) {
         Hlavne().PridatJedloButtonClick();
@@ -230,8 +233,8 @@ TEST_F(MealEditorTest, IngredientsPartlyReadAreSavedOnlyAfterYes) {
     Jedlo("Guláš", "Hlavné", "Mäso 1 kg");
     const QString napisane = QStringLiteral("Múka 25 dag\nMlieko 0,5 l\nVajcia 0,5 ks\nCukor 2 PL");
     const QString otazka = QStringLiteral("Niektoré potraviny sa nedali prečítať:\n"
-                                          "Vajcia 0,5 ks\n"
-                                          "Cukor 2 PL\n"
+                                          "Vajcia 0,5 ks – Množstvo sa nedá zapísať celým číslom.\n"
+                                          "Cukor 2 PL – Neznáma jednotka „PL“. Jednotky: g, dag, kg, ml, dl, l, ks.\n"
                                           "\n"
                                           "Prečítané: Múka 25 dag, Mlieko 5 dl\n"
                                           "\n"

@@ -13,6 +13,7 @@
 #include "ui/settings/OprogrameUnit.h"
 #include "ui/widgets/combo_box.h"
 #include "ui/widgets/list_box.h"
+#include "ui/widgets/notice.h"
 #include "ui/widgets/status_bar.h"
 
 #include <QAction>
@@ -196,6 +197,17 @@ std::vector<QString> ProgramTest::Panely() const {
     for (int i = 0; i < 4; ++i)
         panely.push_back(StavovyRiadok()->Text(i));
     return panely;
+}
+
+TOznamenie* ProgramTest::Oznamenie() const {
+    return najdi<TOznamenie>(&Hlavne(), "OznamenieLabel");
+}
+
+std::optional<QString> ProgramTest::ZobrazeneOznamenie() const {
+    const TOznamenie* oznamenie = Oznamenie();
+    if (!oznamenie || !oznamenie->isVisible())
+        return std::nullopt;
+    return oznamenie->CelyText();
 }
 
 QByteArray ProgramTest::Obsah(const QString& cesta) {

@@ -28,6 +28,7 @@ class TMainForm;
 class TNastaveniaForm;
 class TOknaProgramu;
 class TOprogrameForm;
+class TOznamenie;
 class TPotravinaForm;
 class TStavovyRiadok;
 class TZoznamBox;
@@ -95,6 +96,10 @@ protected:
     void OcakavajPristupnost(bool pristupne) const;
     // The four status panels, left to right.
     std::vector<QString> Panely() const;
+    // The notice over the bottom of the main window, and its whole text
+    // while it is shown (nothing once it has faded).
+    TOznamenie* Oznamenie() const;
+    std::optional<QString> ZobrazeneOznamenie() const;
 
     static QByteArray Obsah(const QString& cesta);
     static void Zapis(const QString& cesta, const QByteArray& obsah);

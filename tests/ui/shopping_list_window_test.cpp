@@ -292,6 +292,39 @@ TEST_F(ShoppingListWindowTest, BoughtPutsTheListIntoTheStockAfterAYesAndShowsWha
                                         "Vajcia | -3 ks"}));
 }
 
+// An open list is never one of a stock that is gone: it lists again after
+// every change of the data, undo and redo included, and what it would print
+// or save is what it shows.
+TEST_F(ShoppingListWindowTest, AnOpenListFollowsEveryChangeOfTheData) {
+    ZobrazZoznamPalaciniek();
+    TNakupnyZoznamForm& o = *Okno();
+    const QString poNakupe = QStringLiteral("Nenájdené jedlá:\nPizza\n");
+    dialogy.OdpovedzSpravu(TOdpovedSpravy::Ano);
+    o.NakupeneButton->click();
+    ASSERT_EQ(o.ZoznamMemo->toPlainText(), poNakupe);
+
+    Vykonaj("ZaznamySpatItem");
+    EXPECT_EQ(o.ZoznamMemo->toPlainText(), zoznamPalaciniek) << "undo";
+    Vykonaj("ZaznamyZnovaItem");
+    EXPECT_EQ(o.ZoznamMemo->toPlainText(), poNakupe) << "redo";
+
+    // A delete in the main window: the flour is no longer at home.
+    Vyber(*Zoznam("PotravinyListBox"), {3});
+    ASSERT_EQ(Polozky(*Zoznam("PotravinyListBox"))[3], "Múka | 1 kg");
+    QTest::keyClick(Zoznam("PotravinyListBox"), Qt::Key_Delete);
+    EXPECT_EQ(o.ZoznamMemo->toPlainText(), QStringLiteral("Múka 61 dag\n\nNenájdené jedlá:\nPizza\n"));
+
+    // Cooking takes from the stock the list was made against.
+    Vyber(*Zoznam("JedlaListBox"), {1});
+    ASSERT_EQ(Polozky(*Zoznam("JedlaListBox"))[1], "Palacinky !!!");
+    dialogy.OdpovedzSpravu(TOdpovedSpravy::Ano);
+    dialogy.OdpovedzSpravu(TOdpovedSpravy::Ok); // the flour could not be taken
+    Vykonaj("AkcieUvaritJedloItem");
+    EXPECT_EQ(o.ZoznamMemo->toPlainText(),
+              QStringLiteral("Mlieko 5 dl\nMúka 61 dag\nVajcia 2 ks\n\nNenájdené jedlá:\nPizza\n"));
+    EXPECT_TRUE(o.isVisible());
+}
+
 TEST_F(ShoppingListWindowTest, BoughtTellsWhatCouldNotGoIntoTheStock) {
     Potravina("Mlieko", "", 1, "ks");
     Jedlo("Kakao", "", "Mlieko 2 dl, Kakao 2 dag");

@@ -9,6 +9,7 @@
 #include "ui/main/MainUnit.h"
 #include "ui/plan/JedListokUnit.h"
 #include "ui/plan/NakupnyZoznamUnit.h"
+#include "ui/widgets/notice.h"
 #include "ui/widgets/status_bar.h"
 
 #include <QGuiApplication>
@@ -58,6 +59,23 @@ TEST_F(ScaledScreenTest, MainWindowStartsOnTheScreenWithMenuAndStatusBarInView) 
         EXPECT_EQ(riadok->mapTo(&h, QPoint(0, riadok->height())).y(), h.height());
         okna.reset();
     }
+}
+
+// The notice stays in view above the status bar, however the client area is
+// scrolled.
+TEST_F(ScaledScreenTest, NoticeShowsJustAboveTheStatusBar) {
+    Spusti();
+    TMainForm& h = Hlavne();
+    OcakavajNaObrazovke(h);
+    h.UkazOznamenie(QStringLiteral("Vyberte jedlo, ktoré chcete uvariť."));
+    const TOznamenie* oznamenie = Oznamenie();
+    ASSERT_TRUE(oznamenie->isVisible());
+    EXPECT_EQ(oznamenie->parentWidget(), &h);
+    const int riadok = StavovyRiadok()->mapTo(&h, QPoint(0, 0)).y();
+    EXPECT_LT(oznamenie->geometry().bottom(), riadok);
+    EXPECT_GE(oznamenie->geometry().bottom(), riadok - 8);
+    EXPECT_GE(oznamenie->geometry().top(), h.menuBar()->geometry().bottom());
+    EXPECT_LE(oznamenie->geometry().right(), h.width() - 1);
 }
 
 TEST_F(ScaledScreenTest, EveryOtherWindowOpensOnTheScreenWithScrollBarsOnlyWhereNeeded) {

@@ -4,6 +4,7 @@
 #include "core/folding.h"
 #include "core/input_rules.h"
 #include "core/list_views.h"
+#include "core/typed_text.h"
 #include "ui/main/program_context.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/text_conversion.h"
@@ -111,7 +112,7 @@ std::optional<std::string> TJedloForm::PripravenePotraviny(const std::string& na
     // read: they stay, whatever the pieces of their text look like.
     if (upravovane && napisane == upravovane->PotravinyAkoText())
         return napisane;
-    const TNapisanePotraviny potraviny = PrecitajNapisanePotraviny(napisane);
+    const TNapisanePotraviny potraviny = PrecitajNapisanePotraviny(PripravNapisanyText(napisane));
     if (potraviny.Precitane.empty()) {
         ChybaVstupu(upravovane ? upravaOdmietnuta : pridanieOdmietnute);
         return std::nullopt;

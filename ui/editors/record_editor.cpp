@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "core/folding.h"
+#include "core/typed_text.h"
 #include "ui/editors/picture_choice.h"
 #include "ui/main/program_context.h"
 #include "ui/platform/appearance.h"
@@ -120,6 +121,7 @@ void TEditorZaznamu::FormShow() {
 
     if (index_ == -1) {
         upravovany_.clear();
+        ulozenyNazov_.clear();
         nastavSirku(true);
         ZobrazitObrazokButton->setEnabled(true);
         setWindowTitle(popis_.NadpisPridania);
@@ -132,7 +134,8 @@ void TEditorZaznamu::FormShow() {
     setWindowTitle(popis_.NadpisUpravy);
     const TSpolocnePolia polia = VyplnPolia(db, index_);
     upravovany_ = polia.SkladanyNazov;
-    NazovEdit->setText(ZUtf8(std::string(polia.Nazov)));
+    ulozenyNazov_ = polia.Nazov;
+    NazovEdit->setText(ZUtf8(ulozenyNazov_));
     KategoriaComboBox->VyberText(std::string(polia.Kategoria));
     ObrazokEdit->setText(ZUtf8(std::string(polia.Obrazok)));
     const bool sObrazkom = !ObrazokEdit->text().isEmpty();
@@ -159,7 +162,19 @@ void TEditorZaznamu::OkButtonClick() {
     TDatabaza* db = program_.Databaza();
     if (!db)
         return;
-    const TZadanePolia zadane{Utf8(NazovEdit->text()), KategoriaComboBox->VybranyText(), Utf8(ObrazokEdit->text())};
+    // What was typed reaches the data composed and without direction
+    // controls, whatever the keyboard or a paste gave. A name left as it was
+    // stored, and a category picked from the list, stay byte for byte: the
+    // meals that name a food know it by those bytes. The picture path names
+    // a file as it is.
+    const std::string nazov = Utf8(NazovEdit->text());
+    const int kategoria = KategoriaComboBox->currentIndex();
+    const bool vybrataKategoria =
+        kategoria >= 0 && KategoriaComboBox->currentText() == KategoriaComboBox->itemText(kategoria);
+    const TZadanePolia zadane{Pridava() || nazov != ulozenyNazov_ ? PripravNapisanyText(nazov) : nazov,
+                              vybrataKategoria ? KategoriaComboBox->VybranyText()
+                                               : PripravNapisanyText(KategoriaComboBox->VybranyText()),
+                              Utf8(ObrazokEdit->text())};
     // The category chosen in the main window before the save, which the
     // refill keeps while it is there.
     const std::string zvolenaKategoria = program_.VybranaKategoria(popis_.Druh);

@@ -136,4 +136,6 @@ private:
     const TPopisEditora popis_;
     int32_t index_ = -1;
     std::string upravovany_;
+    // The name of the record being edited, as stored.
+    std::string ulozenyNazov_;
 };

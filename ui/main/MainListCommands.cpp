@@ -4,8 +4,10 @@
 #include "core/list_filters.h"
 #include "core/list_place.h"
 #include "core/list_views.h"
+#include "core/notice_texts.h"
 #include "ui/main/MainUnit.h"
 #include "ui/main/main_sides.h"
+#include "ui/platform/text_conversion.h"
 #include "ui/widgets/combo_box.h"
 #include "ui/widgets/list_box.h"
 
@@ -91,6 +93,12 @@ void TMainForm::Odstran(TDruhZaznamu druh) {
     const std::string zvolena = VybranaKategoria(druh);
     // The place to keep is that of the topmost deleted record.
     const std::string prvyOdstraneny = SkladanyNazovNaPozicii(druh, s.zoznam->VybranePozicie().front());
+    // The notice names a single record, so that a second Delete, which takes
+    // the record selected after the first, does not go unseen.
+    const int64_t pocet = s.zoznam->PocetVybranych();
+    const std::string oznam = druh == TDruhZaznamu::Jedla
+                                  ? OznamOdstraneniaJedal(pocet, Databaza_->NajdiJedlo(prvyOdstraneny)->Nazov)
+                                  : OznamOdstraneniaPotravin(pocet, Databaza_->NajdiPotravinu(prvyOdstraneny)->Nazov);
     (Databaza_.get()->*s.odstran)(s.zoznam->VyberPoloziek());
     VypisKategorie(druh);
     // "všetko", selected by the fill, stays when the category is gone.
@@ -104,6 +112,7 @@ void TMainForm::Odstran(TDruhZaznamu druh) {
         s.kategorie->Vycisti();
     UkazMiestoZaznamu(druh, prvyOdstraneny);
     ObnovStavovyRiadok();
+    UkazOznamenie(ZUtf8(oznam));
 }
 
 std::string TMainForm::SkladanyNazovNaPozicii(TDruhZaznamu druh, int32_t pozicia) const {

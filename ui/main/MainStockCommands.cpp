@@ -3,8 +3,11 @@
 
 #include "core/database.h"
 #include "core/history_texts.h"
+#include "core/notice_texts.h"
+#include "core/shown_names.h"
 #include "core/stock_changes.h"
 #include "core/stock_check.h"
+#include "core/stock_shortage.h"
 #include "ui/main/MainUnit.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/left_out_message.h"
@@ -15,7 +18,10 @@
 #include <QAction>
 #include <QMenu>
 
+#include <algorithm>
+#include <cstddef>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,49 +30,125 @@ namespace {
 
 const QString nadpisVarenia = QStringLiteral("Uvariť jedlo");
 
+// At most this many short foods are listed in the question; a meal of a
+// pasted page of foods must not make a box taller than the screen.
+constexpr size_t najviacChybajucich = 10;
+
 // The meals selected in the list, in list order. One walk along the visible
 // meals, so that a selection of every meal costs what the list holds.
 std::vector<TJedlo*> VybraneJedla(const TDatabaza& db, const TZoznamBox& zoznam) {
     return VybraneZaznamy(db.ZobrazeneJedla(), zoznam.VyberPoloziek());
 }
 
+QString OtazkaNaJedlo(const TDatabaza& db, const TJedlo& jedlo) {
+    QString text = QStringLiteral("Na jedlo „%1“ nie je doma dosť potravín.").arg(ZUtf8(NazovDoSpravy(jedlo.Nazov)));
+    const std::vector<std::string> chybajuce = ChybajucePotraviny(db, jedlo.Potraviny);
+    for (size_t i = 0; i < chybajuce.size() && i < najviacChybajucich; ++i)
+        text += QLatin1Char('\n') + ZUtf8(chybajuce[i]);
+    if (chybajuce.size() > najviacChybajucich)
+        text += QStringLiteral("\n… a ďalšie (%1)").arg(chybajuce.size() - najviacChybajucich);
+    return text + QStringLiteral("\n\nUvariť ho aj tak? Chýbajúce potraviny budú mať v zásobách 0.");
+}
+
+// The questions about the meals the stock does not cover, in one cooking.
+// While more such meals are to come, the question offers answers that
+// settle them all, and Zrušiť, which stops the cooking there.
+class TOtazkyVarenia {
+public:
+    TOtazkyVarenia(TDialogy& dialogy, QWidget* okno) : dialogy_(dialogy), okno_(okno) {}
+
+    // Whether to cook this meal; nothing when the user stopped the cooking.
+    // `dalsie()` tells whether another meal will be asked about; it is asked
+    // only while no answer has settled the rest.
+    template <typename TDalsie>
+    std::optional<bool> Varit(const TDatabaza& db, const TJedlo& jedlo, const TDalsie& dalsie) {
+        if (preVsetky_ != TPreVsetky::Nerozhodnute)
+            return preVsetky_ == TPreVsetky::Varit;
+        const QString otazka = OtazkaNaJedlo(db, jedlo);
+        if (!dalsie())
+            return dialogy_.Sprava(okno_, nadpisVarenia, otazka, TIkonaSpravy::Otazka, TTlacidlaSpravy::AnoNie) ==
+                   TOdpovedSpravy::Ano;
+        const QStringList tlacidla = {QStringLiteral("&Áno"), QStringLiteral("Áno pre &všetky"), QStringLiteral("&Nie"),
+                                      QStringLiteral("Nie pre všetk&y"), QStringLiteral("&Zrušiť")};
+        switch (dialogy_.Volba(okno_, nadpisVarenia, otazka, TIkonaSpravy::Otazka, tlacidla, 0, 4)) {
+        case 0:
+            return true;
+        case 1:
+            preVsetky_ = TPreVsetky::Varit;
+            return true;
+        case 2:
+            return false;
+        case 3:
+            preVsetky_ = TPreVsetky::Nevarit;
+            return false;
+        default:
+            return std::nullopt;
+        }
+    }
+
+private:
+    TDialogy& dialogy_;
+    QWidget* okno_;
+    // Whether an answer has settled the meals still to come, and how.
+    enum class TPreVsetky { Nerozhodnute, Varit, Nevarit };
+    TPreVsetky preVsetky_ = TPreVsetky::Nerozhodnute;
+};
+
 } // namespace
 
 void TMainForm::ObnovUvaritJedlo() {
-    AkcieUvaritJedloItem->setEnabled(odomknute_ && Databaza_ && JedlaListBox->PocetVybranych() > 0);
+    // Usable with no meal selected too: it then says what it needs.
+    AkcieUvaritJedloItem->setEnabled(odomknute_ && Databaza_);
 }
 
 void TMainForm::AkcieUvaritJedloItemClick() {
     if (!odomknute_ || !Databaza_)
         return;
     TDatabaza& db = *Databaza_;
+    const std::vector<TJedlo*> jedla = VybraneJedla(db, *JedlaListBox);
+    if (jedla.empty()) {
+        UkazOznamenie(ZUtf8(std::string(OznamVyberteJedlo)));
+        return;
+    }
     // Each meal is weighed against the stock the meals before it left, so a
     // meal that the earlier ones leave short is asked about too. The step is
     // named at its end, by the meals that were cooked.
     std::vector<std::string> vynechane;
     int64_t uvarene = 0;
+    bool zmenene = false;
     std::string prveUvarene;
+    TOtazkyVarenia otazky(dialogy_, this);
     {
         TDatabaza::TSkupinaZmien skupina(db, std::string());
-        for (const TJedlo* j : VybraneJedla(db, *JedlaListBox)) {
-            if (!MaDostatokPotravin(db, j->Potraviny) &&
-                dialogy_.Sprava(this, nadpisVarenia,
-                                QStringLiteral("Na jedlo „%1“ nie je doma dosť potravín. Uvariť ho aj tak? "
-                                               "Chýbajúce potraviny budú mať v zásobách 0.")
-                                    .arg(ZUtf8(j->Nazov)),
-                                TIkonaSpravy::Otazka, TTlacidlaSpravy::AnoNie) != TOdpovedSpravy::Ano)
-                continue;
-            TZmenaZasob zmena = UvarJedlo(db, *j);
+        for (size_t i = 0; i < jedla.size(); ++i) {
+            const TJedlo& jedlo = *jedla[i];
+            if (!MaDostatokPotravin(db, jedlo.Potraviny)) {
+                // Cooking only takes from the stock: a later meal short now
+                // will be asked about too, so an answer may settle it.
+                const auto dalsie = [&] {
+                    return std::any_of(jedla.begin() + static_cast<std::ptrdiff_t>(i) + 1, jedla.end(),
+                                       [&](const TJedlo* d) { return !MaDostatokPotravin(db, d->Potraviny); });
+                };
+                const std::optional<bool> varit = otazky.Varit(db, jedlo, dalsie);
+                // Zrušiť: the meals cooked so far stay cooked.
+                if (!varit)
+                    break;
+                if (!*varit)
+                    continue;
+            }
+            TZmenaZasob zmena = UvarJedlo(db, jedlo);
+            zmenene = zmenene || zmena.Zmenene;
             vynechane.insert(vynechane.end(), std::make_move_iterator(zmena.Vynechane.begin()),
                              std::make_move_iterator(zmena.Vynechane.end()));
             if (uvarene++ == 0)
-                prveUvarene = std::string(std::string_view(j->Nazov));
+                prveUvarene = std::string(std::string_view(jedlo.Nazov));
         }
         if (uvarene == 0)
             return;
         skupina.Popis(PopisVareniaJedal(uvarene, prveUvarene));
     }
     ObnovPoZmene();
+    UkazOznamenie(ZUtf8(OznamVarenia(uvarene, prveUvarene, zmenene)));
     UkazVynechane(dialogy_, this, nadpisVarenia, QStringLiteral("Tieto potraviny sa nedali odpočítať zo zásob:"),
                   vynechane);
 }

@@ -6,6 +6,7 @@
 
 #include "core/database.h"
 #include "core/folding.h"
+#include "core/shown_names.h"
 #include "core/text_length.h"
 #include "storage/database_size.h"
 #include "storage/recent_files.h"
@@ -27,6 +28,7 @@
 #include "ui/settings/OprogrameUnit.h"
 #include "ui/widgets/combo_box.h"
 #include "ui/widgets/list_box.h"
+#include "ui/widgets/notice.h"
 #include "ui/widgets/status_bar.h"
 
 #include <QAction>
@@ -150,6 +152,9 @@ void TMainForm::vytvorOvladacie() {
     OdstranitPotravinuButton =
         tlacidlo(plocha, "OdstranitPotravinuButton", QStringLiteral("Odstrániť"), 488, 440, 75, 25);
     StatusBar = vytvor<TStavovyRiadok>(plocha, "StatusBar", 0, 499, sirkaOkna, 23);
+    // Over the window's bottom, just clear of the status bar, which ends the
+    // window also when a small screen puts the controls in a scroll area.
+    OznamenieLabel = new TOznamenie(this, StatusBar->height() + 4);
 
     // Each list and category box is named by the label over it, for those
     // who hear the window read rather than see it.
@@ -404,14 +409,21 @@ void TMainForm::SkryOkna() {
 void TMainForm::ObnovStavovyRiadok() {
     if (!Databaza_)
         return;
-    // Every change to the data ends here, and so may have made a step.
+    // Every change to the data ends here, and so may have made a step and
+    // changed what an open shopping list lacks.
     ObnovSpatZnova();
+    if (JedListokForm && JedListokForm->NakupnyZoznamForm)
+        JedListokForm->NakupnyZoznamForm->Obnov();
     if (!Databaza_->NazovSuboru.empty())
         StatusBar->NastavText(0, QLatin1Char(' ') + ZUtf8(Databaza_->NazovSuboru) +
                                      (Databaza_->Ulozena ? QString() : QStringLiteral("*")));
     StatusBar->NastavText(2, QStringLiteral(" veľkosť: ") + ZUtf8(VelkostDatabazy(*Databaza_)));
     StatusBar->NastavText(
         3, QStringLiteral(" jedlá: %1, potraviny: %2").arg(Databaza_->PocetJedal()).arg(Databaza_->PocetPotravin()));
+}
+
+void TMainForm::UkazOznamenie(const QString& text) {
+    OznamenieLabel->Ukaz(text);
 }
 
 void TMainForm::StatusBarMouseUp(int x) {
@@ -440,7 +452,7 @@ void TMainForm::StatusBarMouseUp(int x) {
     if (x > 0 && x < 120 && !Databaza_->NazovSuboru.empty()) {
         const QString text = QStringLiteral("Názov súboru s databázou: \"%1\"\nCesta k tomuto súboru: \"%2\"\n"
                                             "Koreňový adresár obrázkov: \"%3\"")
-                                 .arg(ZUtf8(Databaza_->NazovSuboru), ZUtf8(Databaza_->CestaKSuboru),
+                                 .arg(ZUtf8(NazovDoSpravy(Databaza_->NazovSuboru)), ZUtf8(Databaza_->CestaKSuboru),
                                       ZUtf8(Databaza_->KorenovyAdresarObrazkov));
         dialogy_.Sprava(this, QStringLiteral("Zelvora"), text, TIkonaSpravy::Informacia, TTlacidlaSpravy::Ok);
     }

@@ -25,6 +25,7 @@ class TKategorieBox;
 class TNaposledyOtvorene;
 class TNastaveniaForm;
 class TOprogrameForm;
+class TOznamenie;
 class TPotravinaForm;
 class TStavovyRiadok;
 class TZamokDatabazy;
@@ -58,6 +59,9 @@ public:
     void SpristupniInterface(const QString& t0, const QString& t1, const QString& t2, const QString& t3);
     void SkryOkna();
     void ObnovStavovyRiadok();
+    // A line over the bottom of the window that says what a command did and
+    // fades after a few seconds.
+    void UkazOznamenie(const QString& text) override;
 
     // Database commands.
     void DatabazaNovaItemClick();
@@ -195,6 +199,7 @@ private:
     QPushButton* UpravitPotravinuButton = nullptr;
     QPushButton* OdstranitPotravinuButton = nullptr;
     TStavovyRiadok* StatusBar = nullptr;
+    TOznamenie* OznamenieLabel = nullptr;
 
     QMenu* DatabazaItem = nullptr;
     QAction* DatabazaNovaItem = nullptr;

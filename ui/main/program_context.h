@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+class QString;
 class QWidget;
 class TDatabaza;
 class TDialogy;
@@ -38,6 +39,9 @@ public:
     // Selects the record of this folded name alone and scrolls it into view;
     // nothing when the list does not show it.
     virtual void UkazZaznam(TDruhZaznamu druh, std::string_view skladanyNazov) = 0;
+    // Tells in a notice over the bottom of the main window what was done; it
+    // fades by itself and asks nothing.
+    virtual void UkazOznamenie(const QString& text) = 0;
 
     // The search: the first position selected in the list (-1 when none),
     // and the position it found, selected alone. Only the selection moves:

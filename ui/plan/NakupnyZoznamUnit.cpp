@@ -73,6 +73,11 @@ void TNakupnyZoznamForm::Zobraz(const std::string& jedalnyListok) {
     ZobrazOkno(*this, program_.HlavneOkno());
 }
 
+void TNakupnyZoznamForm::Obnov() {
+    if (isVisible())
+        vypisZoznam();
+}
+
 void TNakupnyZoznamForm::vypisZoznam() {
     const TDatabaza* db = program_.Databaza();
     if (!db)

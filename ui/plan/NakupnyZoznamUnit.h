@@ -20,6 +20,10 @@ public:
     // Shows the list of this plan text and brings the window to the front; a
     // hidden window comes up centred over the main window.
     void Zobraz(const std::string& jedalnyListok);
+    // Lists again against the stock as it is now, while the window is open:
+    // after every change of the data, so that what it shows, prints and
+    // saves is never a list of a stock that is gone.
+    void Obnov();
 
     void UlozitButtonClick();
     // After a Yes, the stock as if the list had been bought; then the list

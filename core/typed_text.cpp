@@ -1,0 +1,38 @@
+#include "typed_text.h"
+
+#include "shown_names.h"
+
+#include <utf8proc.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+bool jeAscii(std::string_view text) {
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+struct TUvolniC {
+    void operator()(utf8proc_uint8_t* p) const { std::free(p); }
+};
+
+} // namespace
+
+std::string PripravNapisanyText(std::string_view text) {
+    // Plain ASCII holds neither controls nor letters to compose.
+    if (jeAscii(text))
+        return std::string(text);
+    std::string bezRiadiacich = BezRiadiacichZnakovSmeru(text);
+    utf8proc_uint8_t* vysledok = nullptr;
+    const utf8proc_ssize_t dlzka = utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(bezRiadiacich.data()),
+                                                static_cast<utf8proc_ssize_t>(bezRiadiacich.size()), &vysledok,
+                                                static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE));
+    const std::unique_ptr<utf8proc_uint8_t, TUvolniC> vlastny(vysledok);
+    if (dlzka < 0)
+        return bezRiadiacich;
+    return std::string(reinterpret_cast<const char*>(vysledok), static_cast<std::size_t>(dlzka));
+}
