@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "storage/database_format.h"
+#include "storage/extra_block.h"
 
 #include <string>
 
@@ -68,6 +69,11 @@ public:
         dlzka = static_cast<std::size_t>(n);
         pozicia_ += dlzka;
         return true;
+    }
+
+    // The bytes not read yet.
+    std::span<const char> Zvysok() const {
+        return {reinterpret_cast<const char*>(bajty_.data() + pozicia_), Zostava()};
     }
 
     // A count of entries, each needing at least `najmensiZaznam` bytes.
@@ -139,6 +145,7 @@ bool NacitajZBajtov(TDatabaza& db, std::string&& bajty) {
     const auto zlyhanie = [&] {
         db.Vycisti();
         db.Ulozena = ulozena;
+        db.PoskodeneDoplnky = false;
     };
     try {
         if (!(c.Znacka(ZnackaSuboru) && c.Cislo(format) && format == CisloFormatu && c.Text(nazov) &&
@@ -146,6 +153,9 @@ bool NacitajZBajtov(TDatabaza& db, std::string&& bajty) {
             zlyhanie();
             return false;
         }
+        // What follows the meals is extra data, which never costs the
+        // records read.
+        db.PoskodeneDoplnky = CitajDoplnky(db, c.Zvysok()) == TDoplnkySuboru::Poskodene;
     } catch (...) {
         // Out of memory halfway leaves no half-read database behind either.
         zlyhanie();
