@@ -25,6 +25,7 @@ class TKategorieBox;
 class TNastaveniaForm;
 class TOprogrameForm;
 class TPotravinaForm;
+class TReceptForm;
 class TStavovyRiadok;
 class TZamokDatabazy;
 class TZoznamBox;
@@ -99,6 +100,8 @@ public:
     void AkcieJedListokItemClick();
     void NastaveniaProgramuItemClick();
     void OprogrameItemClick();
+    // The recipe window for the one meal selected in the meal list.
+    void ZaznamyJedlaReceptItemClick();
 
     void StatusBarMouseUp(int x);
 
@@ -207,6 +210,7 @@ private:
     QAction* ZaznamyJedlaPridatItem = nullptr;
     QAction* ZaznamyJedlaUpravitItem = nullptr;
     QAction* ZaznamyJedlaOdstranitItem = nullptr;
+    QAction* ZaznamyJedlaReceptItem = nullptr;
     QMenu* ZaznamyPotravinyItem = nullptr;
     QAction* ZaznamyPotravinyPridatItem = nullptr;
     QAction* ZaznamyPotravinyUpravitItem = nullptr;
@@ -221,11 +225,13 @@ private:
     QMenu* NastaveniaItem = nullptr;
     QAction* NastaveniaProgramuItem = nullptr;
     QAction* OprogrameItem = nullptr;
-    // The meal list's context menu: cook, edit and delete the selection.
+    // The meal list's context menu: cook, edit and delete the selection, and
+    // show its recipe.
     QMenu* JedlaPopupMenu = nullptr;
     QAction* JedlaPopupUvaritItem = nullptr;
     QAction* JedlaPopupUpravitItem = nullptr;
     QAction* JedlaPopupOdstranitItem = nullptr;
+    QAction* JedlaPopupReceptItem = nullptr;
 
     TJedloForm* JedloForm = nullptr;
     TPotravinaForm* PotravinaForm = nullptr;
@@ -233,6 +239,8 @@ private:
     TNastaveniaForm* NastaveniaForm = nullptr;
     TOprogrameForm* OprogrameForm = nullptr;
     THladatForm* HladatForm = nullptr;
+    // Made when a recipe is first asked for.
+    TReceptForm* ReceptForm = nullptr;
 
     TDialogy& dialogy_;
     const QString suborNastaveni_;

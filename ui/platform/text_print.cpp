@@ -35,13 +35,23 @@ std::unique_ptr<QTextDocument> DokumentNaTlac(const QString& nazov, const QStrin
 
 void VytlacText(TDialogy& dialogy, const TDatabaza* databaza, QWidget& okno, const QString& nazov,
                 const QString& text) {
+    VytlacDokument(dialogy, databaza, okno, nazov, [&](const QString& nazovDatabazy, QDate den, QSizeF) {
+        return DokumentNaTlac(nazov, nazovDatabazy, den, text);
+    });
+}
+
+void VytlacDokument(TDialogy& dialogy, const TDatabaza* databaza, QWidget& okno, const QString& nazov,
+                    const TTvorbaDokumentu& tvorba, std::optional<QPageSize> velkost) {
     if (!databaza)
         return;
     QPrinter tlaciaren(QPrinter::HighResolution);
     tlaciaren.setDocName(nazov);
+    if (velkost)
+        tlaciaren.setPageSize(*velkost);
     if (!dialogy.VyberTlaciaren(&okno, tlaciaren))
         return;
-    const auto dokument = DokumentNaTlac(nazov, ZUtf8(databaza->Nazov), QDate::currentDate(), text);
+    const QSizeF strana = tlaciaren.pageLayout().fullRect(QPageLayout::Inch).size() * 96;
+    const auto dokument = tvorba(ZUtf8(databaza->Nazov), QDate::currentDate(), strana);
     dokument->print(&tlaciaren);
     if (tlaciaren.printerState() == QPrinter::Error)
         dialogy.Sprava(&okno, QStringLiteral("Zelvora"), QStringLiteral("Nastala chyba pri tlači!"),
