@@ -13,6 +13,7 @@ void TDatabaza::Vycisti() {
     // No record lends a text from them any more.
     pamatTextov_.Vycisti();
     bajtySuboru_ = std::string();
+    NeznameSekcie.clear();
 }
 
 char* TDatabaza::PonechajBajtySuboru(std::string bajty) {

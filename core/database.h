@@ -118,6 +118,10 @@ public:
                         const std::string& JednotkaMn, const std::string& Obrazok);
     bool UpravJedlo(TJedlo& jedlo, const std::string& Nazov, const std::string& Kategoria,
                     const std::string& PotravinyText, const std::string& Obrazok);
+    // Sets a meal's portions and method (recipe_limits.h). False, with
+    // nothing changed, when `porcie` is outside 0-99 or the method is too
+    // long; true with no step when both are as they were.
+    bool UpravRecept(TJedlo& jedlo, int Porcie, std::string_view Postup);
     // Delete the visible records whose flag is set; flag i is the i-th visible
     // record in list order as it was before the call.
     void OdstranPotraviny(const std::vector<bool>& Vyber);
@@ -150,6 +154,26 @@ public:
     // (and so moved in place), the canonical text, which says the same.
     TJedloZoSuboru PridajJedloZoSuboru(TText Nazov, TText Kategoria, char* PotravinySPoctom, std::size_t DlzkaPotravin,
                                        TText Obrazok, std::string* TextPotravin = nullptr);
+    // A meal's recipe as the file gives it, lent like the other texts; the
+    // reader checks it first, and it makes no step.
+    static void NastavReceptZoSuboru(TJedlo& jedlo, uint8_t Porcie, TText Postup) {
+        jedlo.Porcie = Porcie;
+        jedlo.Postup = std::move(Postup);
+    }
+
+    // What the file held after its meals that this program does not know:
+    // the sections of its extra data, each a 4-byte tag and the bytes as
+    // they were read. They are written back unchanged after the sections
+    // this program writes, so that a later version's data survives an edit
+    // here. Emptied with the records.
+    struct TNeznamaSekcia {
+        std::string Znacka;
+        std::string Obsah;
+    };
+    std::vector<TNeznamaSekcia> NeznameSekcie;
+    // The file last read held extra data that could not be read: the records
+    // opened without it, and the next save writes what the database holds.
+    bool PoskodeneDoplnky = false;
 
     // Undo and redo. Each call of an operation above that changed the data is
     // one step; a call that changed nothing makes none. Undo gives back the

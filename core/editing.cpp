@@ -7,6 +7,7 @@
 #include "folding.h"
 #include "history_texts.h"
 #include "ingredients.h"
+#include "recipe_limits.h"
 
 #include <memory>
 
@@ -292,8 +293,16 @@ bool TDatabaza::UpravJedlo(TJedlo& jedlo, const std::string& nazov, const std::s
                    zaznamenajZmenu);
     if (premenovat) {
         const std::string n2 = nazov, k2 = kategoria, t2 = potravinyText, o2 = obrazok;
+        // The new record carries the recipe over: it comes and goes with the
+        // record, so the step needs no change of its own for it.
+        const uint8_t porcie = j->Porcie;
+        TText postup = j->Postup;
         odstranJedlo(j);
         PridajJedlo(n2, k2, t2, o2, true);
+        if (TJedlo* nove = jedla_.Najdi(BezDiakritiky(n2))) {
+            nove->Porcie = porcie;
+            nove->Postup = std::move(postup);
+        }
         return true;
     }
     if (nove) {
@@ -311,6 +320,27 @@ bool TDatabaza::UpravJedlo(TJedlo& jedlo, const std::string& nazov, const std::s
             pridajIngrediencieAkoPotraviny(j->Potraviny);
     }
     upravText(historia_, j->Obrazok, TText(obrazok), TZmenaJedla{.Jedlo = j, .Pole = TPole::Obrazok}, zaznamenajZmenu);
+    return true;
+}
+
+bool TDatabaza::UpravRecept(TJedlo& jedlo, int porcie, std::string_view postup) {
+    if (!JeReceptPlatny(porcie, postup))
+        return false;
+    const auto nove = static_cast<uint8_t>(porcie);
+    if (jedlo.Porcie == nove && jedlo.Postup == postup)
+        return true;
+    TSkupinaHistorie skupina(historia_);
+    if (skupina.Nazyva())
+        skupina.Popis(PopisUpravyReceptu(jedlo.Nazov));
+    using TPole = TZmenaJedla::TPole;
+    if (jedlo.Porcie != nove) {
+        historia_.Rezervuj();
+        const uint8_t povodne = jedlo.Porcie;
+        jedlo.Porcie = nove;
+        zaznamenaj(TZmenaJedla{.Jedlo = &jedlo, .Pole = TPole::Porcie, .Porcie = povodne});
+    }
+    upravText(historia_, jedlo.Postup, TText(postup), TZmenaJedla{.Jedlo = &jedlo, .Pole = TPole::Postup},
+              [this](TZmenaJedla zmena) { zaznamenaj(std::move(zmena)); });
     return true;
 }
 

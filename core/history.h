@@ -49,11 +49,12 @@ struct TZmenaPotraviny {
 
 // A field of a meal in the chain; the other ingredient list is owned here.
 struct TZmenaJedla {
-    enum class TPole : uint8_t { Kategoria, Obrazok, Potraviny };
+    enum class TPole : uint8_t { Kategoria, Obrazok, Potraviny, Postup, Porcie };
     TJedlo* Jedlo;
     TPole Pole;
     TText Text{};
     TVlastnenyZoznamPotravin Potraviny{};
+    uint8_t Porcie = 0;
 };
 
 struct TZmenaNazvuDatabazy {

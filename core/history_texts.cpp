@@ -34,6 +34,10 @@ std::string PopisUpravyJedla(std::string_view nazov) {
     return spoj("úprava jedla ", nazov);
 }
 
+std::string PopisUpravyReceptu(std::string_view nazov) {
+    return spoj("úprava receptu ", nazov);
+}
+
 std::string PopisOdstraneniaPotravin(int64_t pocet, std::string_view nazovJedinej) {
     return pocet == 1 ? spoj("odstránenie potraviny ", nazovJedinej) : spoj("odstránenie ", TextPoctuPotravin(pocet));
 }

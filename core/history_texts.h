@@ -11,6 +11,7 @@ std::string PopisPridaniaPotraviny(std::string_view nazov);
 std::string PopisPridaniaJedla(std::string_view nazov);
 std::string PopisUpravyPotraviny(std::string_view nazov);
 std::string PopisUpravyJedla(std::string_view nazov);
+std::string PopisUpravyReceptu(std::string_view nazov);
 // One record is named; several are counted ("odstránenie 3 potravín").
 std::string PopisOdstraneniaPotravin(int64_t pocet, std::string_view nazovJedinej);
 std::string PopisOdstraneniaJedal(int64_t pocet, std::string_view nazovJedineho);

@@ -18,7 +18,8 @@ class ZoznamKategorii;
 //
 // Text fields are TText (record_text.h): one pointer each, lent from the
 // file a record was read from until the record is edited, so a food or an
-// ingredient takes 64 bytes and a record never edited allocates no text.
+// ingredient takes 64 bytes, a meal 72, and a record never edited allocates
+// no text.
 
 // One category name of the food or meal kind.
 class TKategoria {
@@ -115,6 +116,11 @@ public:
     // First ingredient, in the order they were written; owned by the meal.
     TPotravina* Potraviny = nullptr;
     TText Obrazok;
+    // The method, any number of lines; empty when not given. Changed only
+    // through TDatabaza::UpravRecept (recipe_limits.h gives its limits).
+    TText Postup;
+    // How many people the ingredients feed, 1 to 99; 0 when not given.
+    uint8_t Porcie = 0;
     bool Zobrazit = true;
 
     std::string_view SkladanyNazov() const { return skladany_; }

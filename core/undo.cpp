@@ -64,6 +64,12 @@ void TDatabaza::prepni(TZmena& zmena) {
                 case TZmenaJedla::TPole::Obrazok:
                     j.Obrazok.swap(z.Text);
                     break;
+                case TZmenaJedla::TPole::Postup:
+                    j.Postup.swap(z.Text);
+                    break;
+                case TZmenaJedla::TPole::Porcie:
+                    std::swap(j.Porcie, z.Porcie);
+                    break;
                 case TZmenaJedla::TPole::Potraviny: {
                     TPotravina* ine = z.Potraviny.release();
                     z.Potraviny.reset(j.Potraviny);

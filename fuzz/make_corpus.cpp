@@ -40,6 +40,28 @@ std::string kuchyna() {
     return zapis(db);
 }
 
+// The kitchen with recipes and a section of a tag this program does not know.
+std::string sReceptami() {
+    TDatabaza db(true, true, true, "Kuchyňa");
+    db.PridajPotravinu("Múka", "", 1, "kg", "");
+    db.PridajJedlo("Koláč", "Dezert", "Múka 500 g", "", false);
+    db.PridajJedlo("Kakao", "Nápoj", "Mlieko 3 dl", "", false);
+    db.PridajJedlo("Čaj", "", "Voda 250 ml", "", false);
+    db.UpravRecept(*db.PrveJedlo(), 4, "");
+    db.UpravRecept(*db.PosledneJedlo(), 12, "Cesto vymiesiť.\nPiecť 40 minút.");
+    db.NeznameSekcie.push_back({"ODDL", std::string("\x01\0\0\0\x04\0\0\0M\xc3\xbaka", 12)});
+    return zapis(db);
+}
+
+// A block after the small database's meals: its format and sections given.
+std::string sBlokom(int32_t format, int32_t sekcii, const std::string& sekcie) {
+    return test::Subor().Bajty(mala()).Bajty("ZVEX").Cislo(format).Cislo(sekcii).Bajty(sekcie).Obsah();
+}
+
+std::string sekciaReceptov(const test::Subor& obsah) {
+    return test::Subor().Bajty("RCPT").Text(obsah.Obsah()).Obsah();
+}
+
 bool uloz(const std::string& priecinok, const std::string& meno, const std::string& obsah) {
     const std::string cesta = priecinok + "/" + meno;
     FILE* f = std::fopen(cesta.c_str(), "wb");
@@ -84,6 +106,15 @@ int main(int argc, char** argv) {
         {"huge_food_count.dat", Subor().Hlavicka("abc").Cislo(INT_MAX).Cislo(0).Obsah()},
         {"huge_text_count.dat", Subor().Hlavicka("abc").Cislo(1).Cislo(INT_MAX).Obsah()},
         {"negative_meal_count.dat", Subor().Hlavicka("abc").Cislo(0).Cislo(INT_MIN).Obsah()},
+        {"valid_recipes.dat", sReceptami()},
+        {"block_other_format.dat", sBlokom(2, 1, sekciaReceptov(Subor().Cislo(0)))},
+        {"block_huge_section_count.dat", sBlokom(INT_MAX, 0, "")},
+        {"block_section_past_end.dat", sBlokom(1, 1, Subor().Bajty("RCPT").Cislo(1000).Cislo(1).Obsah())},
+        {"block_huge_recipe_count.dat", sBlokom(1, 1, sekciaReceptov(Subor().Cislo(INT_MAX).Text("Palacinky")))},
+        {"block_portions_out_of_range.dat",
+         sBlokom(1, 1, sekciaReceptov(Subor().Cislo(1).Text("Palacinky").Cislo(100).Text("")))},
+        {"block_method_past_end.dat",
+         sBlokom(1, 1, sekciaReceptov(Subor().Cislo(1).Text("Palacinky").Cislo(2).Cislo(INT_MAX)))},
     };
     for (const auto& [meno, obsah] : subory) {
         if (!uloz(argv[1], meno, obsah)) {

@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "storage/database_format.h"
+#include "storage/extra_block.h"
 
 #include <string>
 
@@ -70,6 +71,11 @@ public:
         dlzka = static_cast<std::size_t>(n);
         pozicia_ += dlzka;
         return true;
+    }
+
+    // The bytes not read yet.
+    std::span<const char> Zvysok() const {
+        return {reinterpret_cast<const char*>(bajty_.data() + pozicia_), Zostava()};
     }
 
     // A count of entries, each needing at least `najmensiZaznam` bytes.
@@ -169,6 +175,7 @@ bool NacitajZBajtov(TDatabaza& db, std::string&& bajty, TNenacitaneZaznamy* nena
     const auto zlyhanie = [&] {
         db.Vycisti();
         db.Ulozena = ulozena;
+        db.PoskodeneDoplnky = false;
     };
     try {
         if (!(c.Znacka(ZnackaSuboru) && c.Cislo(format) && format == CisloFormatu && c.Text(nazov) &&
@@ -176,6 +183,9 @@ bool NacitajZBajtov(TDatabaza& db, std::string&& bajty, TNenacitaneZaznamy* nena
             zlyhanie();
             return false;
         }
+        // What follows the meals is extra data, which never costs the
+        // records read.
+        db.PoskodeneDoplnky = CitajDoplnky(db, c.Zvysok()) == TDoplnkySuboru::Poskodene;
     } catch (...) {
         // Out of memory halfway leaves no half-read database behind either.
         zlyhanie();

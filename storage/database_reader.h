@@ -16,8 +16,10 @@ class TDatabaza;
 // False: the bytes are not a whole database file (wrong magic or format
 // number, an end before the last meal, a negative count, or a count larger
 // than the bytes left). The database is then empty, and its name, file
-// texts and saved flag are what they were. Bytes after the last meal are
-// ignored; a required text stored with 0 bytes reads as an empty text.
+// texts and saved flag are what they were. The bytes after the last meal are
+// read as the extra block (extra_block.h) when they begin as one and ignored
+// otherwise; a damaged block only sets PoskodeneDoplnky. A required text
+// stored with 0 bytes reads as an empty text.
 // `nenacitane`, when given, gets after a true result the records that the add
 // operations refused or took only in part.
 bool NacitajZBajtov(TDatabaza& db, std::span<const uint8_t> bajty, TNenacitaneZaznamy* nenacitane = nullptr);

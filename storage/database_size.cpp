@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "storage/database_format.h"
+#include "storage/extra_block.h"
 
 namespace {
 
@@ -29,9 +30,12 @@ uint64_t VelkostSuboru(const TDatabaza& db) {
     for (const TPotravina* p = db.PrvaPotravina(); p; p = p->Dalsi)
         s += 5 * Cislo + p->Nazov.size() + p->Kategoria.size() + p->JednotkaMn.size() + p->Obrazok.size();
     s += Cislo;
-    for (const TJedlo* j = db.PrveJedlo(); j; j = j->Dalsi)
+    TObsahDoplnkov doplnky;
+    for (const TJedlo* j = db.PrveJedlo(); j; j = j->Dalsi) {
         s += 4 * Cislo + j->Nazov.size() + j->Kategoria.size() + j->DlzkaPotravinyAkoText() + j->Obrazok.size();
-    return s;
+        doplnky.Pridaj(*j);
+    }
+    return s + doplnky.Velkost(db);
 }
 
 std::string TextVelkosti(uint64_t bajty) {

@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "storage/database_format.h"
+#include "storage/extra_block.h"
 
 #include <limits>
 #include <string_view>
@@ -27,6 +28,11 @@ public:
     }
 
     void Bajty(std::string_view bajty) { obsah_.append(bajty); }
+
+    void Doplnky(const TDatabaza& db, const TObsahDoplnkov& doplnky) {
+        if (!doplnky.Zapis(db, obsah_))
+            prilisDlhy_ = true;
+    }
 
     std::optional<std::string> Vysledok() && {
         if (prilisDlhy_)
@@ -55,11 +61,14 @@ std::optional<std::string> VytvorObsahSuboru(const TDatabaza& db) {
         z.Text(p->Obrazok);
     }
     z.Cislo(db.PocetJedal());
+    TObsahDoplnkov doplnky;
     for (const TJedlo* j = db.PrveJedlo(); j; j = j->Dalsi) {
         z.Text(j->Nazov);
         z.Text(j->Kategoria);
         z.Text(j->PotravinyAkoText());
         z.Text(j->Obrazok);
+        doplnky.Pridaj(*j);
     }
+    z.Doplnky(db, doplnky);
     return std::move(z).Vysledok();
 }

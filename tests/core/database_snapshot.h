@@ -27,6 +27,8 @@ struct TObrazJedla {
     std::string Nazov, Kategoria;
     std::vector<TObrazPotraviny> Potraviny;
     std::string Obrazok;
+    int Porcie;
+    std::string Postup;
     bool operator==(const TObrazJedla&) const = default;
 };
 
@@ -47,7 +49,7 @@ inline TObrazDatabazy Obraz(const TDatabaza& d) {
     for (const TPotravina* p = d.PrvaPotravina(); p; p = p->Dalsi)
         o.Potraviny.push_back(ObrazPotraviny(*p));
     for (const TJedlo* j = d.PrveJedlo(); j; j = j->Dalsi) {
-        TObrazJedla jedlo{j->Nazov, j->Kategoria, {}, j->Obrazok};
+        TObrazJedla jedlo{j->Nazov, j->Kategoria, {}, j->Obrazok, j->Porcie, j->Postup};
         for (const TPotravina* p = j->Potraviny; p; p = p->Dalsi)
             jedlo.Potraviny.push_back(ObrazPotraviny(*p));
         o.Jedla.push_back(std::move(jedlo));
@@ -100,7 +102,8 @@ inline void PrintTo(const TObrazDatabazy& o, std::ostream* os) {
         PrintTo(p, os);
     }
     for (const auto& j : o.Jedla) {
-        *os << "\n  meal " << j.Nazov << " [" << j.Kategoria << "] <" << j.Obrazok << "> :";
+        *os << "\n  meal " << j.Nazov << " [" << j.Kategoria << "] <" << j.Obrazok << "> (" << j.Porcie << ", "
+            << j.Postup.size() << " B) :";
         for (const auto& p : j.Potraviny)
             *os << ' ' << p.Nazov << ' ' << p.Mnozstvo << ' ' << p.JednotkaMn << ';';
     }

@@ -3,6 +3,7 @@
 #include "database_snapshot.h"
 
 #include "core/database.h"
+#include "core/recipe_limits.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,14 @@ INSTANTIATE_TEST_SUITE_P(
               [](TDatabaza& d) {
                   d.UpravJedlo(Jedlo(d, "Toast"), "Topinka", "Raňajky", "Chlieb 2 ks, Cesnak 1 ks", "t.jpg");
               }},
+        TKrok{"EditRecipe", "úprava receptu Guláš",
+              [](TDatabaza& d) { ASSERT_TRUE(d.UpravRecept(Jedlo(d, "Guláš"), 4, "Variť.\nPodávať teplé.")); }},
+        TKrok{"EditMealAndItsRecipeAsOneStep", "úprava jedla Guláš",
+              [](TDatabaza& d) {
+                  TDatabaza::TSkupinaZmien skupina(d, "úprava jedla Guláš");
+                  d.UpravJedlo(Jedlo(d, "Guláš"), "Guláš", "Polievky", "Mäso 50 dag, Cibuľa 2 ks", "");
+                  d.UpravRecept(Jedlo(d, "Guláš"), 6, "");
+              }},
         TKrok{"DeleteTheLastFoodOfACategory", "odstránenie potraviny Mlieko",
               // Chlieb, Hruška, Jablko, Mlieko, sunka.
               [](TDatabaza& d) {
@@ -211,6 +220,13 @@ INSTANTIATE_TEST_SUITE_P(
                   d.OdstranJedla({});
               }},
         TKrok{"RenameToTheSameName", "", [](TDatabaza& d) { d.PremenujDatabazu("Domov"); }},
+        TKrok{"RecipeAsItWas", "", [](TDatabaza& d) { EXPECT_TRUE(d.UpravRecept(Jedlo(d, "Guláš"), 0, "")); }},
+        TKrok{"RefusedRecipes", "",
+              [](TDatabaza& d) {
+                  EXPECT_FALSE(d.UpravRecept(Jedlo(d, "Guláš"), NajviacPorcii + 1, ""));
+                  EXPECT_FALSE(d.UpravRecept(Jedlo(d, "Guláš"), -1, "Variť."));
+                  EXPECT_FALSE(d.UpravRecept(Jedlo(d, "Guláš"), 2, std::string(NajdlhsiPostup + 1, 'a')));
+              }},
         TKrok{"GroupWithoutChanges", "",
               [](TDatabaza& d) {
                   TDatabaza::TSkupinaZmien skupina(d, "varenie jedla Guláš");
@@ -298,7 +314,7 @@ public:
     // A group gets the description given, so that a test can tell its step
     // even when the group's changes cancel out.
     void Zmen(TDatabaza& d, const std::string& popisSkupiny, int hlbka = 0) {
-        switch (cislo(hlbka == 0 ? 8 : 7)) {
+        switch (cislo(hlbka == 0 ? 9 : 8)) {
         case 0:
         case 1:
             d.PridajPotravinu(vyber(potraviny_), vyber(kategorie_), cislo(7) - 2, vyber(jednotky_), vyber(obrazky_));
@@ -330,7 +346,12 @@ public:
         case 6:
             d.PremenujDatabazu(vyber(databazy_));
             break;
-        case 7: {
+        case 7:
+            if (TJedlo* j = d.ZobrazeneJedlo(cislo(d.PocetJedal() + 1)))
+                d.UpravRecept(*j, cislo(2) ? j->Porcie : cislo(4) * 2,
+                              cislo(2) ? std::string(j->Postup) : vyber(postupy_));
+            break;
+        case 8: {
             TDatabaza::TSkupinaZmien skupina(d, popisSkupiny);
             for (int i = cislo(4); i > 0; --i)
                 Zmen(d, popisSkupiny, hlbka + 1);
@@ -381,6 +402,7 @@ private:
     const std::vector<std::string> jednotky_{"ks", "g", "kg", "l"};
     const std::vector<std::string> obrazky_{"", "a.jpg", "b.png"};
     const std::vector<std::string> databazy_{"Domov", "domov", "Chata"};
+    const std::vector<std::string> postupy_{"", "Variť.", "Piecť.\nPodávať."};
 };
 
 TEST(UndoProperty, UndoAndRedoComeBackToTheStatesPassedOnTheWay) {

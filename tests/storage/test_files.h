@@ -124,7 +124,11 @@ inline std::string Popis(const TDatabaza& db) {
              p->JednotkaMn + " | " + p->Obrazok + (p->Zobrazit ? "" : " | skryta") + "\n";
     for (const TJedlo* j = db.PrveJedlo(); j; j = j->Dalsi)
         v += "jedlo " + j->Nazov + " | " + j->Kategoria + " | " + j->PotravinyAkoText() + " | " + j->Obrazok +
-             (j->Zobrazit ? "" : " | skryte") + "\n";
+             (j->Zobrazit ? "" : " | skryte") +
+             (j->Porcie || !j->Postup.empty()
+                  ? " | porcie " + std::to_string(j->Porcie) + " | postup " + std::string(j->Postup)
+                  : std::string()) +
+             "\n";
     for (const TKategoria* k = db.KategoriePotravin(); k; k = k->Dalsi)
         v += "kategoria potravin " + k->Nazov + "\n";
     for (const TKategoria* k = db.KategorieJedal(); k; k = k->Dalsi)

@@ -2,9 +2,12 @@
 
 #include "core/database.h"
 #include "core/folding.h"
+#include "core/history_texts.h"
+#include "core/ingredients.h"
 #include "core/input_rules.h"
 #include "core/list_views.h"
 #include "core/typed_text.h"
+#include "core/recipe_limits.h"
 #include "ui/main/program_context.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/text_conversion.h"
@@ -13,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 
 namespace {
 
@@ -26,12 +30,17 @@ const QString upravaOdmietnuta =
                    "potrebné na prípravu tohto jedla nezapísali správne!");
 const QString jedloZmizlo = QStringLiteral("Upravované jedlo už v databáze nie je.");
 const QString nazovObsadeny = QStringLiteral("Jedlo s takýmto názvom sa už v databáze nachádza!");
+const QString dlhyPostup = QStringLiteral("Postup môže mať najviac 1 MB textu!");
+
+// The method's box under the portions, to the window's bottom margin.
+constexpr QRect miestoPostupu(16, 298, 254, 140);
+constexpr int sirkaPostupuSObrazkom = 451;
 
 } // namespace
 
 TJedloForm::TJedloForm(TKontextProgramu& program)
     : TEditorZaznamu(program, {TDruhZaznamu::Jedla, "JedloForm", QStringLiteral("Pridať jedlo"),
-                               QStringLiteral("Upraviť jedlo"), PlnaSirka, UzkaSirka}) {
+                               QStringLiteral("Upraviť jedlo"), PlnaSirka, UzkaSirka, Vyska}) {
     VytvorNazov({16, 23}, {120, 16, 150, 21});
     VytvorKategoriu({16, 48}, {120, 41, 150, 21});
     VytvorObrazok({16, 72}, {120, 65, 150, 21});
@@ -44,7 +53,22 @@ TJedloForm::TJedloForm(TKontextProgramu& program)
     // The picture button beside the picture field, where the column of labels
     // and fields leaves room for it.
     VytvorTlacidlaANahlad({16, 216, 99, 25}, {280, 16, 186, 186}, {368, 216, 99, 25}, {248, 88});
-    NastavPoradie({NazovEdit, KategoriaComboBox, ObrazokEdit, PotravinyMemo, OkButton, ZobrazitObrazokButton});
+    // The recipe below everything else, in the column of labels and fields.
+    PorcieLabel = TucnyPopis("PorcieLabel", QStringLiteral("Porcie:"), {16, 258});
+    PorcieSpinBox = Ovladac(new QSpinBox(this), "PorcieSpinBox", {120, 251, 150, 21});
+    PorcieSpinBox->setRange(0, NajviacPorcii);
+    PorcieSpinBox->setSpecialValueText(QStringLiteral("neuvedené"));
+    PorcieLabel->setBuddy(PorcieSpinBox);
+    PostupLabel = TucnyPopis("PostupLabel", QStringLiteral("Postup:"), {16, 282});
+    PostupMemo = Ovladac(new TTextovyBox(this), "PostupMemo", miestoPostupu);
+    PostupMemo->setTabChangesFocus(true);
+    PostupLabel->setBuddy(PostupMemo);
+    NastavPoradie({NazovEdit, KategoriaComboBox, ObrazokEdit, PotravinyMemo, PorcieSpinBox, PostupMemo, OkButton,
+                   ZobrazitObrazokButton});
+}
+
+void TJedloForm::ZmenaSirky(bool sObrazkom) {
+    PostupMemo->resize(sObrazkom ? sirkaPostupuSObrazkom : miestoPostupu.width(), miestoPostupu.height());
 }
 
 bool TJedloForm::MaZaznam(const TDatabaza& db, int32_t index) const {
@@ -57,11 +81,15 @@ void TJedloForm::VypisVolby(const TDatabaza& db) {
 
 void TJedloForm::VycistiPolia() {
     PotravinyMemo->clear();
+    PorcieSpinBox->setValue(0);
+    PostupMemo->clear();
 }
 
 TEditorZaznamu::TSpolocnePolia TJedloForm::VyplnPolia(const TDatabaza& db, int32_t index) {
     const TJedlo& j = *db.ZobrazeneJedlo(index);
     PotravinyMemo->NastavText(ZUtf8(j.PotravinyAkoText()));
+    PorcieSpinBox->setValue(j.Porcie);
+    PostupMemo->NastavText(ZUtf8(std::string(j.Postup)));
     return {j.SkladanyNazov(), j.Nazov, j.Kategoria, j.Obrazok};
 }
 
@@ -70,6 +98,14 @@ bool TJedloForm::Uloz(TDatabaza& db, const TZadanePolia& zadane) {
     const std::string potraviny = Utf8(PotravinyMemo->toPlainText());
     if (!SuUdajeJedlaSpravne(zadane.Nazov, zadane.Kategoria, zadane.Obrazok, potraviny)) {
         ChybaVstupu(chybnyVstup);
+        return false;
+    }
+    // A method of nothing but blanks and line breaks is no method.
+    std::string postup = Utf8(PostupMemo->toPlainText());
+    if (OrezBiele(postup).empty())
+        postup.clear();
+    if (!JeReceptPlatny(PorcieSpinBox->value(), postup)) {
+        ChybaVstupu(dlhyPostup);
         return false;
     }
     const bool pridat = Pridava();
@@ -95,16 +131,32 @@ bool TJedloForm::Uloz(TDatabaza& db, const TZadanePolia& zadane) {
     if (!text)
         return false;
 
-    if (pridat) {
-        if (!db.PridajJedlo(zadane.Nazov, zadane.Kategoria, *text, zadane.Obrazok, true)) {
-            ChybaVstupu(pridanieOdmietnute);
-            return false;
-        }
-    } else if (!db.UpravJedlo(*upravovane, zadane.Nazov, zadane.Kategoria, *text, zadane.Obrazok)) {
-        ChybaVstupu(upravaOdmietnuta);
+    // The meal and its recipe are one step of the history, closed before a
+    // message can let the user change anything else.
+    QString odmietnutie;
+    {
+        TDatabaza::TSkupinaZmien skupina(db,
+                                         pridat ? PopisPridaniaJedla(zadane.Nazov) : PopisUpravyJedla(zadane.Nazov));
+        odmietnutie = ulozJedlo(db, zadane, *text, upravovane);
+        // A rename puts a new record in the old one's place.
+        if (odmietnutie.isEmpty())
+            if (TJedlo* ulozene = db.NajdiJedlo(BezDiakritiky(zadane.Nazov)))
+                db.UpravRecept(*ulozene, PorcieSpinBox->value(), postup);
+    }
+    if (!odmietnutie.isEmpty()) {
+        ChybaVstupu(odmietnutie);
         return false;
     }
     return true;
+}
+
+QString TJedloForm::ulozJedlo(TDatabaza& db, const TZadanePolia& zadane, const std::string& potraviny,
+                              TJedlo* upravovane) {
+    if (!upravovane)
+        return db.PridajJedlo(zadane.Nazov, zadane.Kategoria, potraviny, zadane.Obrazok, true) ? QString()
+                                                                                               : pridanieOdmietnute;
+    return db.UpravJedlo(*upravovane, zadane.Nazov, zadane.Kategoria, potraviny, zadane.Obrazok) ? QString()
+                                                                                                 : upravaOdmietnuta;
 }
 
 std::optional<std::string> TJedloForm::PripravenePotraviny(const std::string& napisane, const TJedlo* upravovane) {

@@ -28,7 +28,7 @@ const QString potravinaZmizla = QStringLiteral("Upravovaná potravina už v data
 
 TPotravinaForm::TPotravinaForm(TKontextProgramu& program)
     : TEditorZaznamu(program, {TDruhZaznamu::Potraviny, "PotravinaForm", QStringLiteral("Pridať potravinu"),
-                               QStringLiteral("Upraviť potravinu"), PlnaSirka, UzkaSirka}) {
+                               QStringLiteral("Upraviť potravinu"), PlnaSirka, UzkaSirka, Vyska}) {
     VytvorNazov({16, 16}, {16, 33, 160, 21});
     VytvorKategoriu({16, 64}, {16, 80, 160, 21});
     MnozstvoLabel = TucnyPopis("MnozstvoLabel", QStringLiteral("Množstvo:"), {16, 113});

@@ -16,6 +16,7 @@ public:
     QComboBox* JednotkaMnComboBox = nullptr;
 
     static constexpr int PlnaSirka = 390;
+    static constexpr int Vyska = 251;
     static constexpr int UzkaSirka = 192;
 
 private:

@@ -36,7 +36,7 @@ TEditorZaznamu::TEditorZaznamu(TKontextProgramu& program, TPopisEditora popis)
     setObjectName(QString::fromLatin1(popis_.Meno));
     setWindowTitle(popis_.NadpisPridania);
     setWindowIcon(Ikona(QStringLiteral("editor")));
-    NastavPevneOkno(*this, popis_.PlnaSirka, 251);
+    NastavPevneOkno(*this, popis_.PlnaSirka, popis_.Vyska);
 }
 
 void TEditorZaznamu::VytvorNazov(QPoint popisok, QRect pole) {
@@ -97,6 +97,7 @@ void TEditorZaznamu::ChybaVstupu(const QString& text) {
 
 void TEditorZaznamu::nastavSirku(bool sObrazkom) {
     ZmenSirkuPevnehoOkna(*this, sObrazkom ? popis_.PlnaSirka : popis_.UzkaSirka);
+    ZmenaSirky(sObrazkom);
 }
 
 void TEditorZaznamu::Otvor(int32_t index) {

@@ -67,6 +67,7 @@ protected:
         // where that column begins.
         int PlnaSirka;
         int UzkaSirka;
+        int Vyska;
     };
     // The common fields of a record as the editor shows them.
     struct TSpolocnePolia {
@@ -129,6 +130,8 @@ private:
     // Checks what was typed and saves it: false when nothing was saved, and
     // the user has been told why.
     virtual bool Uloz(TDatabaza& db, const TZadanePolia& zadane) = 0;
+    // The window has just taken its full or its compact width.
+    virtual void ZmenaSirky(bool /*sObrazkom*/) {}
 
     void nastavSirku(bool sObrazkom);
 

@@ -12,6 +12,7 @@
 #include "ui/main/MainUnit.h"
 #include "ui/main/database_lock.h"
 #include "ui/main/recent_databases_menu.h"
+#include "ui/main/extra_data_message.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/program_paths.h"
 #include "ui/platform/text_conversion.h"
@@ -266,6 +267,7 @@ void TMainForm::otvorSuborPoDialogu(const std::string& cesta) {
     Vypis(TDruhZaznamu::Potraviny);
     VypisKategorie(TDruhZaznamu::Jedla);
     VypisKategorie(TDruhZaznamu::Potraviny);
+    OznamPoskodeneDoplnky(dialogy_, this, *Databaza_);
 }
 
 void TMainForm::DatabazaZatvoritItemClick() {

@@ -164,5 +164,6 @@ void TMainForm::UkazPonukuJedal(const QPoint& kde) {
     JedlaPopupUvaritItem->setEnabled(true);
     JedlaPopupUpravitItem->setEnabled(vybrane == 1);
     JedlaPopupOdstranitItem->setEnabled(true);
+    JedlaPopupReceptItem->setEnabled(vybrane == 1);
     JedlaPopupMenu->popup(JedlaListBox->viewport()->mapToGlobal(kde));
 }

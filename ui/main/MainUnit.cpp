@@ -23,6 +23,7 @@
 #include "ui/platform/text_conversion.h"
 #include "ui/platform/window_frame.h"
 #include "ui/platform/window_keys.h"
+#include "ui/recipe/ReceptUnit.h"
 #include "ui/search/HladatUnit.h"
 #include "ui/settings/NastaveniaUnit.h"
 #include "ui/settings/OprogrameUnit.h"
@@ -195,6 +196,8 @@ void TMainForm::vytvorMenu() {
                                       QKeySequence(Qt::CTRL | Qt::Key_E), QStringLiteral("upravit"));
     ZaznamyJedlaOdstranitItem = polozka(ZaznamyJedlaItem, "ZaznamyJedlaOdstranitItem", QStringLiteral("&Odstrániť"), {},
                                         QStringLiteral("odstranit"));
+    ZaznamyJedlaReceptItem = polozka(ZaznamyJedlaItem, "ZaznamyJedlaReceptItem", QStringLiteral("&Recept"),
+                                     QKeySequence(Qt::CTRL | Qt::Key_R), QStringLiteral("recept"));
     ZaznamyPotravinyItem = ZaznamyItem->addMenu(QStringLiteral("&Potraviny"));
     ZaznamyPotravinyItem->setObjectName(QStringLiteral("ZaznamyPotravinyItem"));
     ZaznamyPotravinyPridatItem = polozka(ZaznamyPotravinyItem, "ZaznamyPotravinyPridatItem", QStringLiteral("Pridať"),
@@ -237,8 +240,9 @@ void TMainForm::vytvorMenu() {
     // The shortcuts belong to the whole window, whether a menu is open or
     // not; a disabled action's shortcut does nothing.
     addActions({DatabazaNovaItem, DatabazaOtvoritItem, DatabazaUlozitItem, DatabazaKoniecItem, ZaznamyJedlaPridatItem,
-                ZaznamyJedlaUpravitItem, ZaznamyPotravinyPridatItem, ZaznamyPotravinyUpravitItem, ZaznamySpatItem,
-                ZaznamyZnovaItem, AkcieHladatJedloItem, AkcieHladatPotravinuItem, AkcieUvaritJedloItem});
+                ZaznamyJedlaUpravitItem, ZaznamyJedlaReceptItem, ZaznamyPotravinyPridatItem,
+                ZaznamyPotravinyUpravitItem, ZaznamySpatItem, ZaznamyZnovaItem, AkcieHladatJedloItem,
+                AkcieHladatPotravinuItem, AkcieUvaritJedloItem});
 
     JedlaPopupMenu = new QMenu(this);
     JedlaPopupMenu->setObjectName(QStringLiteral("JedlaPopupMenu"));
@@ -248,6 +252,8 @@ void TMainForm::vytvorMenu() {
         polozka(JedlaPopupMenu, "JedlaPopupUpravitItem", QStringLiteral("U&praviť"), {}, QStringLiteral("upravit"));
     JedlaPopupOdstranitItem = polozka(JedlaPopupMenu, "JedlaPopupOdstranitItem", QStringLiteral("&Odstrániť"), {},
                                       QStringLiteral("odstranit"));
+    JedlaPopupReceptItem =
+        polozka(JedlaPopupMenu, "JedlaPopupReceptItem", QStringLiteral("&Recept"), {}, QStringLiteral("recept"));
     JedlaListBox->setContextMenuPolicy(Qt::CustomContextMenu);
 }
 
@@ -262,6 +268,7 @@ void TMainForm::prepojUdalosti() {
     connect(ZaznamyJedlaPridatItem, &QAction::triggered, this, &TMainForm::PridatJedloButtonClick);
     connect(ZaznamyJedlaUpravitItem, &QAction::triggered, this, &TMainForm::UpravitJedloButtonClick);
     connect(ZaznamyJedlaOdstranitItem, &QAction::triggered, this, &TMainForm::OdstranitJedloButtonClick);
+    connect(ZaznamyJedlaReceptItem, &QAction::triggered, this, &TMainForm::ZaznamyJedlaReceptItemClick);
     connect(ZaznamyPotravinyPridatItem, &QAction::triggered, this, &TMainForm::PridatPotravinuButtonClick);
     connect(ZaznamyPotravinyUpravitItem, &QAction::triggered, this, &TMainForm::UpravitPotravinuButtonClick);
     connect(ZaznamyPotravinyOdstranitItem, &QAction::triggered, this, &TMainForm::OdstranitPotravinuButtonClick);
@@ -274,6 +281,7 @@ void TMainForm::prepojUdalosti() {
     connect(JedlaPopupUvaritItem, &QAction::triggered, this, &TMainForm::AkcieUvaritJedloItemClick);
     connect(JedlaPopupUpravitItem, &QAction::triggered, this, &TMainForm::UpravitJedloButtonClick);
     connect(JedlaPopupOdstranitItem, &QAction::triggered, this, &TMainForm::OdstranitJedloButtonClick);
+    connect(JedlaPopupReceptItem, &QAction::triggered, this, &TMainForm::ZaznamyJedlaReceptItemClick);
     connect(JedlaListBox, &QWidget::customContextMenuRequested, this, &TMainForm::UkazPonukuJedal);
     // The cooking item follows the meal list's selection, which a refill
     // clears without a word.
@@ -400,8 +408,9 @@ void TMainForm::SkryOkna() {
     // A minimised window is still open: it is hidden all the same. The
     // meal plan creates its shopping list when first asked for one.
     QWidget* nakupnyZoznam = JedListokForm ? JedListokForm->NakupnyZoznamForm : nullptr;
-    for (QWidget* okno : {static_cast<QWidget*>(JedloForm), static_cast<QWidget*>(PotravinaForm),
-                          static_cast<QWidget*>(HladatForm), static_cast<QWidget*>(JedListokForm), nakupnyZoznam})
+    for (QWidget* okno :
+         {static_cast<QWidget*>(JedloForm), static_cast<QWidget*>(PotravinaForm), static_cast<QWidget*>(HladatForm),
+          static_cast<QWidget*>(JedListokForm), nakupnyZoznam, static_cast<QWidget*>(ReceptForm)})
         if (okno && okno->isVisible())
             okno->hide();
 }
@@ -420,6 +429,8 @@ void TMainForm::ObnovStavovyRiadok() {
     StatusBar->NastavText(2, QStringLiteral(" veľkosť: ") + ZUtf8(VelkostDatabazy(*Databaza_)));
     StatusBar->NastavText(
         3, QStringLiteral(" jedlá: %1, potraviny: %2").arg(Databaza_->PocetJedal()).arg(Databaza_->PocetPotravin()));
+    if (ReceptForm)
+        ReceptForm->Obnov();
 }
 
 void TMainForm::UkazOznamenie(const QString& text) {
@@ -514,9 +525,10 @@ void TMainForm::closeEvent(QCloseEvent* udalost) {
     zamok_.reset();
     UvolniTabulkuZnakov();
     // The other windows go with this one.
-    for (QWidget* okno : {static_cast<QWidget*>(JedloForm), static_cast<QWidget*>(PotravinaForm),
-                          static_cast<QWidget*>(JedListokForm), static_cast<QWidget*>(NastaveniaForm),
-                          static_cast<QWidget*>(OprogrameForm), static_cast<QWidget*>(HladatForm)})
+    for (QWidget* okno :
+         {static_cast<QWidget*>(JedloForm), static_cast<QWidget*>(PotravinaForm), static_cast<QWidget*>(JedListokForm),
+          static_cast<QWidget*>(NastaveniaForm), static_cast<QWidget*>(OprogrameForm),
+          static_cast<QWidget*>(HladatForm), static_cast<QWidget*>(ReceptForm)})
         if (okno)
             okno->hide();
     udalost->accept();

@@ -27,6 +27,7 @@ class TNastaveniaForm;
 class TOprogrameForm;
 class TOznamenie;
 class TPotravinaForm;
+class TReceptForm;
 class TStavovyRiadok;
 class TZamokDatabazy;
 class TZoznamBox;
@@ -104,6 +105,8 @@ public:
     void AkcieJedListokItemClick();
     void NastaveniaProgramuItemClick();
     void OprogrameItemClick();
+    // The recipe window for the one meal selected in the meal list.
+    void ZaznamyJedlaReceptItemClick();
 
     void StatusBarMouseUp(int x);
 
@@ -215,6 +218,7 @@ private:
     QAction* ZaznamyJedlaPridatItem = nullptr;
     QAction* ZaznamyJedlaUpravitItem = nullptr;
     QAction* ZaznamyJedlaOdstranitItem = nullptr;
+    QAction* ZaznamyJedlaReceptItem = nullptr;
     QMenu* ZaznamyPotravinyItem = nullptr;
     QAction* ZaznamyPotravinyPridatItem = nullptr;
     QAction* ZaznamyPotravinyUpravitItem = nullptr;
@@ -229,11 +233,13 @@ private:
     QMenu* NastaveniaItem = nullptr;
     QAction* NastaveniaProgramuItem = nullptr;
     QAction* OprogrameItem = nullptr;
-    // The meal list's context menu: cook, edit and delete the selection.
+    // The meal list's context menu: cook, edit and delete the selection, and
+    // show its recipe.
     QMenu* JedlaPopupMenu = nullptr;
     QAction* JedlaPopupUvaritItem = nullptr;
     QAction* JedlaPopupUpravitItem = nullptr;
     QAction* JedlaPopupOdstranitItem = nullptr;
+    QAction* JedlaPopupReceptItem = nullptr;
 
     TJedloForm* JedloForm = nullptr;
     TPotravinaForm* PotravinaForm = nullptr;
@@ -241,6 +247,8 @@ private:
     TNastaveniaForm* NastaveniaForm = nullptr;
     TOprogrameForm* OprogrameForm = nullptr;
     THladatForm* HladatForm = nullptr;
+    // Made when a recipe is first asked for.
+    TReceptForm* ReceptForm = nullptr;
 
     TDialogy& dialogy_;
     const QString suborNastaveni_;

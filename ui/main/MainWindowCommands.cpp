@@ -1,5 +1,5 @@
 // The main window's commands that open the other windows: the editors, the
-// search, the meal plan, the settings and the about window.
+// search, the meal plan, the recipe, the settings and the about window.
 
 #include "core/database.h"
 #include "ui/editors/JedloUnit.h"
@@ -8,6 +8,8 @@
 #include "ui/main/main_sides.h"
 #include "ui/plan/JedListokUnit.h"
 #include "ui/platform/dialogs.h"
+#include "ui/platform/window_frame.h"
+#include "ui/recipe/ReceptUnit.h"
 #include "ui/search/HladatUnit.h"
 #include "ui/settings/NastaveniaUnit.h"
 #include "ui/settings/OprogrameUnit.h"
@@ -42,6 +44,14 @@ void TMainForm::PridatJedloButtonClick() {
 
 void TMainForm::UpravitJedloButtonClick() {
     OtvorEditor(TDruhZaznamu::Jedla, true);
+}
+
+void TMainForm::ZaznamyJedlaReceptItemClick() {
+    if (!odomknute_ || !Databaza_ || JedlaListBox->PocetVybranych() != 1)
+        return;
+    if (!ReceptForm)
+        ReceptForm = new TReceptForm(*this);
+    ReceptForm->Otvor(SkladanyNazovNaPozicii(TDruhZaznamu::Jedla, JedlaListBox->VybranePozicie().front()));
 }
 
 void TMainForm::PridatPotravinuButtonClick() {

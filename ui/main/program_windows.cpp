@@ -1,16 +1,16 @@
 #include "ui/main/program_windows.h"
 
-#include "ui/search/HladatUnit.h"
-#include "ui/plan/JedListokUnit.h"
 #include "ui/editors/JedloUnit.h"
-#include "ui/main/MainUnit.h"
-#include "ui/settings/NastaveniaUnit.h"
-#include "ui/settings/OprogrameUnit.h"
 #include "ui/editors/PotravinaUnit.h"
+#include "ui/main/MainUnit.h"
+#include "ui/plan/JedListokUnit.h"
 #include "ui/platform/appearance.h"
 #include "ui/platform/command_line.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/program_paths.h"
+#include "ui/search/HladatUnit.h"
+#include "ui/settings/NastaveniaUnit.h"
+#include "ui/settings/OprogrameUnit.h"
 
 #include <QApplication>
 #include <QFile>

@@ -137,9 +137,12 @@ int VytlacDokument(QPrinter& tlaciaren, QTextDocument& dokument, const QString& 
     return pocetStran;
 }
 
-void Vytlac(TDialogy& dialogy, QWidget& okno, const QString& nazov, QTextDocument& dokument, const QString& zahlavie) {
+void Vytlac(TDialogy& dialogy, QWidget& okno, const QString& nazov, QTextDocument& dokument, const QString& zahlavie,
+            std::optional<QPageSize> velkost) {
     QPrinter tlaciaren(QPrinter::HighResolution);
     tlaciaren.setDocName(nazov);
+    if (velkost)
+        tlaciaren.setPageSize(*velkost);
     if (!dialogy.VyberTlaciaren(&okno, tlaciaren))
         return;
     if (VytlacDokument(tlaciaren, dokument, zahlavie) == 0 || !jeSuborTlaceCely(tlaciaren))

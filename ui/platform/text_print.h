@@ -2,10 +2,12 @@
 
 #include <QDate>
 #include <QFont>
+#include <QPageSize>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class QPrinter;
 class QTextDocument;
@@ -44,7 +46,9 @@ int VytlacDokument(QPrinter& tlaciaren, QTextDocument& dokument, const QString& 
 // dialogs, the document named `nazov`) picks the printer, the document is
 // printed with `zahlavie` over its further pages, and a print that failed,
 // the printer's or the file's it wrote into, says so in a box over `okno`.
-void Vytlac(TDialogy& dialogy, QWidget& okno, const QString& nazov, QTextDocument& dokument, const QString& zahlavie);
+// `velkost` preselects a paper size in the dialog.
+void Vytlac(TDialogy& dialogy, QWidget& okno, const QString& nazov, QTextDocument& dokument, const QString& zahlavie,
+            std::optional<QPageSize> velkost = std::nullopt);
 
 // The meal plan and the shopping list are printed this way: the text as
 // plain lines under a heading that names what it is, the open database and

@@ -101,8 +101,11 @@ void TNahladObrazku::Zobraz(const TDatabaza& databaza, const QString& obrazok, T
     if (velkost.isEmpty())
         return;
     QImageReader citac(cesta);
+    QSize vKresbe = velkost;
+    if (const QSize plna = citac.size(); zachovajPomer_ && plna.isValid() && !plna.isEmpty())
+        vKresbe = plna.scaled(velkost, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
     QString dovod;
-    QImage nacitany = nacitajVeVelkosti(citac, velkost, dovod);
+    QImage nacitany = nacitajVeVelkosti(citac, vKresbe, dovod);
     if (nacitany.isNull()) {
         dialogy.Sprava(window(), QStringLiteral("Zelvora"),
                        QStringLiteral("Obrázok sa nepodarilo načítať!\n\nSúbor: %1\nDôvod: %2").arg(cesta, dovod),
@@ -117,6 +120,9 @@ void TNahladObrazku::Zobraz(const TDatabaza& databaza, const QString& obrazok, T
 void TNahladObrazku::paintEvent(QPaintEvent*) {
     QPainter maliar(this);
     maliar.fillRect(rect(), palette().color(backgroundRole()));
-    if (!kresba_.isNull())
-        maliar.drawImage(0, 0, kresba_);
+    if (!kresba_.isNull()) {
+        // Centred when it keeps its shape; a stretched picture fills all.
+        const QSizeF v = kresba_.deviceIndependentSize();
+        maliar.drawImage(QPointF((width() - v.width()) / 2, (height() - v.height()) / 2), kresba_);
+    }
 }

@@ -22,10 +22,13 @@ public:
     void Zobraz(const TDatabaza& databaza, const QString& obrazok, TDialogy& dialogy);
 
     bool JePrazdny() const { return kresba_.isNull(); }
+    // Drawn whole, as large as fits and centred, instead of stretched.
+    void ZachovajPomerStran() { zachovajPomer_ = true; }
 
 protected:
     void paintEvent(QPaintEvent* udalost) override;
 
 private:
     QImage kresba_;
+    bool zachovajPomer_ = false;
 };

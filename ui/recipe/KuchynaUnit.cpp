@@ -1,0 +1,91 @@
+#include "ui/recipe/KuchynaUnit.h"
+
+#include "ui/platform/appearance.h"
+#include "ui/platform/window_keys.h"
+
+#include <QAction>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// Each step of Ctrl+plus or Ctrl+minus.
+constexpr int krokPisma = 4;
+
+QAction* akcia(QWidget& okno, const char* meno, const QString& text, const QList<QKeySequence>& skratky) {
+    auto* a = new QAction(text, &okno);
+    a->setObjectName(QString::fromLatin1(meno));
+    a->setShortcuts(skratky);
+    a->setShortcutContext(Qt::WindowShortcut);
+    okno.addAction(a);
+    return a;
+}
+
+} // namespace
+
+TKuchynaForm::TKuchynaForm(QWidget* rodic) : QWidget(rodic, Qt::Window) {
+    setObjectName(QStringLiteral("KuchynaForm"));
+    setWindowTitle(QStringLiteral("Recept v kuchyni"));
+    setWindowIcon(Ikona(QStringLiteral("recept")));
+
+    ReceptText = new QTextEdit(this);
+    ReceptText->setObjectName(QStringLiteral("ReceptText"));
+    ReceptText->setReadOnly(true);
+    ReceptText->setFrameShape(QFrame::NoFrame);
+    // The keys are the window's: the text has nothing to type.
+    ReceptText->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* rozlozenie = new QVBoxLayout(this);
+    rozlozenie->setContentsMargins(48, 32, 48, 32);
+    rozlozenie->addWidget(ReceptText);
+
+    // Plus is on a shifted key on many keyboards, and on the keypad.
+    VacsiePismoItem = akcia(*this, "VacsiePismoItem", QStringLiteral("Väčšie písmo"),
+                            {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
+                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus),
+                             QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus))});
+    MensiePismoItem = akcia(*this, "MensiePismoItem", QStringLiteral("Menšie písmo"),
+                            {QKeySequence(Qt::CTRL | Qt::Key_Minus),
+                             QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Minus))});
+    connect(VacsiePismoItem, &QAction::triggered, this, [this] { ZmenVelkost(1); });
+    connect(MensiePismoItem, &QAction::triggered, this, [this] { ZmenVelkost(-1); });
+    // Escape closes the view, and the recipe window is under it again.
+    NastavKlavesyOkna(*this);
+}
+
+void TKuchynaForm::Zobraz(const QString& nazov, const QString& text) {
+    Nastav(nazov, text);
+    showFullScreen();
+    raise();
+    activateWindow();
+}
+
+void TKuchynaForm::Nastav(const QString& nazov, const QString& text) {
+    nazov_ = nazov;
+    text_ = text;
+    vypis();
+}
+
+void TKuchynaForm::ZmenVelkost(int krokov) {
+    const int nova = std::clamp(velkost_ + krokov * krokPisma, NajmensiaVelkost, NajvacsiaVelkost);
+    if (nova == velkost_)
+        return;
+    velkost_ = nova;
+    vypis();
+}
+
+void TKuchynaForm::vypis() {
+    ReceptText->clear();
+    ReceptText->document()->setDefaultFont(Pismo(velkost_));
+    QTextCursor kurzor(ReceptText->document());
+    QTextCharFormat nadpis;
+    nadpis.setFont(Pismo(velkost_ * 5 / 4, true));
+    kurzor.insertText(nazov_, nadpis);
+    kurzor.insertBlock();
+    // The text as it is: nothing in it is read as markup.
+    kurzor.insertText(QStringLiteral("\n") + text_, QTextCharFormat());
+    ReceptText->moveCursor(QTextCursor::Start);
+}
