@@ -10,7 +10,8 @@
 //   what the raw decode of the one takes beyond the other, and the target
 //   is a cost of at most 1.3 times that raw read;
 // - the peak memory after each open, above the empty program;
-// - the save of each database (medians of 5, taking turns).
+// - the save of each database, its bytes and the whole save (medians of 5,
+//   taking turns).
 //
 // - when valgrind is there, the instructions of each open and raw decode
 //   under callgrind, the figure the machine's load does not move.
@@ -23,6 +24,7 @@
 
 #include "core/database.h"
 #include "storage/database_file.h"
+#include "storage/database_writer.h"
 
 #include <algorithm>
 #include <chrono>
@@ -34,6 +36,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -83,9 +86,21 @@ double median(std::vector<double> hodnoty) {
     return n == 0 ? -1 : n % 2 ? hodnoty[n / 2] : (hodnoty[n / 2 - 1] + hodnoty[n / 2]) / 2;
 }
 
-// What one run of the probe printed, by key ("read_us", "VmHWM_kB", ...).
+// CPU time of the children that have ended, user and system, in ms.
+double casDeti() {
+    rusage r{};
+    ::getrusage(RUSAGE_CHILDREN, &r);
+    const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + t.tv_usec / 1e3; };
+    return ms(r.ru_utime) + ms(r.ru_stime);
+}
+
+// What one run of the probe printed, by key ("read_us", "VmHWM_kB", ...),
+// and "cpu_ms", the CPU time of its whole process: on a loaded machine the
+// steadier figure, and the start and exit it adds are the same for every
+// file.
 std::map<std::string, double> spusti(const std::string& prikaz) {
     std::map<std::string, double> v;
+    const double cpu = casDeti();
     FILE* rura = ::popen(prikaz.c_str(), "r");
     if (!rura)
         return v;
@@ -98,6 +113,7 @@ std::map<std::string, double> spusti(const std::string& prikaz) {
             v[kluc] = hodnota;
     }
     ::pclose(rura);
+    v["cpu_ms"] = casDeti() - cpu;
     return v;
 }
 
@@ -144,12 +160,17 @@ int main(int argc, char** argv) {
     for (TJedlo* j = dbS->PrveJedlo(); j; j = j->Dalsi)
         if (!dbS->UpravRecept(*j, PorcieReceptu, postup(i++)))
             return 1;
-    std::vector<double> ulozenieBez, ulozenieS;
+    std::vector<double> ulozenieBez, ulozenieS, bajtyBez, bajtyS;
     if (lenSubory)
         return UlozDoSuboru(*dbBez, bez) && UlozDoSuboru(*dbS, s) ? 0 : 1;
     for (int r = 0; r < PocetUlozeni; ++r)
-        for (auto [db, cesta, casy] : {std::tuple{dbBez.get(), &bez, &ulozenieBez}, {dbS.get(), &s, &ulozenieS}}) {
-            const auto od = THodiny::now();
+        for (auto [db, cesta, casy, bajty] :
+             {std::tuple{dbBez.get(), &bez, &ulozenieBez, &bajtyBez}, {dbS.get(), &s, &ulozenieS, &bajtyS}}) {
+            auto od = THodiny::now();
+            if (!VytvorObsahSuboru(*db))
+                return 1;
+            bajty->push_back(milisekundy(od));
+            od = THodiny::now();
             if (!UlozDoSuboru(*db, *cesta))
                 return 1;
             casy->push_back(milisekundy(od));
@@ -158,7 +179,7 @@ int main(int argc, char** argv) {
     const double velkostS = static_cast<double>(std::filesystem::file_size(s));
 
     // The four kinds take turns, so that the machine's load falls on all alike.
-    std::map<std::string, std::vector<double>> casy, pamat;
+    std::map<std::string, std::vector<double>> casy, cpu, pamat;
     std::vector<double> prazdne;
     for (int r = 0; r < PocetProcesov; ++r) {
         prazdne.push_back(spusti(sonda)["VmHWM_kB"]);
@@ -168,6 +189,7 @@ int main(int argc, char** argv) {
                                            {std::string("raw with"), sonda + " --raw '" + s + "'"}}) {
             auto v = spusti(prikaz);
             casy[kluc].push_back((v.count("read_us") ? v["read_us"] : v["raw_us"]) / 1e3);
+            cpu[kluc].push_back(v["cpu_ms"]);
             pamat[kluc].push_back(v["VmHWM_kB"]);
         }
     }
@@ -200,6 +222,14 @@ int main(int argc, char** argv) {
     std::printf("  open with / open without: %.2f\n", ms("open with") / ms("open without"));
     std::printf("  the extras' open / their raw read: %.2f  (<= %.1f: %s)\n", pomer, CielPomeru,
                 pomer <= CielPomeru ? "holds" : "DOES NOT HOLD");
+    const auto c = [&](const std::string& k) { return median(cpu[k]); };
+    std::printf("\nCPU time of the same processes, start and exit included, medians, ms\n");
+    std::printf("  %-26s %9.1f %9.1f %9.1f\n", "open", c("open without"), c("open with"),
+                c("open with") - c("open without"));
+    std::printf("  %-26s %9.1f %9.1f %9.1f\n", "raw decode", c("raw without"), c("raw with"),
+                c("raw with") - c("raw without"));
+    std::printf("  the extras' open / their raw read: %.2f\n",
+                (c("open with") - c("open without")) / (c("raw with") - c("raw without")));
     if (!instr.empty()) {
         const double io = instr["open with"] - instr["open without"];
         const double ir = instr["raw with"] - instr["raw without"];
@@ -214,8 +244,11 @@ int main(int argc, char** argv) {
     std::printf("  open without %.1f, with %.1f: the extras %.1f for a block of %.1f MB\n", mb("open without"),
                 mb("open with"), mb("open with") - mb("open without"), megabajty(velkostS - velkostBez));
     std::printf("  raw decode without %.1f, with %.1f\n", mb("raw without"), mb("raw with"));
-    std::printf("\nSave (new file, sync, rename), medians of %d, ms\n", PocetUlozeni);
-    std::printf("  without %.1f, with %.1f: with / without %.2f\n", median(ulozenieBez), median(ulozenieS),
-                median(ulozenieS) / median(ulozenieBez));
+    std::printf("\nSave, medians of %d, ms (the file with extras is %.2f times the size)\n", PocetUlozeni,
+                velkostS / velkostBez);
+    std::printf("  the file's bytes: without %.1f, with %.1f: with / without %.2f\n", median(bajtyBez), median(bajtyS),
+                median(bajtyS) / median(bajtyBez));
+    std::printf("  the whole save (new file, sync, rename): without %.1f, with %.1f: with / without %.2f\n",
+                median(ulozenieBez), median(ulozenieS), median(ulozenieS) / median(ulozenieBez));
     return 0;
 }
