@@ -2,8 +2,11 @@
 
 #include "storage/database_format.h"
 #include "storage/file_contents.h"
+#include "storage/recipe_section.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 namespace {
 
@@ -34,6 +37,17 @@ public:
         if (!text.empty())
             d.kontrola += static_cast<uint8_t>(text.back());
     }
+
+    // The next `n` bytes, as they are.
+    std::string_view Bajty(std::size_t n) {
+        if (bajty_.size() - pozicia_ < n)
+            throw std::runtime_error("raw decode: a section runs past the end");
+        const std::string_view b(reinterpret_cast<const char*>(bajty_.data() + pozicia_), n);
+        pozicia_ += n;
+        return b;
+    }
+
+    bool Koniec() const { return pozicia_ == bajty_.size(); }
 
     void Znacka() {
         if (bajty_.size() < ZnackaSuboru.size() ||
@@ -69,6 +83,24 @@ TDekodovane DekodujTexty(std::span<const uint8_t> bajty) {
         d.Text(kategoria, v);
         d.Text(text, v);
         d.Text(obrazok, v);
+    }
+    // The extra block, when the bytes after the meals are one: the recipes'
+    // texts decoded as the meals' are, the bytes of any other section taken.
+    if (d.Koniec() || d.Bajty(4) != "ZVEX" || d.Cislo() != 1)
+        return v;
+    std::string postup;
+    for (int32_t s = 0, n = d.Cislo(); s < n; ++s) {
+        const std::string_view znacka = d.Bajty(4);
+        const int32_t dlzka = d.Cislo();
+        if (znacka != ZnackaReceptov) {
+            d.Bajty(static_cast<std::size_t>(std::max(dlzka, 0)));
+            continue;
+        }
+        for (int32_t i = 0, k = d.Cislo(); i < k; ++i) {
+            d.Text(nazov, v);
+            v.kontrola += static_cast<uint32_t>(d.Cislo());
+            d.Text(postup, v);
+        }
     }
     return v;
 }

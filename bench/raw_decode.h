@@ -2,7 +2,8 @@
 
 // The floor under reading a database file: read its bytes as the reader
 // does and decode every byte-counted text into a std::string, building no
-// record. Every reading figure is measured against this.
+// record; the extra block's recipes too, when the file has them. Every
+// reading figure is measured against this.
 
 #include <cstddef>
 #include <cstdint>

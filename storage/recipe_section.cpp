@@ -57,8 +57,13 @@ void PouziRecepty(TDatabaza& db, std::span<const char> obsah) {
     // cannot tell from meals given none.
     std::unordered_set<const TJedlo*> bezZmeny;
     prejdi(obsah, [&](std::string_view nazov, uint8_t porcie, const char* postupSPoctom, std::string_view postup) {
-        SkladajDo(nazov, skladany);
-        TJedlo* jedlo = dalsie && dalsie->SkladanyNazov() == skladany ? dalsie : db.NajdiJedlo(skladany);
+        // An entry holds its meal's name byte for byte as the meal entry
+        // does, so the meal in turn needs no folding.
+        TJedlo* jedlo = dalsie && dalsie->Nazov == nazov ? dalsie : nullptr;
+        if (!jedlo) {
+            SkladajDo(nazov, skladany);
+            jedlo = dalsie && dalsie->SkladanyNazov() == skladany ? dalsie : db.NajdiJedlo(skladany);
+        }
         if (!jedlo)
             return;
         dalsie = jedlo->Dalsi;

@@ -192,7 +192,9 @@ pridaj_potravinu() {
     zmizne "Pridať potravinu"
 }
 
-# A meal through the meal editor: name, category, picture, required foods.
+# A meal through the meal editor: name, category, picture, required foods,
+# portions and method (both may be empty). A seventh argument photographs the
+# filled-in editor before "Ok".
 pridaj_jedlo() {
     local id
     id=$(otvor ctrl+j "Pridať jedlo")
@@ -205,7 +207,11 @@ pridaj_jedlo() {
     klaves Tab
     pis "$4"
     klaves Tab
-    [ -z "${5:-}" ] || odfot "$5" "$id"
+    [ -z "${5:-}" ] || pis "$5" # the portions' box has its text selected
+    klaves Tab
+    pis "${6:-}"
+    klaves Tab
+    [ -z "${7:-}" ] || odfot "$7" "$id"
     klaves space
     zmizne "Pridať jedlo"
 }
@@ -300,15 +306,19 @@ pridaj_potravinu "Cibuľa" "Zelenina" 0 ks ""
 pridaj_potravinu "Mrkva" "Zelenina" 5 ks ""
 
 pridaj_jedlo "Palacinky" "Dezerty" "jedla/palacinky.png" \
-    "Múka 25 dag, Mlieko 5 dl, Vajcia 2 ks, Cukor 2 dag, Olej 1 dl"
+    "Múka 25 dag, Mlieko 5 dl, Vajcia 2 ks, Cukor 2 dag, Olej 1 dl" 4 \
+    $'Múku, mlieko, vajcia a cukor vymiešame na riedke cesto a necháme ho 15 minút odpočívať.\nNa rozpálenej panvici s kvapkou oleja pečieme tenké palacinky z oboch strán dozlata.\nPlníme džemom, tvarohom alebo nutelou a podávame teplé.'
+
 pridaj_jedlo "Praženica" "Raňajky" "" "Vajcia 3 ks, Maslo 2 dag, Cibuľa 1 ks"
 pridaj_jedlo "Chlieb s maslom" "Raňajky" "" "Chlieb 1 ks, Maslo 3 dag"
 pridaj_jedlo "Zemiaková polievka" "Polievky" "" "Zemiaky 50 dag, Mrkva 2 ks, Cibuľa 1 ks, Múka 3 dag"
 pridaj_jedlo "Mrkvová polievka" "Polievky" "" "Mrkva 4 ks, Zemiaky 20 dag, Maslo 2 dag"
 # Paprika is no food yet: the meal adds it, with nothing in stock.
-pridaj_jedlo "Guláš" "Hlavné jedlá" "" "Hovädzie mäso 60 dag, Cibuľa 3 ks, Zemiaky 40 dag, Paprika 2 ks"
+pridaj_jedlo "Guláš" "Hlavné jedlá" "" "Hovädzie mäso 60 dag, Cibuľa 3 ks, Zemiaky 40 dag, Paprika 2 ks" 4 \
+    $'Cibuľu nakrájame a opražíme, pridáme mäso na kocky a opečieme.\nPodlejeme vodou a dusíme do mäkka, nakoniec pridáme zemiaky a papriku.'
+
 pridaj_jedlo "Rezeň so zemiakmi" "Hlavné jedlá" "" $'Bravčové mäso 40 dag,\nVajcia 2 ks,\nMúka 5 dag,\nStrúhanka 10 dag,\nOlej 2 dl,\nZemiaky 1 kg,' \
-    jedlo-pridat.png
+    2 $'Mäso naklepeme, osolíme a obalíme v múke, vajciach a strúhanke.\nVyprážame na oleji dozlata, zemiaky uvaríme v šupke.' jedlo-pridat.png
 pridaj_jedlo "Zemiakové placky" "Hlavné jedlá" "" "Zemiaky 1 kg, Múka 10 dag, Vajcia 1 ks, Olej 1 dl"
 pridaj_jedlo "Mrkvový šalát" "Šaláty" "" "Mrkva 3 ks, Cukor 1 dag"
 
@@ -337,6 +347,27 @@ odfot jedlo-upravit.png "$id"
 aktivuj "$id"
 klaves alt+F4
 zmizne "Upraviť jedlo"
+
+# The recipe of the pancakes for six: the portions' box has the focus, and
+# Tab lets it rescale the quantities.
+id=$(otvor ctrl+r "Recept")
+klaves ctrl+a
+pis "6"
+klaves Tab
+odfot recept.png "$id"
+
+# The kitchen view, from the last button: Tab goes from the ingredients over
+# the method and "Tlačiť" to "Do kuchyne". One size larger with Ctrl+plus.
+klaves Tab Tab Tab space
+kuchyna=$(okno "Recept v kuchyni")
+klaves ctrl+plus
+odfot kuchyna.png "$kuchyna"
+aktivuj "$kuchyna"
+klaves Escape
+zmizne "Recept v kuchyni"
+aktivuj "$id"
+klaves Escape
+zmizne "Recept"
 
 aktivuj "$hlavne"
 klikni "$hlavne" 400 $((vyska_menu + 97))

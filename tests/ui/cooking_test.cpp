@@ -295,7 +295,7 @@ TEST_F(CookingTest, ContextMenuCooksEditsAndDeletesTheSelection) {
         EXPECT_FALSE(a->icon().isNull());
     }
     EXPECT_EQ(texty, (std::vector<QString>{QStringLiteral("&Uvariť"), QStringLiteral("U&praviť"),
-                                           QStringLiteral("&Odstrániť")}));
+                                           QStringLiteral("&Odstrániť"), QStringLiteral("&Recept")}));
     dialogy.OdpovedzSpravu(TOdpovedSpravy::Ano);
     Zvol(menu, PolozkaPonukyJedal("JedlaPopupUvaritItem"));
     EXPECT_EQ(dialogy.Spravy(), (std::vector{Otazka("Zemiaková polievka", {"Cibuľa: treba 1 ks, doma 0 ks"})}));
@@ -310,6 +310,7 @@ TEST_F(CookingTest, ContextMenuCooksEditsAndDeletesTheSelection) {
     EXPECT_EQ(Jedla()->VybranePozicie(), (std::vector<int32_t>{0, 1}));
     EXPECT_TRUE(PolozkaPonukyJedal("JedlaPopupUvaritItem")->isEnabled());
     EXPECT_FALSE(PolozkaPonukyJedal("JedlaPopupUpravitItem")->isEnabled());
+    EXPECT_FALSE(PolozkaPonukyJedal("JedlaPopupReceptItem")->isEnabled());
     Zvol(menu, PolozkaPonukyJedal("JedlaPopupOdstranitItem"));
     EXPECT_EQ(Polozky(Jedla()), (std::vector<std::string>{"Palacinky !!!", "Zemiaková polievka !!!"}));
     EXPECT_EQ(Akcia("ZaznamySpatItem")->text(), QStringLiteral("&Späť: odstránenie 2 jedál"));

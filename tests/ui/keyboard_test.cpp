@@ -11,6 +11,7 @@
 #include "ui/main/MainUnit.h"
 #include "ui/plan/JedListokUnit.h"
 #include "ui/plan/NakupnyZoznamUnit.h"
+#include "ui/recipe/ReceptUnit.h"
 #include "ui/search/HladatUnit.h"
 #include "ui/settings/NastaveniaUnit.h"
 #include "ui/settings/OprogrameUnit.h"
@@ -28,6 +29,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 
 #include <functional>
@@ -378,6 +380,12 @@ TEST_F(KeyboardTest, TabReachesEveryControlOfEveryWindow) {
     Potravina("Múka", "", 1, "kg");
     JedListokForm()->Memo1->setPlainText(QStringLiteral("Obed: Palacinky"));
     JedListokForm()->NakupnyZoznamButtonClick();
+    Jedlo("Palacinky", "", "Múka 20 dag");
+    Db().UpravRecept(*Db().PrveJedlo(), 4, "Piecť.");
+    Vyber(*Zoznam("JedlaListBox"), {0});
+    h.ZaznamyJedlaReceptItemClick();
+    auto* recept = h.findChild<TReceptForm*>(QStringLiteral("ReceptForm"));
+    ASSERT_NE(recept, nullptr);
     h.PridatPotravinuButtonClick();
     h.PridatJedloButtonClick();
     h.AkcieHladatJedloItemClick();
@@ -391,6 +399,7 @@ TEST_F(KeyboardTest, TabReachesEveryControlOfEveryWindow) {
         {&Nastavenia(), Nastavenia().AutoUkladanieCheckBox},
         {JedListokForm(), JedListokForm()->Memo1},
         {JedListokForm()->NakupnyZoznamForm, JedListokForm()->NakupnyZoznamForm->ZoznamMemo},
+        {recept, recept->PorcieSpinBox},
     };
     for (const auto& [okno, prvy] : okna) {
         SCOPED_TRACE(okno->objectName().toStdString());
@@ -415,6 +424,8 @@ TEST_F(KeyboardTest, EachFieldsLabelIsItsBuddy) {
         {JedloForm()->KategoriaLabel, JedloForm()->KategoriaComboBox},
         {JedloForm()->ObrazokLabel, JedloForm()->ObrazokEdit},
         {JedloForm()->PotravinyLabel, JedloForm()->PotravinyMemo},
+        {JedloForm()->PorcieLabel, JedloForm()->PorcieSpinBox},
+        {JedloForm()->PostupLabel, JedloForm()->PostupMemo},
         {PotravinaForm()->NazovLabel, PotravinaForm()->NazovEdit},
         {PotravinaForm()->KategoriaLabel, PotravinaForm()->KategoriaComboBox},
         {PotravinaForm()->MnozstvoLabel, PotravinaForm()->MnozstvoEdit},

@@ -3,9 +3,9 @@
 // window frames.
 
 #include "ui/main/MainUnit.h"
+#include "ui/program_fixture.h"
 #include "ui/settings/NastaveniaUnit.h"
 #include "ui/settings/OprogrameUnit.h"
-#include "ui/program_fixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -185,7 +185,8 @@ TEST_F(LayoutTest, MenuHasItsCaptionsShortcutsAndPictures) {
     OcakavajPolozky(menu("ZaznamyJedlaItem"),
                     {{"ZaznamyJedlaPridatItem", "&Pridať", QKeySequence(Qt::CTRL | Qt::Key_J)},
                      {"ZaznamyJedlaUpravitItem", "&Upraviť", QKeySequence(Qt::CTRL | Qt::Key_E)},
-                     {"ZaznamyJedlaOdstranitItem", "&Odstrániť", ziadna}});
+                     {"ZaznamyJedlaOdstranitItem", "&Odstrániť", ziadna},
+                     {"ZaznamyJedlaReceptItem", "&Recept", QKeySequence(Qt::CTRL | Qt::Key_R)}});
     OcakavajPolozky(menu("ZaznamyPotravinyItem"),
                     {{"ZaznamyPotravinyPridatItem", "Pridať", QKeySequence(Qt::CTRL | Qt::Key_P)},
                      {"ZaznamyPotravinyUpravitItem", "&Upraviť", QKeySequence(Qt::CTRL | Qt::Key_D)},

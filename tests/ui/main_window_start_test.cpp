@@ -57,7 +57,7 @@ TEST_F(StartTest, ShortcutsOfDatabaseItemsAreDeadWhileLockedAndLiveWithADatabase
     } skratky[] = {{Qt::Key_S, "DatabazaUlozitItem"},          {Qt::Key_J, "ZaznamyJedlaPridatItem"},
                    {Qt::Key_E, "ZaznamyJedlaUpravitItem"},     {Qt::Key_P, "ZaznamyPotravinyPridatItem"},
                    {Qt::Key_D, "ZaznamyPotravinyUpravitItem"}, {Qt::Key_F, "AkcieHladatJedloItem"},
-                   {Qt::Key_G, "AkcieHladatPotravinuItem"}};
+                   {Qt::Key_G, "AkcieHladatPotravinuItem"},    {Qt::Key_R, "ZaznamyJedlaReceptItem"}};
     // Only whether the key reaches the item counts here, not what the item
     // then does, so the items' handlers are taken off.
     std::vector<std::unique_ptr<QSignalSpy>> stlacene;

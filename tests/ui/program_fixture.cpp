@@ -230,7 +230,8 @@ const char* const polozkyDatabazy[] = {
     "DatabazaUlozitItem",         "DatabazaUlozitAkoItem",       "DatabazaZatvoritItem",
     "AkcieHladatJedloItem",       "AkcieHladatPotravinuItem",    "AkcieJedListokItem",
     "ZaznamyJedlaPridatItem",     "ZaznamyJedlaUpravitItem",     "ZaznamyJedlaOdstranitItem",
-    "ZaznamyPotravinyPridatItem", "ZaznamyPotravinyUpravitItem", "ZaznamyPotravinyOdstranitItem"};
+    "ZaznamyPotravinyPridatItem", "ZaznamyPotravinyUpravitItem", "ZaznamyPotravinyOdstranitItem",
+    "ZaznamyJedlaReceptItem"};
 const char* const podmenuDatabazy[] = {"ZaznamyJedlaItem", "ZaznamyPotravinyItem"};
 const char* const vzdyPristupne[] = {"DatabazaNovaItem", "DatabazaOtvoritItem", "DatabazaKoniecItem",
                                      "NastaveniaProgramuItem", "OprogrameItem"};

@@ -5,6 +5,7 @@
 #include "ui/main/MainUnit.h"
 #include "ui/plan/JedListokUnit.h"
 #include "ui/plan/NakupnyZoznamUnit.h"
+#include "ui/recipe/ReceptUnit.h"
 #include "ui/search/HladatUnit.h"
 
 #include <QAbstractButton>
@@ -66,6 +67,9 @@ protected:
 
 TEST_F(WindowLayoutTest, EveryCaptionFitsAndNoControlCoversAnother) {
     TMainForm& h = Hlavne();
+    Jedlo("Palacinky", "", "Múka 20 dag");
+    Vyber(*Zoznam("JedlaListBox"), {0});
+    h.ZaznamyJedlaReceptItemClick();
     h.PridatJedloButtonClick();
     h.PridatPotravinuButtonClick();
     h.AkcieHladatPotravinuItemClick();
@@ -74,7 +78,8 @@ TEST_F(WindowLayoutTest, EveryCaptionFitsAndNoControlCoversAnother) {
     JedListokForm()->NakupnyZoznamButtonClick();
     for (const QWidget* okno : {static_cast<QWidget*>(JedloForm()), static_cast<QWidget*>(PotravinaForm()),
                                 static_cast<QWidget*>(HladatForm()), static_cast<QWidget*>(JedListokForm()),
-                                static_cast<QWidget*>(JedListokForm()->NakupnyZoznamForm)}) {
+                                static_cast<QWidget*>(JedListokForm()->NakupnyZoznamForm),
+                                h.findChild<QWidget*>(QStringLiteral("ReceptForm"))}) {
         ASSERT_NE(okno, nullptr);
         ASSERT_TRUE(okno->isVisible()) << okno->objectName().toStdString();
         SkontrolujOkno(*okno);
@@ -113,7 +118,8 @@ TEST_F(WindowLayoutTest, EditorsLabelsAreBoldAndEndBeforeTheirFields) {
     // The labels take their size when their window is first shown.
     Hlavne().PridatJedloButtonClick();
     TJedloForm& jedlo = *JedloForm();
-    for (QLabel* l : {jedlo.NazovLabel, jedlo.KategoriaLabel, jedlo.ObrazokLabel, jedlo.PotravinyLabel}) {
+    for (QLabel* l : {jedlo.NazovLabel, jedlo.KategoriaLabel, jedlo.ObrazokLabel, jedlo.PotravinyLabel,
+                      jedlo.PorcieLabel, jedlo.PostupLabel}) {
         EXPECT_TRUE(l->font().bold()) << l->objectName().toStdString();
         EXPECT_LT(l->geometry().right(), 120) << l->objectName().toStdString();
     }

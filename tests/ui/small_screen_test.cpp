@@ -131,7 +131,7 @@ TEST_F(SmallScreenTest, EditorScrollsAtFullWidthAndFitsAtCompactWidth) {
     h.PridatJedloButtonClick();
     ASSERT_TRUE(okno.isVisible());
     const QWidget& plocha = *posuvnik->widget();
-    EXPECT_EQ(plocha.size(), QSize(TJedloForm::PlnaSirka, 251));
+    EXPECT_EQ(plocha.size(), QSize(TJedloForm::PlnaSirka, TJedloForm::Vyska));
     EXPECT_EQ(Miesto(*okno.NazovEdit, plocha), QRect(120, 16, 150, 21));
     EXPECT_EQ(Miesto(*okno.ZobrazitObrazokButton, plocha).topLeft(), QPoint(368, 216));
     EXPECT_EQ(okno.focusWidget(), okno.NazovEdit);
@@ -142,8 +142,8 @@ TEST_F(SmallScreenTest, EditorScrollsAtFullWidthAndFitsAtCompactWidth) {
     Vyber(*Zoznam("JedlaListBox"), {0});
     h.UpravitJedloButtonClick();
     ASSERT_TRUE(okno.isVisible());
-    EXPECT_EQ(plocha.size(), QSize(TJedloForm::UzkaSirka, 251));
-    EXPECT_EQ(okno.size(), QSize(TJedloForm::UzkaSirka, 251));
+    EXPECT_EQ(plocha.size(), QSize(TJedloForm::UzkaSirka, TJedloForm::Vyska));
+    EXPECT_EQ(okno.size(), QSize(TJedloForm::UzkaSirka, TJedloForm::Vyska));
     EXPECT_EQ(okno.minimumSize(), okno.maximumSize());
     QTRY_VERIFY(!posuvnik->horizontalScrollBar()->isVisible());
 }

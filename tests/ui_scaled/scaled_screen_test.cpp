@@ -4,11 +4,14 @@
 
 #include "records_fixture.h"
 
+#include "core/database.h"
+
 #include "ui/editors/JedloUnit.h"
 #include "ui/editors/PotravinaUnit.h"
 #include "ui/main/MainUnit.h"
 #include "ui/plan/JedListokUnit.h"
 #include "ui/plan/NakupnyZoznamUnit.h"
+#include "ui/recipe/ReceptUnit.h"
 #include "ui/widgets/notice.h"
 #include "ui/widgets/status_bar.h"
 
@@ -82,6 +85,10 @@ TEST_F(ScaledScreenTest, EveryOtherWindowOpensOnTheScreenWithScrollBarsOnlyWhere
     Spusti();
     NovaDatabaza();
     TMainForm& h = Hlavne();
+    ASSERT_TRUE(h.Databaza()->PridajJedlo("Palacinky", "", "Múka 20 dag", "", false));
+    h.ObnovPoZmene();
+    KlikniNaPolozku(Zoznam("JedlaListBox"), 0, false);
+    h.ZaznamyJedlaReceptItemClick();
     h.PridatJedloButtonClick();
     h.PridatPotravinuButtonClick();
     h.AkcieHladatPotravinuItemClick();
@@ -97,11 +104,12 @@ TEST_F(ScaledScreenTest, EveryOtherWindowOpensOnTheScreenWithScrollBarsOnlyWhere
         const char* meno;
         // The client area as made; none for a window the user sizes.
         QSize navrhnuta;
-    } ocakavane[] = {{"JedloForm", {TJedloForm::PlnaSirka, 251}},
-                     {"PotravinaForm", {TPotravinaForm::PlnaSirka, 251}},
+    } ocakavane[] = {{"JedloForm", {TJedloForm::PlnaSirka, TJedloForm::Vyska}},
+                     {"PotravinaForm", {TPotravinaForm::PlnaSirka, TPotravinaForm::Vyska}},
                      {"HladatForm", {241, 131}},
                      {"NastaveniaForm", {374, 154}},
                      {"OprogrameForm", {260, 118}},
+                     {"ReceptForm", {TReceptForm::Sirka, TReceptForm::Vyska}},
                      {"JedListokForm", {}},
                      {"NakupnyZoznamForm", {}}};
     for (const auto& o : ocakavane) {

@@ -38,8 +38,10 @@ TKuchynaForm::TKuchynaForm(QWidget* rodic) : QWidget(rodic, Qt::Window) {
     ReceptText->setFrameShape(QFrame::NoFrame);
     // The keys are the window's: the text has nothing to type.
     ReceptText->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A page without a frame across the whole screen, its margins inside it.
+    ReceptText->document()->setDocumentMargin(48);
     auto* rozlozenie = new QVBoxLayout(this);
-    rozlozenie->setContentsMargins(48, 32, 48, 32);
+    rozlozenie->setContentsMargins(0, 0, 0, 0);
     rozlozenie->addWidget(ReceptText);
 
     // Plus is on a shifted key on many keyboards, and on the keypad.
