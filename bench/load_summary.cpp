@@ -1,5 +1,7 @@
 #include "load_summary.h"
 
+#include "probe_runs.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -27,67 +29,9 @@ double naMilisekundy(double cas, benchmark::TimeUnit jednotka) {
     return cas;
 }
 
-// What one run of the probe printed, by key ("read_us", "VmHWM_kB", ...).
-using TVypis = std::map<std::string, double>;
-
-// Runs the probe in a process of its own, so that nothing of one run is
-// left for the next.
-TVypis spusti(const std::string& prikaz) {
-    TVypis v;
-    FILE* rura = ::popen(prikaz.c_str(), "r");
-    if (!rura)
-        return v;
-    char riadok[256];
-    while (std::fgets(riadok, sizeof riadok, rura)) {
-        std::istringstream s(riadok);
-        std::string kluc;
-        double hodnota = 0;
-        if (s >> kluc >> hodnota)
-            v[kluc] = hodnota;
-    }
-    ::pclose(rura);
-    return v;
-}
-
-std::string vUvodzovkach(const std::string& text) {
-    return "'" + text + "'";
-}
-
-double median(std::vector<double> hodnoty) {
-    if (hodnoty.empty())
-        return -1;
-    std::sort(hodnoty.begin(), hodnoty.end());
-    const std::size_t n = hodnoty.size();
-    return n % 2 ? hodnoty[n / 2] : (hodnoty[n / 2 - 1] + hodnoty[n / 2]) / 2;
-}
-
 // Fresh processes per figure: the open and the raw decode take turns, so
 // that the load of the machine falls on both alike.
 constexpr int PocetProcesov = 9;
-
-// Instructions of one function (and all it calls) in one run of the probe
-// under callgrind, or -1 when valgrind is not there.
-double instrukcie(const std::string& sonda, const std::string& funkcia, const std::string& argumenty) {
-    const std::string vystup =
-        (std::filesystem::temp_directory_path() / ("zelvora-callgrind-" + std::to_string(::getpid()))).string();
-    const std::string prikaz = "valgrind --tool=callgrind --collect-atstart=no --toggle-collect='" + funkcia +
-                               "' --callgrind-out-file=" + vUvodzovkach(vystup) + " " + vUvodzovkach(sonda) + " " +
-                               argumenty + " >/dev/null 2>&1";
-    double spolu = -1;
-    if (std::system(prikaz.c_str()) == 0) {
-        std::ifstream subor(vystup);
-        std::string riadok;
-        while (std::getline(subor, riadok))
-            if (riadok.rfind("totals:", 0) == 0 || riadok.rfind("summary:", 0) == 0)
-                spolu = std::stod(riadok.substr(riadok.find(':') + 1));
-    }
-    std::filesystem::remove(vystup);
-    return spolu;
-}
-
-bool maValgrind() {
-    return std::system("valgrind --version >/dev/null 2>&1") == 0;
-}
 
 const char* drzi(bool ano) {
     return ano ? "holds" : "DOES NOT HOLD";
@@ -173,19 +117,19 @@ void VypisCerstveProcesy(const std::string& sonda, const std::vector<int64_t>& v
                          const std::function<std::string(int64_t)>& subor) {
     std::vector<double> stranky, velkeStranky;
     for (int i = 0; i < PocetProcesov; ++i) {
-        auto v = spusti(vUvodzovkach(sonda) + " --pages 16384");
+        auto v = SpustiSondu(VUvodzovkach(sonda) + " --pages 16384");
         stranky.push_back(v["page_ns"]);
         velkeStranky.push_back(v["huge_page_ns"]);
     }
     std::vector<double> prazdne;
     for (int i = 0; i < PocetProcesov; ++i)
-        prazdne.push_back(spusti(vUvodzovkach(sonda))["VmHWM_kB"]);
-    const double prazdny = median(prazdne);
+        prazdne.push_back(SpustiSondu(VUvodzovkach(sonda))["VmHWM_kB"]);
+    const double prazdny = Median(prazdne);
 
     std::printf("\nThe first open, each run a fresh process (medians of %d)\n", PocetProcesov);
     std::printf("  a fresh page of memory: %.2f us (16,384 pages touched once each); the same 64 MB in huge pages: "
                 "%.2f us per 4 KiB\n",
-                median(stranky) / 1e3, median(velkeStranky) / 1e3);
+                Median(stranky) / 1e3, Median(velkeStranky) / 1e3);
     std::printf("  empty program: VmHWM %.0f kB\n", prazdny);
     std::printf("  %8s | %8s | %10s | %10s | %6s | %10s | %10s | %8s | %8s\n", "size", "file MB", "open ms", "raw ms",
                 "x raw", "VmHWM kB", "VmRSS kB", "HWM/file", "RSS/file");
@@ -195,30 +139,30 @@ void VypisCerstveProcesy(const std::string& sonda, const std::vector<int64_t>& v
         const double velkost = static_cast<double>(std::filesystem::file_size(cesta));
         std::vector<double> otvorenie, surove, vrchol, rezidentna;
         for (int i = 0; i < PocetProcesov; ++i) {
-            TVypis r = spusti(vUvodzovkach(sonda) + " --raw " + vUvodzovkach(cesta));
+            TVypisSondy r = SpustiSondu(VUvodzovkach(sonda) + " --raw " + VUvodzovkach(cesta));
             surove.push_back(r["raw_us"] / 1e3);
-            TVypis o = spusti(vUvodzovkach(sonda) + " " + vUvodzovkach(cesta));
+            TVypisSondy o = SpustiSondu(VUvodzovkach(sonda) + " " + VUvodzovkach(cesta));
             otvorenie.push_back(o["read_us"] / 1e3);
             vrchol.push_back(o["VmHWM_kB"]);
             rezidentna.push_back(o["VmRSS_kB"]);
         }
-        const double o = median(otvorenie), r = median(surove);
-        const double h = (median(vrchol) - prazdny) * 1024 / velkost;
-        const double rs = (median(rezidentna) - prazdny) * 1024 / velkost;
+        const double o = Median(otvorenie), r = Median(surove);
+        const double h = (Median(vrchol) - prazdny) * 1024 / velkost;
+        const double rs = (Median(rezidentna) - prazdny) * 1024 / velkost;
         pomery[n] = o / r;
         pamat[n] = h;
         std::printf("  %8lld | %8.2f | %10.2f | %10.2f | %6.2f | %10.0f | %10.0f | %8.2f | %8.2f\n",
-                    static_cast<long long>(n), velkost / 1e6, o, r, o / r, median(vrchol), median(rezidentna), h, rs);
+                    static_cast<long long>(n), velkost / 1e6, o, r, o / r, Median(vrchol), Median(rezidentna), h, rs);
     }
     std::printf("  (HWM and RSS over the file: above the empty program's peak)\n");
 
-    if (maValgrind()) {
+    if (MaValgrind()) {
         std::printf("\nInstructions (callgrind), the open against the raw decode, one fresh process each\n");
         std::printf("  %8s | %14s | %14s | %6s | %10s\n", "size", "open", "raw decode", "x raw", "per record");
         for (int64_t n : velkosti) {
-            const std::string cesta = vUvodzovkach(subor(n));
-            const double o = instrukcie(sonda, "NacitajZoSuboru*", cesta);
-            const double r = instrukcie(sonda, "PrecitajADekoduj*", "--raw " + cesta);
+            const std::string cesta = VUvodzovkach(subor(n));
+            const double o = InstrukcieSondy(VUvodzovkach(sonda), "NacitajZoSuboru*", cesta);
+            const double r = InstrukcieSondy(VUvodzovkach(sonda), "PrecitajADekoduj*", "--raw " + cesta);
             std::printf("  %8lld | %14.0f | %14.0f | %6.2f | %10.0f\n", static_cast<long long>(n), o, r, o / r,
                         o / static_cast<double>(2 * n));
         }

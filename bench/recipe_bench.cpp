@@ -21,22 +21,19 @@
 //                                    for measuring by hand
 
 #include "generated_database.h"
+#include "probe_runs.h"
 
 #include "core/database.h"
 #include "storage/database_file.h"
 #include "storage/database_writer.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
-#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -80,63 +77,6 @@ double milisekundy(THodiny::time_point od) {
     return std::chrono::duration<double, std::milli>(THodiny::now() - od).count();
 }
 
-double median(std::vector<double> hodnoty) {
-    std::sort(hodnoty.begin(), hodnoty.end());
-    const std::size_t n = hodnoty.size();
-    return n == 0 ? -1 : n % 2 ? hodnoty[n / 2] : (hodnoty[n / 2 - 1] + hodnoty[n / 2]) / 2;
-}
-
-// CPU time of the children that have ended, user and system, in ms.
-double casDeti() {
-    rusage r{};
-    ::getrusage(RUSAGE_CHILDREN, &r);
-    const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + t.tv_usec / 1e3; };
-    return ms(r.ru_utime) + ms(r.ru_stime);
-}
-
-// What one run of the probe printed, by key ("read_us", "VmHWM_kB", ...),
-// and "cpu_ms", the CPU time of its whole process: on a loaded machine the
-// steadier figure, and the start and exit it adds are the same for every
-// file.
-std::map<std::string, double> spusti(const std::string& prikaz) {
-    std::map<std::string, double> v;
-    const double cpu = casDeti();
-    FILE* rura = ::popen(prikaz.c_str(), "r");
-    if (!rura)
-        return v;
-    char riadok[256];
-    while (std::fgets(riadok, sizeof riadok, rura)) {
-        std::istringstream s(riadok);
-        std::string kluc;
-        double hodnota = 0;
-        if (s >> kluc >> hodnota)
-            v[kluc] = hodnota;
-    }
-    ::pclose(rura);
-    v["cpu_ms"] = casDeti() - cpu;
-    return v;
-}
-
-// Instructions of one function (and all it calls) in one run of the probe
-// under callgrind, or -1 when valgrind is not there.
-double instrukcie(const std::string& sonda, const std::string& funkcia, const std::string& argumenty) {
-    const std::string vystup =
-        (std::filesystem::temp_directory_path() / ("zelvora-recipes-callgrind-" + std::to_string(::getpid()))).string();
-    const std::string prikaz = "valgrind --tool=callgrind --collect-atstart=no --toggle-collect='" + funkcia +
-                               "' --callgrind-out-file='" + vystup + "' " + sonda + " " + argumenty +
-                               " >/dev/null 2>&1";
-    double spolu = -1;
-    if (std::system(prikaz.c_str()) == 0) {
-        std::ifstream subor(vystup);
-        std::string riadok;
-        while (std::getline(subor, riadok))
-            if (riadok.rfind("totals:", 0) == 0 || riadok.rfind("summary:", 0) == 0)
-                spolu = std::stod(riadok.substr(riadok.find(':') + 1));
-    }
-    std::filesystem::remove(vystup);
-    return spolu;
-}
-
 double megabajty(double bajty) {
     return bajty / 1e6;
 }
@@ -152,7 +92,7 @@ int main(int argc, char** argv) {
     const std::string bez = (priecinok / (meno + "-bez.dat")).string();
     const std::string s = (priecinok / (meno + "-s.dat")).string();
     const std::string sonda =
-        "'" + (std::filesystem::path(argv[0]).parent_path() / "zelvora_peak_memory").string() + "'";
+        VUvodzovkach((std::filesystem::path(argv[0]).parent_path() / "zelvora_peak_memory").string());
 
     const auto dbBez = GenerujDatabazu({2024, n, n});
     const auto dbS = GenerujDatabazu({2024, n, n});
@@ -182,30 +122,30 @@ int main(int argc, char** argv) {
     std::map<std::string, std::vector<double>> casy, cpu, pamat;
     std::vector<double> prazdne;
     for (int r = 0; r < PocetProcesov; ++r) {
-        prazdne.push_back(spusti(sonda)["VmHWM_kB"]);
-        for (const auto& [kluc, prikaz] : {std::pair{std::string("open without"), sonda + " '" + bez + "'"},
-                                           {std::string("open with"), sonda + " '" + s + "'"},
-                                           {std::string("raw without"), sonda + " --raw '" + bez + "'"},
-                                           {std::string("raw with"), sonda + " --raw '" + s + "'"}}) {
-            auto v = spusti(prikaz);
+        prazdne.push_back(SpustiSondu(sonda)["VmHWM_kB"]);
+        for (const auto& [kluc, prikaz] : {std::pair{std::string("open without"), sonda + " " + VUvodzovkach(bez)},
+                                           {std::string("open with"), sonda + " " + VUvodzovkach(s)},
+                                           {std::string("raw without"), sonda + " --raw " + VUvodzovkach(bez)},
+                                           {std::string("raw with"), sonda + " --raw " + VUvodzovkach(s)}}) {
+            auto v = SpustiSondu(prikaz);
             casy[kluc].push_back((v.count("read_us") ? v["read_us"] : v["raw_us"]) / 1e3);
             cpu[kluc].push_back(v["cpu_ms"]);
             pamat[kluc].push_back(v["VmHWM_kB"]);
         }
     }
     std::map<std::string, double> instr;
-    if (std::system("valgrind --version >/dev/null 2>&1") == 0) {
-        instr["open without"] = instrukcie(sonda, "NacitajZoSuboru*", "'" + bez + "'");
-        instr["open with"] = instrukcie(sonda, "NacitajZoSuboru*", "'" + s + "'");
-        instr["raw without"] = instrukcie(sonda, "PrecitajADekoduj*", "--raw '" + bez + "'");
-        instr["raw with"] = instrukcie(sonda, "PrecitajADekoduj*", "--raw '" + s + "'");
+    if (MaValgrind()) {
+        instr["open without"] = InstrukcieSondy(sonda, "NacitajZoSuboru*", VUvodzovkach(bez));
+        instr["open with"] = InstrukcieSondy(sonda, "NacitajZoSuboru*", VUvodzovkach(s));
+        instr["raw without"] = InstrukcieSondy(sonda, "PrecitajADekoduj*", "--raw " + VUvodzovkach(bez));
+        instr["raw with"] = InstrukcieSondy(sonda, "PrecitajADekoduj*", "--raw " + VUvodzovkach(s));
     }
     std::filesystem::remove(bez);
     std::filesystem::remove(s);
 
-    const auto ms = [&](const std::string& k) { return median(casy[k]); };
-    const double prazdny = median(prazdne);
-    const auto mb = [&](const std::string& k) { return (median(pamat[k]) - prazdny) / 1e3; };
+    const auto ms = [&](const std::string& k) { return Median(casy[k]); };
+    const double prazdny = Median(prazdne);
+    const auto mb = [&](const std::string& k) { return (Median(pamat[k]) - prazdny) / 1e3; };
     const double otvorenie = ms("open with") - ms("open without");
     const double surove = ms("raw with") - ms("raw without");
     const double pomer = otvorenie / surove;
@@ -222,7 +162,7 @@ int main(int argc, char** argv) {
     std::printf("  open with / open without: %.2f\n", ms("open with") / ms("open without"));
     std::printf("  the extras' open / their raw read: %.2f  (<= %.1f: %s)\n", pomer, CielPomeru,
                 pomer <= CielPomeru ? "holds" : "DOES NOT HOLD");
-    const auto c = [&](const std::string& k) { return median(cpu[k]); };
+    const auto c = [&](const std::string& k) { return Median(cpu[k]); };
     std::printf("\nCPU time of the same processes, start and exit included, medians, ms\n");
     std::printf("  %-26s %9.1f %9.1f %9.1f\n", "open", c("open without"), c("open with"),
                 c("open with") - c("open without"));
@@ -246,9 +186,9 @@ int main(int argc, char** argv) {
     std::printf("  raw decode without %.1f, with %.1f\n", mb("raw without"), mb("raw with"));
     std::printf("\nSave, medians of %d, ms (the file with extras is %.2f times the size)\n", PocetUlozeni,
                 velkostS / velkostBez);
-    std::printf("  the file's bytes: without %.1f, with %.1f: with / without %.2f\n", median(bajtyBez), median(bajtyS),
-                median(bajtyS) / median(bajtyBez));
+    std::printf("  the file's bytes: without %.1f, with %.1f: with / without %.2f\n", Median(bajtyBez), Median(bajtyS),
+                Median(bajtyS) / Median(bajtyBez));
     std::printf("  the whole save (new file, sync, rename): without %.1f, with %.1f: with / without %.2f\n",
-                median(ulozenieBez), median(ulozenieS), median(ulozenieS) / median(ulozenieBez));
+                Median(ulozenieBez), Median(ulozenieS), Median(ulozenieS) / Median(ulozenieBez));
     return 0;
 }

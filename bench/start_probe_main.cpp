@@ -6,9 +6,9 @@
 
 #include "first_show_mark.h"
 
+#include "ui/main/program_windows.h"
 #include "ui/platform/appearance.h"
 #include "ui/platform/dialogs.h"
-#include "ui/main/program_windows.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,6 +2,7 @@
 // program's dialogs, and the text printed under its heading, here into a PDF
 // file as a printer the user picked would take it, read back with pdftotext.
 
+#include "pdf_text.h"
 #include "records_fixture.h"
 
 #include "ui/main/MainUnit.h"
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextBlock>
@@ -59,25 +59,6 @@ protected:
                  [this] { return Plan().NakupnyZoznamForm->TlacitButton; }, "ZoznamMemo"}};
     }
 };
-
-// The lines of text in a PDF file as they stand on its pages, trimmed, blank
-// lines left out.
-QStringList TextPdf(const QString& pdf) {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
-                                                  QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-    if (!pdftotext.waitForFinished(30000) || pdftotext.exitStatus() != QProcess::NormalExit ||
-        pdftotext.exitCode() != 0) {
-        ADD_FAILURE() << "pdftotext (poppler-utils) could not read " << pdf.toStdString() << ": "
-                      << pdftotext.errorString().toStdString() << pdftotext.readAllStandardError().toStdString();
-        return {};
-    }
-    QStringList riadky;
-    for (const QString& riadok : QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\n')))
-        if (const QString r = QString(riadok).remove(QLatin1Char('\f')).trimmed(); !r.isEmpty())
-            riadky.append(r);
-    return riadky;
-}
 
 // A word of a PDF as pdftotext reads it, with its box in points from the
 // page's top left corner.

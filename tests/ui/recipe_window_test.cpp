@@ -3,6 +3,7 @@
 // quantities and their marks; the data followed; the card printed; and the
 // kitchen view.
 
+#include "pdf_text.h"
 #include "records_fixture.h"
 
 #include "core/database.h"
@@ -22,7 +23,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -192,22 +192,6 @@ TEST_F(RecipeWindowTest, TheKitchenViewShowsTheRecipeFullScreenInTypeThatGrowsAn
     ASSERT_TRUE(k.isVisible());
     o.close();
     EXPECT_FALSE(k.isVisible());
-}
-
-// The lines of text in a PDF file, trimmed, blank lines left out.
-QStringList TextPdf(const QString& pdf) {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"),
-                                                  QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0) {
-        ADD_FAILURE() << "pdftotext (poppler-utils) could not read " << pdf.toStdString();
-        return {};
-    }
-    QStringList riadky;
-    for (const QString& riadok : QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QLatin1Char('\n')))
-        if (const QString r = QString(riadok).remove(QLatin1Char('\f')).trimmed(); !r.isEmpty())
-            riadky.append(r);
-    return riadky;
 }
 
 TEST_F(RecipeWindowTest, TheCardPrintsTheRecipeAsShownWithItsPicture) {
