@@ -121,7 +121,7 @@ TEST(StorageOwnFileSave, TwoCopiesSavingAtOnceEitherAskOrKeepBothChanges) {
             EXPECT_EQ(vysledna.NajdiPotravinu(BezDiakritiky(nazov)), nullptr) << nazov;
         EXPECT_EQ(priecinok.Obsah(), std::set<std::string>{"domov.dat"}) << "a lock or a temporary file left";
     }
-    // Neither is always first: the two really met.
+    // Every run, one of the two met the other's save and was asked.
     EXPECT_EQ(opytane[0] + opytane[1], PocetBehov);
 }
 
@@ -325,6 +325,35 @@ TEST(StorageOwnFileSave, ALinkTheUserMadeIsWrittenThrough) {
     otvorena.db.PremenujDatabazu("Tretia");
     EXPECT_EQ(UlozDoVlastnehoSuboru(otvorena.db, odkaz, otvorena.db.OdtlacokSuboru).Vysledok, TVysledok::Ulozena);
     EXPECT_EQ(Otvorena(skutocny).db.Nazov, "Tretia");
+}
+
+// The user's own link, turned meanwhile to another file that holds the same
+// bytes: it is no longer the link the database was read through, so the
+// save asks, and an overwrite replaces the link, leaving both files it led
+// to as they were.
+TEST(StorageOwnFileSave, ALinkTurnedElsewhereIsReplacedNotWrittenThrough) {
+    DocasnyPriecinok priecinok;
+    const std::string skutocny = priecinok / "skutocny.dat";
+    const std::string obet = priecinok / "obet.dat";
+    const std::string odkaz = priecinok / "odkaz.dat";
+    TDatabaza db(true, true, true, "x");
+    test::NaplnMalu(db);
+    ASSERT_TRUE(UlozDoSuboru(db, skutocny));
+    std::filesystem::create_symlink("skutocny.dat", odkaz);
+    Otvorena otvorena(odkaz);
+    otvorena.db.PremenujDatabazu("Iná");
+    std::filesystem::copy_file(skutocny, obet);
+    ASSERT_EQ(std::remove(odkaz.c_str()), 0);
+    std::filesystem::create_symlink("obet.dat", odkaz);
+
+    const auto ulozenie = UlozDoVlastnehoSuboru(otvorena.db, odkaz, otvorena.db.OdtlacokSuboru);
+    ASSERT_EQ(ulozenie.Vysledok, TVysledok::Zmeneny);
+    const auto prepisanie = UlozDoVlastnehoSuboru(otvorena.db, odkaz, ulozenie.Videny);
+    ASSERT_EQ(prepisanie.Vysledok, TVysledok::Ulozena) << prepisanie.Dovod;
+    EXPECT_FALSE(std::filesystem::is_symlink(odkaz));
+    EXPECT_EQ(Otvorena(odkaz).db.Nazov, "Iná");
+    EXPECT_EQ(Otvorena(obet).db.Nazov, "Chata");
+    EXPECT_EQ(Otvorena(skutocny).db.Nazov, "Chata");
 }
 
 // A file written by hand whose records the reading left out: the first save

@@ -45,3 +45,15 @@ inline QString PouzivanaDatabaza(const QString& pocitac, const QString& odKedy) 
                           "Ak ju otvoríte aj tu, neskoršie uloženie môže prepísať zmeny toho druhého.")
         .arg(pocitac, odKedy);
 }
+
+// After an open that left records out, and at the first save after it.
+inline const QString NadpisNenacitanych = QStringLiteral("Otvoriť databázu");
+inline QString NenacitaneZaznamy(const QString& riadky) {
+    return QStringLiteral("Niektoré záznamy sa nedali načítať a pri uložení by sa stratili:\n\n") + riadky +
+           QStringLiteral("\nPred prvým uložením program odloží kópiu pôvodného súboru vedľa neho.");
+}
+inline QString KopiaPovodneho(const QString& kopia) {
+    return QStringLiteral("Pred uložením program odložil kópiu pôvodného súboru, ktorého niektoré záznamy sa nedali "
+                          "načítať:\n\nKópia: %1")
+        .arg(kopia);
+}

@@ -8,11 +8,12 @@
 #include "storage/database_size.h"
 #include "storage/file_identity.h"
 #include "storage/file_names.h"
-#include "storage/file_stamping.h"
+#include "storage/own_file_save.h"
+#include "storage/unread_records.h"
 #include "ui/main/MainUnit.h"
 #include "ui/main/database_lock.h"
-#include "ui/main/recent_databases_menu.h"
 #include "ui/main/extra_data_message.h"
+#include "ui/main/recent_databases_menu.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/program_paths.h"
 #include "ui/platform/text_conversion.h"
@@ -38,6 +39,15 @@ QString ktoDrziDatabazu(const TZamokDatabazy::TDrzitel& drzitel) {
     if (drzitel.odKedy.isValid())
         veta += QStringLiteral(" od ") + drzitel.odKedy.toString(QStringLiteral("d. M. yyyy H:mm"));
     return veta + QLatin1Char('.');
+}
+
+// The file on disk is untouched and the database keeps its changes; the
+// user learns where and why.
+void ohlasChybuUkladania(TDialogy& dialogy, QWidget* okno, const std::string& subor, const std::string& dovod) {
+    dialogy.Sprava(okno, nadpis,
+                   QStringLiteral("Nastala chyba pri ukladaní databázy do súboru!\n\nSúbor: %1\nDôvod: %2")
+                       .arg(ZUtf8(subor), ZUtf8(dovod)),
+                   TIkonaSpravy::Chyba, TTlacidlaSpravy::Ok);
 }
 
 } // namespace
@@ -79,25 +89,43 @@ bool TMainForm::FormCloseOtazka() {
 
 bool TMainForm::ulozDo(const std::string& cesta) {
     std::string dovod;
-    if (UlozDoSuboru(*Databaza_, cesta, &dovod)) {
-        StatusBar->NastavText(0, QLatin1Char(' ') + ZUtf8(Databaza_->NazovSuboru));
-        zamkniSubor(cesta);
-        naposledy_->Pridaj(cesta);
-        return true;
+    if (!UlozDoSuboru(*Databaza_, cesta, &dovod)) {
+        ohlasChybuUkladania(dialogy_, this, cesta, dovod);
+        return false;
     }
-    // The file on disk is untouched and the database keeps its changes; the
-    // user learns where and why.
-    dialogy_.Sprava(this, nadpis,
-                    QStringLiteral("Nastala chyba pri ukladaní databázy do súboru!\n\nSúbor: %1\nDôvod: %2")
-                        .arg(ZUtf8(cesta), ZUtf8(dovod)),
-                    TIkonaSpravy::Chyba, TTlacidlaSpravy::Ok);
-    return false;
+    poUlozeni(cesta);
+    return true;
+}
+
+void TMainForm::poUlozeni(const std::string& cesta) {
+    StatusBar->NastavText(0, QLatin1Char(' ') + ZUtf8(Databaza_->NazovSuboru));
+    zamkniSubor(cesta);
+    naposledy_->Pridaj(cesta);
 }
 
 // Someone else may have saved the file since this program last read or wrote
-// it; writing over it would silently throw their work away.
+// it; writing over it would silently throw their work away. The save itself
+// looks (storage/own_file_save.h); here the user decides what it found.
 bool TMainForm::ulozDoVlastnehoSuboru(const std::string& cesta) {
-    if (Databaza_->OdtlacokSuboru && PorovnajSoSuborom(*Databaza_->OdtlacokSuboru, cesta) == TZmenaSuboru::Zmeneny) {
+    std::optional<TOdtlacokSuboru> ocakavany = Databaza_->OdtlacokSuboru;
+    for (;;) {
+        const TUlozenieDoVlastnehoSuboru ulozenie = UlozDoVlastnehoSuboru(*Databaza_, cesta, ocakavany);
+        if (!ulozenie.KopiaPovodneho.empty())
+            dialogy_.Sprava(this, nadpis,
+                            QStringLiteral("Pred uložením program odložil kópiu pôvodného súboru, ktorého niektoré "
+                                           "záznamy sa nedali načítať:\n\nKópia: %1")
+                                .arg(ZUtf8(ulozenie.KopiaPovodneho)),
+                            TIkonaSpravy::Informacia, TTlacidlaSpravy::Ok);
+        switch (ulozenie.Vysledok) {
+        case TUlozenieDoVlastnehoSuboru::TVysledok::Ulozena:
+            poUlozeni(cesta);
+            return true;
+        case TUlozenieDoVlastnehoSuboru::TVysledok::Chyba:
+            ohlasChybuUkladania(dialogy_, this, ulozenie.Subor, ulozenie.Dovod);
+            return false;
+        case TUlozenieDoVlastnehoSuboru::TVysledok::Zmeneny:
+            break;
+        }
         const QString text = QStringLiteral("Súbor s databázou medzitým zmenil iný program alebo iný počítač.\n\n"
                                             "Súbor: %1\n\nAk ho prepíšete, zmeny v ňom sa stratia.")
                                  .arg(ZUtf8(cesta));
@@ -106,6 +134,8 @@ bool TMainForm::ulozDoVlastnehoSuboru(const std::string& cesta) {
         switch (
             dialogy_.Volba(this, QStringLiteral("Súbor sa zmenil"), text, TIkonaSpravy::Varovanie, tlacidla, 2, 2)) {
         case 0:
+            // Written over what the user was told of, and nothing newer.
+            ocakavany = ulozenie.Videny;
             break;
         case 1:
             return DatabazaUlozitAkoItemClick();
@@ -113,7 +143,6 @@ bool TMainForm::ulozDoVlastnehoSuboru(const std::string& cesta) {
             return false;
         }
     }
-    return ulozDo(cesta);
 }
 
 // Taken once the database has a file, and tried again at each save while
@@ -230,8 +259,9 @@ void TMainForm::otvorSuborPoDialogu(const std::string& cesta) {
                                                 NastaveniaForm->VypisMnozstvoCheckBox->isChecked(),
                                                 NastaveniaForm->AutoPotravinyCheckBox->isChecked(), "názov");
     bool precitana = false;
+    TNenacitaneZaznamy nenacitane;
     try {
-        precitana = NacitajZoSuboru(*Databaza_, cesta);
+        precitana = NacitajZoSuboru(*Databaza_, cesta, &nenacitane);
     } catch (const TChybaOtvoreniaSuboru& chyba) {
         // Nothing was read and nothing changed: an open database stays open
         // as it was, and an object made for this file goes again.
@@ -267,6 +297,10 @@ void TMainForm::otvorSuborPoDialogu(const std::string& cesta) {
     Vypis(TDruhZaznamu::Potraviny);
     VypisKategorie(TDruhZaznamu::Jedla);
     VypisKategorie(TDruhZaznamu::Potraviny);
+    // Told over the database as it opened, before anything can be saved.
+    if (nenacitane.Pocet > 0)
+        dialogy_.Sprava(this, QStringLiteral("Otvoriť databázu"), ZUtf8(SpravaONenacitanychZaznamoch(nenacitane)),
+                        TIkonaSpravy::Varovanie, TTlacidlaSpravy::Ok);
     OznamPoskodeneDoplnky(dialogy_, this, *Databaza_);
 }
 

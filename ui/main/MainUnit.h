@@ -153,6 +153,8 @@ private:
     bool otazkaPredZatvorenim();
     bool otazkaOUlozeni(const QString& otazka);
     bool ulozDo(const std::string& cesta);
+    // The status bar and the lock after the database was written to `cesta`.
+    void poUlozeni(const std::string& cesta);
     // A save over the database's own file: asks first when someone else
     // wrote it meanwhile; false when the user stopped the save.
     bool ulozDoVlastnehoSuboru(const std::string& cesta);

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "storage/file_lock.h"
+
 #include <QDateTime>
-#include <QLockFile>
 #include <QString>
 #include <QTimer>
 
@@ -9,9 +10,9 @@
 #include <optional>
 
 // The lock an open database holds beside its file, a hidden file named after
-// it (".domov.dat.lock"), so that another copy of the program, here or on a
-// computer sharing the folder, learns that the database is open before it
-// opens it too. Released when this object goes.
+// it (".domov.dat.lock", storage/file_lock.h), so that another copy of the
+// program, here or on a computer sharing the folder, learns that the
+// database is open before it opens it too. Released when this object goes.
 class TZamokDatabazy {
 public:
     // How often a held lock is renewed, so that a copy on another computer
@@ -32,9 +33,10 @@ public:
     };
     // Takes the lock at once, without waiting, or renews it when it is held
     // already. A lock left by a copy that no longer runs on this computer, or
-    // one from another computer not renewed for a day, is taken over.
+    // one from another computer not renewed for a day, is taken over; a file
+    // in its place that is no lock of a running copy is neither.
     TVysledok Zamkni();
-    bool JeZamknuty() const { return zamok_.isLocked(); }
+    bool JeZamknuty() const { return zamok_.JeZamknuty(); }
 
     // Who holds the lock, as its file tells, after Zamkni said another copy
     // does; either part may be unknown (empty, invalid).
@@ -50,13 +52,7 @@ public:
     static QString CestaZamku(const QString& cestaKDatabaze);
 
 private:
-    bool jeOpustenyNaInomPocitaci() const;
-    // Gives the held lock's file the present time; what it says of its holder
-    // stays.
-    void obnov();
-    TVysledok drz();
-
     const QString cestaZamku_;
-    QLockFile zamok_;
+    TZamokSuboru zamok_;
     QTimer obnova_;
 };
