@@ -34,6 +34,19 @@ QString meno(QObject* objekt) {
     return rozhranie ? rozhranie->text(QAccessible::Name) : QString();
 }
 
+// What a screen reader says a control is: the label that labels it (Qt on
+// Linux names a combo box by its value and its label by this relation), else
+// its name.
+QString vyslovene(QObject* objekt) {
+    QAccessibleInterface* rozhranie = QAccessible::queryAccessibleInterface(objekt);
+    if (!rozhranie)
+        return {};
+    for (const auto& [label, vztah] : rozhranie->relations(QAccessible::Label))
+        if (const QString text = TextNaVyslovenie(label->text(QAccessible::Name)); !text.isEmpty())
+            return text;
+    return rozhranie->text(QAccessible::Name);
+}
+
 QString popis(QObject* objekt) {
     QAccessibleInterface* rozhranie = QAccessible::queryAccessibleInterface(objekt);
     return rozhranie ? rozhranie->text(QAccessible::Description) : QString();
@@ -47,22 +60,22 @@ TEST_F(AccessibilityTest, EveryReachableControlOfEveryWindowHasANameAndItsHintAs
     const std::vector<QWidget*> okna = VsetkyOkna();
     // The seven windows of the start and those opened above at least.
     EXPECT_GE(okna.size(), 10u);
+    int ovladacov = 0;
     for (QWidget* okno : okna) {
         SCOPED_TRACE(okno->objectName().toStdString());
         EXPECT_FALSE(meno(okno).isEmpty());
-        int ovladacov = 0;
         for (QWidget* w : okno->findChildren<QWidget*>()) {
             if (w->focusPolicy() == Qt::NoFocus || w->focusProxy() || w->window() != okno)
                 continue;
             ++ovladacov;
-            EXPECT_FALSE(meno(w).trimmed().isEmpty())
+            EXPECT_FALSE(vyslovene(w).trimmed().isEmpty())
                 << w->metaObject()->className() << " " << w->objectName().toStdString();
             if (!w->toolTip().isEmpty()) {
                 EXPECT_EQ(popis(w), w->toolTip()) << w->objectName().toStdString();
             }
         }
-        EXPECT_GT(ovladacov, 0);
     }
+    EXPECT_GE(ovladacov, 50);
 }
 
 TEST_F(AccessibilityTest, NamesComeFromLabelsCaptionsAndHints) {
@@ -83,9 +96,11 @@ TEST_F(AccessibilityTest, NamesComeFromLabelsCaptionsAndHints) {
     for (const auto& o : ocakavane) {
         QWidget* w = Hlavne().findChild<QWidget*>(QString::fromLatin1(o.ovladac));
         ASSERT_NE(w, nullptr) << o.ovladac;
-        EXPECT_EQ(meno(w), QString::fromUtf8(o.meno)) << o.ovladac;
+        EXPECT_EQ(vyslovene(w), QString::fromUtf8(o.meno)) << o.ovladac;
     }
-    EXPECT_EQ(meno(Nastavenia().findChild<QWidget*>(QStringLiteral("VelkostZobrazeniaComboBox"))),
+    // Named as it comes up, as the screen reader meets it.
+    Vykonaj("NastaveniaProgramuItem");
+    EXPECT_EQ(vyslovene(Nastavenia().findChild<QWidget*>(QStringLiteral("VelkostZobrazeniaComboBox"))),
               QStringLiteral("Veľkosť zobrazenia"));
     EXPECT_EQ(popis(Volba("VypisxCheckBox")), Volba("VypisxCheckBox")->toolTip());
 }

@@ -35,8 +35,8 @@ double jas(QRgb farba) {
 }
 
 double kontrast(QRgb a, QRgb b) {
-    const auto [tmavsi, svetlejsi] = std::minmax(jas(a), jas(b));
-    return (svetlejsi + 0.05) / (tmavsi + 0.05);
+    const double ja = jas(a), jb = jas(b);
+    return (std::max(ja, jb) + 0.05) / (std::min(ja, jb) + 0.05);
 }
 
 // As drawn: the colour most of the control has is its background, and the

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QTextEdit>
 #include <QWidget>
 
 #include <vector>
@@ -44,7 +45,22 @@ QString menoOdQt(QWidget& w) {
     return rozhranie ? rozhranie->text(QAccessible::Name) : QString();
 }
 
-void pomenuj(QWidget& w, const QString& zPopisu) {
+bool jeTextovePole(const QWidget& w) {
+    return qobject_cast<const QPlainTextEdit*>(&w) || qobject_cast<const QTextEdit*>(&w);
+}
+
+// A window whose one text box is what it shows (the plan, the shopping list,
+// the recipe) names that box after itself.
+QString menoPodlaOkna(const QWidget& w, const QWidget& okno) {
+    if (!jeTextovePole(w))
+        return {};
+    for (const QWidget* iny : okno.findChildren<QWidget*>())
+        if (iny != &w && jeTextovePole(*iny))
+            return {};
+    return okno.windowTitle();
+}
+
+void pomenuj(QWidget& w, const QString& zPopisu, const QWidget& okno) {
     if (w.property(odvodeneMeno).toBool()) {
         w.setAccessibleName(QString());
         w.setProperty(odvodeneMeno, QVariant());
@@ -68,6 +84,8 @@ void pomenuj(QWidget& w, const QString& zPopisu) {
         meno = tip.isEmpty() ? meno : tip;
     if (meno.isEmpty() && !menoOdQt(w).isEmpty())
         return;
+    if (meno.isEmpty())
+        meno = menoPodlaOkna(w, okno);
     if (!meno.isEmpty()) {
         w.setAccessibleName(meno);
         w.setProperty(odvodeneMeno, true);
@@ -122,7 +140,7 @@ void PomenujOvladace(QWidget& okno) {
     };
     for (QWidget* w : okno.findChildren<QWidget*>())
         if (dosiahnutelny(*w) || w->property(odvodeneMeno).toBool())
-            pomenuj(*w, popisPre(w));
+            pomenuj(*w, popisPre(w), okno);
 }
 
 void PomenujOknaPriZobrazeni(QObject& vlastnik) {
