@@ -115,7 +115,7 @@ TEST_F(ScaledScreenTest, EveryOtherWindowOpensOnTheScreenWithScrollBarsOnlyWhere
         const char* meno;
         // The client area as made; none for a window the user sizes.
         QSize navrhnuta;
-    } ocakavane[] = {{"JedloForm", {TJedloForm::PlnaSirka, 251}},
+    } ocakavane[] = {{"JedloForm", {TJedloForm::PlnaSirka, TJedloForm::Vyska}},
                      {"PotravinaForm", {TPotravinaForm::PlnaSirka, 251}},
                      {"HladatForm", {241, 131}},
                      {"NastaveniaForm", {374, TNastaveniaForm::Vyska}},
