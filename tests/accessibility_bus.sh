@@ -7,7 +7,7 @@
 #   tests/accessibility_bus.sh PROGRAM
 set -uo pipefail
 
-program=$1
+program=$(realpath "$1")
 skript=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/accessibility_tree.py
 python=/usr/bin/python3
 

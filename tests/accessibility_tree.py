@@ -24,9 +24,8 @@ def najdi_aplikaciu():
     return None
 
 
-def vsetky(uzol, hlbka=0):
-    """Every node under uzol, without recursion limits worth worrying about:
-    the window's tree is a few levels deep."""
+def vsetky(uzol):
+    """Every node under uzol, walked with a stack of its own."""
     zasobnik = [uzol]
     while zasobnik:
         u = zasobnik.pop()
@@ -43,12 +42,24 @@ def main():
         print("the main window never appeared on the accessibility bus")
         return 1
     uzly = [(u.getRoleName(), u.name) for u in vsetky(okno)]
+    # The controls a user meets: visible ones; a combo box's own drop-down
+    # list is the combo box's.
+    ovladace = [
+        (u.getRoleName(), u.name)
+        for u in vsetky(okno)
+        if u.getState().contains(pyatspi.STATE_VISIBLE)
+        and not (u.parent is not None and u.parent.getRoleName() == "combo box")
+    ]
     chyby = []
     ocakavane = [
-        ("menu", "Databáza "),
-        ("menu", "Záznamy "),
-        ("menu", "Akcie "),
-        ("menu", "Nastavenia "),
+        ("menu item", "Databáza "),
+        ("menu item", "Záznamy "),
+        ("menu item", "Akcie "),
+        ("menu item", "Nastavenia "),
+        ("menu item", "O programe "),
+        ("menu item", "Nová databáza"),
+        ("label", "Súbor"),
+        ("label", "Počty"),
         ("list", "Zoznam jedál"),
         ("list", "Zoznam potravín"),
         ("push button", "Pridať"),
@@ -59,8 +70,8 @@ def main():
     for rola, meno in ocakavane:
         if (rola, meno) not in uzly:
             chyby.append(f"no {rola} named {meno!r}")
-    for rola, meno in uzly:
-        if rola in ("push button", "toggle button", "list", "combo box", "check box", "menu") and not meno.strip():
+    for rola, meno in ovladace:
+        if rola in ("push button", "toggle button", "list", "combo box", "check box", "menu item") and not meno.strip():
             chyby.append(f"a {rola} without a name")
     for chyba in chyby:
         print(chyba)
