@@ -66,15 +66,18 @@ TNastaveniaForm::TNastaveniaForm(TKontextProgramu& program) : QWidget(&program.H
     // Below the options, as the window grew for it.
     VelkostZobrazeniaLabel = new QLabel(QStringLiteral("Veľkosť zobrazenia:"), this);
     VelkostZobrazeniaLabel->setObjectName(QStringLiteral("VelkostZobrazeniaLabel"));
+    VelkostZobrazeniaLabel->setFont(Pismo());
     VelkostZobrazeniaLabel->setGeometry(16, 157, SirkaAspon(*VelkostZobrazeniaLabel, 110), 17);
     VelkostZobrazeniaComboBox = new QComboBox(this);
     VelkostZobrazeniaComboBox->setObjectName(QStringLiteral("VelkostZobrazeniaComboBox"));
+    VelkostZobrazeniaComboBox->setFont(Pismo());
     for (const int32_t mierka : MierkyZobrazenia)
         VelkostZobrazeniaComboBox->addItem(QStringLiteral("%1 %").arg(mierka), mierka);
     VelkostZobrazeniaComboBox->setGeometry(VelkostZobrazeniaLabel->geometry().right() + 9, 154, 80, 22);
     VelkostZobrazeniaLabel->setBuddy(VelkostZobrazeniaComboBox);
     ZmenaMierkyLabel = new QLabel(QStringLiteral("Zmena sa prejaví po novom spustení programu."), this);
     ZmenaMierkyLabel->setObjectName(QStringLiteral("ZmenaMierkyLabel"));
+    ZmenaMierkyLabel->setFont(Pismo());
     ZmenaMierkyLabel->setGeometry(16, 183, SirkaAspon(*ZmenaMierkyLabel, 342), 17);
     NastavMierku(MierkaPriStarte());
 
