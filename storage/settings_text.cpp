@@ -1,6 +1,8 @@
 #include "storage/settings_text.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 
 namespace {
 
@@ -21,6 +23,10 @@ std::string riadok(std::string_view kluc, int32_t hodnota) {
 }
 
 } // namespace
+
+bool JeMierkaZobrazenia(int32_t mierka) {
+    return std::find(std::begin(MierkyZobrazenia), std::end(MierkyZobrazenia), mierka) != std::end(MierkyZobrazenia);
+}
 
 int32_t NacitajNastavenie(std::string_view text, std::string_view kluc) {
     const auto kde = text.find(kluc);
@@ -53,11 +59,14 @@ TNajdeneNastavenia NajdiNastavenia(std::string_view text) {
     n.AutoPotraviny = volba(text, "auto_pridavanie_potravin");
     n.PozX = hodnota(text, "poz_x");
     n.PozY = hodnota(text, "poz_y");
+    if (const auto mierka = hodnota(text, "mierka"); mierka && JeMierkaZobrazenia(*mierka))
+        n.Mierka = mierka;
     return n;
 }
 
 std::string TextNastaveni(const TNastavenia& n) {
     return riadok("auto_ukladanie_pri_zatvarani", n.AutoUkladanie) + riadok("vypis_x", n.Vypisx) +
            riadok("auto_pridavanie_potravin", n.AutoPotraviny) + riadok("vypis_mnozstvo", n.VypisMnozstvo) +
-           riadok("poz_x", n.PozX) + riadok("poz_y", n.PozY);
+           riadok("poz_x", n.PozX) + riadok("poz_y", n.PozY) +
+           (n.Mierka != ZakladnaMierka ? riadok("mierka", n.Mierka) : std::string());
 }

@@ -5,8 +5,13 @@
 #include <string>
 #include <string_view>
 
-// The six settings kept between runs: four options of the settings window
-// and the main window's position.
+// The settings kept between runs: four options of the settings window, the
+// main window's position, and the display size.
+// The display sizes the settings window offers, in percent.
+inline constexpr int32_t ZakladnaMierka = 100;
+inline constexpr int32_t MierkyZobrazenia[] = {100, 125, 150, 175, 200};
+bool JeMierkaZobrazenia(int32_t mierka);
+
 struct TNastavenia {
     bool AutoUkladanie = false;
     bool Vypisx = true;
@@ -14,6 +19,8 @@ struct TNastavenia {
     bool AutoPotraviny = true;
     int32_t PozX = 0;
     int32_t PozY = 0;
+    // Percent of the windows' designed size; written only when not 100.
+    int32_t Mierka = ZakladnaMierka;
 };
 
 // The settings a settings text gives; a missing one keeps its current value.
@@ -24,6 +31,8 @@ struct TNajdeneNastavenia {
     std::optional<bool> AutoPotraviny;
     std::optional<int32_t> PozX;
     std::optional<int32_t> PozY;
+    // Only a size the settings window offers.
+    std::optional<int32_t> Mierka;
 };
 
 // The value of one key in a settings text, or -2 when it gives none: the
@@ -32,9 +41,10 @@ struct TNajdeneNastavenia {
 // nothing after it. A stored -2 therefore reads as missing too.
 int32_t NacitajNastavenie(std::string_view text, std::string_view kluc);
 
-// All six settings of a text whose line ends have been dropped. An option is
+// All the settings of a text whose line ends have been dropped. An option is
 // on when its value modulo 256 is not 0, as a byte-sized flag would store it.
 TNajdeneNastavenia NajdiNastavenia(std::string_view text);
 
-// The six lines of the settings file, each ended by CR LF.
+// The lines of the settings file, each ended by CR LF: the six lines, then
+// the display size when it is not 100.
 std::string TextNastaveni(const TNastavenia& nastavenia);

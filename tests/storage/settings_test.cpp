@@ -69,6 +69,29 @@ TEST(StorageSettings, WritesTheSixLinesWithCrLf) {
                                 "poz_y = 129;\r\n");
 }
 
+// The display size is a seventh line only when it is not the designed 100, so
+// the file of a user who never changed it stays as it always was; a size the
+// settings window does not offer counts as none.
+TEST(StorageSettings, DisplaySizeLineOnlyWhenNotDesigned) {
+    TNastavenia n;
+    const std::string sest = TextNastaveni(n);
+    n.Mierka = 150;
+    EXPECT_EQ(TextNastaveni(n), sest + "mierka = 150;\r\n");
+    EXPECT_EQ(NajdiNastavenia(TextNastaveni(n)).Mierka, 150);
+    EXPECT_FALSE(NajdiNastavenia(sest).Mierka.has_value());
+
+    const struct {
+        const char* text;
+        std::optional<int32_t> mierka;
+    } tabulka[] = {
+        {"mierka = 100;", 100},          {"mierka = 125;", 125},           {"mierka = 175;", 175},
+        {"mierka = 200;", 200},          {"mierka = 0;", std::nullopt},    {"mierka = 120;", std::nullopt},
+        {"mierka = 225;", std::nullopt}, {"mierka = -150;", std::nullopt}, {"mierka = 150 ;", std::nullopt},
+    };
+    for (const auto& r : tabulka)
+        EXPECT_EQ(NajdiNastavenia(r.text).Mierka, r.mierka) << r.text;
+}
+
 TEST(StorageSettings, FileRoundTripAndFilesFromElsewhere) {
     test::DocasnyPriecinok priecinok;
     const std::string cesta = priecinok / SuborNastaveni;

@@ -203,7 +203,8 @@ TEST_F(LayoutTest, SettingsWindowControlsSitWhereTheyWereDrawn) {
     Spusti();
     Vykonaj("NastaveniaProgramuItem");
     TNastaveniaForm& okno = Nastavenia();
-    EXPECT_EQ(okno.size(), QSize(374, 154));
+    // Grown below the options for the display size; nothing above moved.
+    EXPECT_EQ(okno.size(), QSize(374, TNastaveniaForm::Vyska));
     // Inside the group box, places count from its inner area (2 pixels in,
     // 16 below the top): the four boxes stand one below another at x = 24.
     OcakavajMiesta(

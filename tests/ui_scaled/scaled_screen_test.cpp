@@ -11,10 +11,13 @@
 #include "ui/main/MainUnit.h"
 #include "ui/plan/JedListokUnit.h"
 #include "ui/plan/NakupnyZoznamUnit.h"
+#include "ui/platform/display_scale.h"
 #include "ui/recipe/ReceptUnit.h"
+#include "ui/settings/NastaveniaUnit.h"
 #include "ui/widgets/notice.h"
 #include "ui/widgets/status_bar.h"
 
+#include <QCheckBox>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -41,6 +44,21 @@ using ScaledScreenTest = ProgramTest;
 TEST_F(ScaledScreenTest, TheScreenIsSmall) {
     ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), plocha);
     EXPECT_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), 2.0);
+}
+
+// The start multiplied the environment's scale by the display size of the
+// settings file; every window is its designed size times the two.
+TEST_F(ScaledScreenTest, TheDisplaySizeMultipliesTheEnvironmentsScale) {
+    EXPECT_EQ(MierkaPriStarte(), 125);
+    EXPECT_EQ(qgetenv("QT_SCALE_FACTOR"), QByteArray("2"));
+    Spusti();
+    Hlavne().NastaveniaProgramuItemClick();
+    TNastaveniaForm& nastavenia = Nastavenia();
+    EXPECT_EQ(nastavenia.Mierka(), 125);
+    EXPECT_FALSE(nastavenia.ZmenaMierkyLabel->isVisible());
+    OcakavajNaObrazovke(nastavenia);
+    EXPECT_EQ(nastavenia.size() * nastavenia.devicePixelRatio(), QSize(374, TNastaveniaForm::Vyska) * 2);
+    EXPECT_EQ(nastavenia.VypisxCheckBox->font().pixelSize() * nastavenia.devicePixelRatio(), 11 * 2);
 }
 
 TEST_F(ScaledScreenTest, MainWindowStartsOnTheScreenWithMenuAndStatusBarInView) {
@@ -107,7 +125,7 @@ TEST_F(ScaledScreenTest, EveryOtherWindowOpensOnTheScreenWithScrollBarsOnlyWhere
     } ocakavane[] = {{"JedloForm", {TJedloForm::PlnaSirka, TJedloForm::Vyska}},
                      {"PotravinaForm", {TPotravinaForm::PlnaSirka, TPotravinaForm::Vyska}},
                      {"HladatForm", {241, 131}},
-                     {"NastaveniaForm", {374, 154}},
+                     {"NastaveniaForm", {374, TNastaveniaForm::Vyska}},
                      {"OprogrameForm", {260, 118}},
                      {"ReceptForm", {TReceptForm::Sirka, TReceptForm::Vyska}},
                      {"JedListokForm", {}},

@@ -35,6 +35,8 @@ TPotravinaForm::TPotravinaForm(TKontextProgramu& program)
     MnozstvoEdit = Ovladac(new QLineEdit(this), "MnozstvoEdit", {16, 129, 104, 21});
     JednotkaMnComboBox = Ovladac(new QComboBox(this), "JednotkaMnComboBox", {128, 129, 48, 21});
     MnozstvoLabel->setBuddy(MnozstvoEdit);
+    // No label of its own: the one before it names the quantity.
+    JednotkaMnComboBox->setAccessibleName(QStringLiteral("Jednotka"));
     VytvorObrazok({16, 161}, {16, 177, 160, 21});
     // The picture button beside the picture field, where the column of labels
     // and fields leaves room for it.

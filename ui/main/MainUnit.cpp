@@ -21,6 +21,7 @@
 #include "ui/platform/appearance.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/text_conversion.h"
+#include "ui/platform/type_size_keys.h"
 #include "ui/platform/window_frame.h"
 #include "ui/platform/window_keys.h"
 #include "ui/recipe/ReceptUnit.h"
@@ -163,6 +164,14 @@ void TMainForm::vytvorOvladacie() {
     JedKatLabel->setBuddy(KategorieJedalComboBox);
     Label1->setBuddy(PotravinyListBox);
     Label2->setBuddy(KategoriePotravinComboBox);
+    // Larger type for weak eyes, in both lists alike, from either of them.
+    for (TZoznamBox* zoznam : {JedlaListBox, PotravinyListBox})
+        PridajKlavesyPisma(*zoznam, Qt::WidgetShortcut, [this](int krokov) {
+            JedlaListBox->ZmenVelkostPisma(krokov);
+            PotravinyListBox->ZmenVelkostPisma(krokov);
+        });
+    StatusBar->PomenujPanely(
+        {QStringLiteral("Súbor"), QStringLiteral("Databáza"), QStringLiteral("Veľkosť"), QStringLiteral("Počty")});
 }
 
 void TMainForm::vytvorMenu() {
@@ -484,6 +493,8 @@ void TMainForm::NacitajNastavenia() {
         for (const auto& [hodnota, box] : volby)
             if (hodnota)
                 box->setChecked(*hodnota);
+        if (najdene.Mierka)
+            NastaveniaForm->NastavMierku(*najdene.Mierka);
     }
     // Centred on the desktop unless the file gives a position; each edge the
     // file gives replaces the centred one. Either way the whole window ends
@@ -507,6 +518,7 @@ void TMainForm::UlozNastavenia() {
         nastavenia.Vypisx = NastaveniaForm->VypisxCheckBox->isChecked();
         nastavenia.VypisMnozstvo = NastaveniaForm->VypisMnozstvoCheckBox->isChecked();
         nastavenia.AutoPotraviny = NastaveniaForm->AutoPotravinyCheckBox->isChecked();
+        nastavenia.Mierka = NastaveniaForm->Mierka();
     }
     nastavenia.PozX = pos().x();
     nastavenia.PozY = pos().y();

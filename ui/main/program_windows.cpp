@@ -4,9 +4,11 @@
 #include "ui/editors/PotravinaUnit.h"
 #include "ui/main/MainUnit.h"
 #include "ui/plan/JedListokUnit.h"
+#include "ui/platform/accessible_names.h"
 #include "ui/platform/appearance.h"
 #include "ui/platform/command_line.h"
 #include "ui/platform/dialogs.h"
+#include "ui/platform/display_scale.h"
 #include "ui/platform/program_paths.h"
 #include "ui/search/HladatUnit.h"
 #include "ui/settings/NastaveniaUnit.h"
@@ -27,6 +29,9 @@ TOknaProgramu::TOknaProgramu(TDialogy& dialogy, const QString& suborNastaveni)
     // configuration that may not exist yet; the file is written only at exit,
     // into its folder.
     VytvorPriecinokSuboru(suborNastaveni);
+    // Before any window is shown: each is named for screen readers as it
+    // comes up, those made later by a command too.
+    PomenujOknaPriZobrazeni(*main_);
     // Children of the main window: it frees them, and closing it ends the
     // program.
     auto* jedlo = new TJedloForm(*main_);
@@ -78,6 +83,13 @@ int SpustiProgram(int argc, char* argv[]) {
         riadok.Poziadavka == TPoziadavka::Navod || riadok.Poziadavka == TPoziadavka::Verzia)
         return vypisDoTerminalu(riadok);
 
+    // The display size is Qt's scale, which it takes only as it starts. The
+    // name first: an installed program's settings are in a folder named
+    // after it.
+    QApplication::setApplicationName(QStringLiteral("Zelvora"));
+    const QString suborNastaveni = CestaKSuboruNastaveni();
+    PouziMierkuZobrazenia(suborNastaveni);
+
     QApplication aplikacia(argc, argv);
     // The toolkit has taken its own options out of the arguments: what is
     // left is the program's.
@@ -85,14 +97,13 @@ int SpustiProgram(int argc, char* argv[]) {
     if (riadok.Poziadavka != TPoziadavka::Spusti)
         return vypisDoTerminalu(riadok);
 
-    QApplication::setApplicationName(QStringLiteral("Zelvora"));
     // Lets the desktop match the windows with the launcher entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZELVORA_APP_ID));
     NastavVzhladAplikacie(aplikacia);
     QApplication::setWindowIcon(Ikona(QStringLiteral("zelvora")));
 
     TQtDialogy dialogy;
-    TOknaProgramu okna(dialogy, CestaKSuboruNastaveni());
+    TOknaProgramu okna(dialogy, suborNastaveni);
     okna.Zobraz();
     // From the event loop, so that a message about the file comes over a main
     // window that is already on screen.

@@ -55,6 +55,8 @@ void pripravBox(QMessageBox& box, const QString& nadpis) {
     box.setObjectName("SpravaBox");
     rozsirPodlaNadpisu(box, nadpis);
     box.setTextFormat(Qt::PlainText);
+    // A screen reader says the caption and then this: the message itself.
+    box.setAccessibleDescription(box.text());
     PrisposobDialogObrazovke(box);
 }
 

@@ -17,9 +17,17 @@ std::string existujuci(const QString& priecinok) {
     return !priecinok.isEmpty() && QFileInfo(priecinok).isDir() ? Utf8(priecinok) : std::string();
 }
 
+// The settings are read once before Qt starts, for the display size, when Qt
+// cannot yet say where the program is: the system can, as Qt would ask it.
+QString priecinokProgramu() {
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(QLatin1Char('/'), 0, -2);
+}
+
 TPriecinkyProgramu priecinky(const TDatabaza* databaza) {
     TPriecinkyProgramu p;
-    const QString program = QCoreApplication::applicationDirPath();
+    const QString program = priecinokProgramu();
     p.Program = Utf8(program);
     p.ProgramZapisovatelny = QFileInfo(program).isWritable();
     if (databaza && !databaza->CestaKSuboru.empty())

@@ -11,7 +11,8 @@ class TDatabaza;
 // The folder the file dialogs start in.
 QString PociatocnyPriecinokDialogov(const TDatabaza* databaza);
 
-// The settings file read at start and written at exit.
+// The settings file read at start and written at exit. Also known before the
+// QApplication exists, once the application's name is set.
 QString CestaKSuboruNastaveni();
 
 // Creates the folder a file will be written into, when the path names one and

@@ -1,9 +1,9 @@
 #include "ui/recipe/KuchynaUnit.h"
 
 #include "ui/platform/appearance.h"
+#include "ui/platform/type_size_keys.h"
 #include "ui/platform/window_keys.h"
 
-#include <QAction>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -15,15 +15,6 @@ namespace {
 
 // Each step of Ctrl+plus or Ctrl+minus.
 constexpr int krokPisma = 4;
-
-QAction* akcia(QWidget& okno, const char* meno, const QString& text, const QList<QKeySequence>& skratky) {
-    auto* a = new QAction(text, &okno);
-    a->setObjectName(QString::fromLatin1(meno));
-    a->setShortcuts(skratky);
-    a->setShortcutContext(Qt::WindowShortcut);
-    okno.addAction(a);
-    return a;
-}
 
 } // namespace
 
@@ -44,16 +35,10 @@ TKuchynaForm::TKuchynaForm(QWidget* rodic) : QWidget(rodic, Qt::Window) {
     rozlozenie->setContentsMargins(0, 0, 0, 0);
     rozlozenie->addWidget(ReceptText);
 
-    // Plus is on a shifted key on many keyboards, and on the keypad.
-    VacsiePismoItem = akcia(*this, "VacsiePismoItem", QStringLiteral("Väčšie písmo"),
-                            {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
-                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus),
-                             QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus))});
-    MensiePismoItem = akcia(*this, "MensiePismoItem", QStringLiteral("Menšie písmo"),
-                            {QKeySequence(Qt::CTRL | Qt::Key_Minus),
-                             QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Minus))});
-    connect(VacsiePismoItem, &QAction::triggered, this, [this] { ZmenVelkost(1); });
-    connect(MensiePismoItem, &QAction::triggered, this, [this] { ZmenVelkost(-1); });
+    const TKlavesyPisma klavesy =
+        PridajKlavesyPisma(*this, Qt::WindowShortcut, [this](int krokov) { ZmenVelkost(krokov); });
+    VacsiePismoItem = klavesy.Vacsie;
+    MensiePismoItem = klavesy.Mensie;
     // Escape closes the view, and the recipe window is under it again.
     NastavKlavesyOkna(*this);
 }

@@ -1,13 +1,17 @@
 #include "ui/settings/NastaveniaUnit.h"
 
 #include "core/database.h"
+#include "storage/settings_text.h"
 #include "ui/main/program_context.h"
 #include "ui/platform/appearance.h"
+#include "ui/platform/display_scale.h"
 #include "ui/platform/window_frame.h"
 #include "ui/platform/window_keys.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 
 namespace {
 
@@ -28,7 +32,7 @@ TNastaveniaForm::TNastaveniaForm(TKontextProgramu& program) : QWidget(&program.H
     setObjectName(QStringLiteral("NastaveniaForm"));
     setWindowTitle(QStringLiteral("Nastavenia"));
     setWindowIcon(Ikona(QStringLiteral("nastavenia")));
-    NastavPevneOkno(*this, 374, 154);
+    NastavPevneOkno(*this, 374, Vyska);
 
     HlavneGroupBox = new QGroupBox(QStringLiteral(" Hlavné nastavenia "), this);
     HlavneGroupBox->setObjectName(QStringLiteral("HlavneGroupBox"));
@@ -58,14 +62,36 @@ TNastaveniaForm::TNastaveniaForm(TKontextProgramu& program) : QWidget(&program.H
                              "dostatok niektorej potraviny."),
               24, 64, 285, true);
     VypisxCheckBox->raise();
+
+    // Below the options, as the window grew for it.
+    VelkostZobrazeniaLabel = new QLabel(QStringLiteral("Veľkosť zobrazenia:"), this);
+    VelkostZobrazeniaLabel->setObjectName(QStringLiteral("VelkostZobrazeniaLabel"));
+    VelkostZobrazeniaLabel->setFont(Pismo());
+    VelkostZobrazeniaLabel->setGeometry(16, 157, SirkaAspon(*VelkostZobrazeniaLabel, 110), 17);
+    VelkostZobrazeniaComboBox = new QComboBox(this);
+    VelkostZobrazeniaComboBox->setObjectName(QStringLiteral("VelkostZobrazeniaComboBox"));
+    VelkostZobrazeniaComboBox->setFont(Pismo());
+    for (const int32_t mierka : MierkyZobrazenia)
+        VelkostZobrazeniaComboBox->addItem(QStringLiteral("%1 %").arg(mierka), mierka);
+    VelkostZobrazeniaComboBox->setGeometry(VelkostZobrazeniaLabel->geometry().right() + 9, 154, 80, 22);
+    VelkostZobrazeniaLabel->setBuddy(VelkostZobrazeniaComboBox);
+    ZmenaMierkyLabel = new QLabel(QStringLiteral("Zmena sa prejaví po novom spustení programu."), this);
+    ZmenaMierkyLabel->setObjectName(QStringLiteral("ZmenaMierkyLabel"));
+    ZmenaMierkyLabel->setFont(Pismo());
+    ZmenaMierkyLabel->setGeometry(16, 183, SirkaAspon(*ZmenaMierkyLabel, 342), 17);
+    NastavMierku(MierkaPriStarte());
+
     setTabOrder(AutoUkladanieCheckBox, VypisxCheckBox);
     setTabOrder(VypisxCheckBox, VypisMnozstvoCheckBox);
     setTabOrder(VypisMnozstvoCheckBox, AutoPotravinyCheckBox);
+    setTabOrder(AutoPotravinyCheckBox, VelkostZobrazeniaComboBox);
     NastavKlavesyOkna(*this);
 
     connect(VypisxCheckBox, &QCheckBox::toggled, this, &TNastaveniaForm::VypisxCheckBoxChange);
     connect(VypisMnozstvoCheckBox, &QCheckBox::toggled, this, &TNastaveniaForm::VypisMnozstvoCheckBoxChange);
     connect(AutoPotravinyCheckBox, &QCheckBox::toggled, this, &TNastaveniaForm::AutoPotravinyCheckBoxChange);
+    connect(VelkostZobrazeniaComboBox, &QComboBox::currentIndexChanged, this,
+            &TNastaveniaForm::VelkostZobrazeniaComboBoxChange);
 }
 
 void TNastaveniaForm::Otvor() {
@@ -96,4 +122,18 @@ void TNastaveniaForm::VypisMnozstvoCheckBoxChange() {
         return;
     db->VypisMnozstvo = VypisMnozstvoCheckBox->isChecked();
     program_.Vypis(TDruhZaznamu::Potraviny);
+}
+
+int TNastaveniaForm::Mierka() const {
+    return VelkostZobrazeniaComboBox->currentData().toInt();
+}
+
+void TNastaveniaForm::NastavMierku(int mierka) {
+    const int index = VelkostZobrazeniaComboBox->findData(mierka);
+    VelkostZobrazeniaComboBox->setCurrentIndex(index < 0 ? VelkostZobrazeniaComboBox->findData(ZakladnaMierka) : index);
+    VelkostZobrazeniaComboBoxChange();
+}
+
+void TNastaveniaForm::VelkostZobrazeniaComboBoxChange() {
+    ZmenaMierkyLabel->setVisible(Mierka() != MierkaPriStarte());
 }

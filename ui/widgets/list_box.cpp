@@ -87,6 +87,16 @@ void TZoznamBox::VymazPolozky() {
     model_.NastavPolozky({});
 }
 
+int TZoznamBox::VelkostPisma() const {
+    return font().pixelSize();
+}
+
+void TZoznamBox::ZmenVelkostPisma(int krokov) {
+    QFont pismo = font();
+    pismo.setPixelSize(std::clamp(VelkostPisma() + krokov * KrokPisma, NajmensiePismo, NajvacsiePismo));
+    setFont(pismo);
+}
+
 void TZoznamBox::keyReleaseEvent(QKeyEvent* udalost) {
     QListView::keyReleaseEvent(udalost);
     if (!udalost->isAutoRepeat())

@@ -47,6 +47,14 @@ public:
     void VyberLen(int32_t i);
     void VymazPolozky();
 
+    // The type's size in pixels; a step of Ctrl+plus or Ctrl+minus changes
+    // it by KrokPisma, within the bounds, for as long as the program runs.
+    int VelkostPisma() const;
+    void ZmenVelkostPisma(int krokov);
+    static constexpr int KrokPisma = 2;
+    static constexpr int NajmensiePismo = 9;
+    static constexpr int NajvacsiePismo = 45;
+
     TZoznamModel& Model() { return model_; }
 
 signals:

@@ -26,8 +26,16 @@ QString TStavovyRiadok::Text(int panel) const {
     return panely_.at(static_cast<size_t>(panel))->text();
 }
 
+void TStavovyRiadok::PomenujPanely(const std::array<QString, 4>& mena) {
+    for (size_t i = 0; i < panely_.size(); ++i)
+        panely_[i]->setAccessibleName(mena[i]);
+}
+
 void TStavovyRiadok::NastavText(int panel, const QString& text) {
-    panely_.at(static_cast<size_t>(panel))->setText(text);
+    QLabel* p = panely_.at(static_cast<size_t>(panel));
+    p->setText(text);
+    // A named label says its name, and what it holds only as this.
+    p->setAccessibleDescription(text.trimmed());
 }
 
 void TStavovyRiadok::mouseReleaseEvent(QMouseEvent* udalost) {

@@ -17,6 +17,8 @@ public:
     explicit TStavovyRiadok(QWidget* rodic = nullptr);
 
     QString Text(int panel) const;
+    // What a screen reader says each panel holds, before its text.
+    void PomenujPanely(const std::array<QString, 4>& mena);
     void NastavText(int panel, const QString& text);
 
 signals:

@@ -1,0 +1,36 @@
+#include "program_windows_walk.h"
+
+#include "ui/main/MainUnit.h"
+#include "ui/plan/JedListokUnit.h"
+#include "ui/recipe/ReceptUnit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+void OtvorOknaNaPoziadanie(TMainForm& hlavne) {
+    if (auto* recept = hlavne.findChild<QAction*>(QStringLiteral("ZaznamyJedlaReceptItem"));
+        recept && recept->isEnabled())
+        recept->trigger();
+    if (auto* receptForm = hlavne.findChild<TReceptForm*>(QStringLiteral("ReceptForm")))
+        if (auto* doKuchyne = receptForm->findChild<QPushButton*>(QStringLiteral("DoKuchyneButton")))
+            doKuchyne->click();
+    if (auto* plan = hlavne.findChild<TJedListokForm*>(QStringLiteral("JedListokForm"))) {
+        plan->Memo1->setPlainText(QStringLiteral("1. deň\nObed: Palacinky"));
+        plan->NakupnyZoznamButtonClick();
+    }
+}
+
+std::vector<QWidget*> VsetkyOkna() {
+    std::vector<QWidget*> okna;
+    for (QWidget* okno : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMenu*>(okno) || okno->windowType() == Qt::ToolTip || okno->windowType() == Qt::Popup)
+            continue;
+        okno->show();
+        okna.push_back(okno);
+    }
+    QCoreApplication::processEvents();
+    return okna;
+}
