@@ -15,7 +15,7 @@ inline constexpr const char* SuborNastaveni = "nastavenia.cfg";
 // the system's reason.
 bool PrecitajSuborNastaveni(const std::string& cesta, TNajdeneNastavenia& najdene, std::string* dovod = nullptr);
 
-// Writes the six settings to `cesta`, replacing the file in one step, so a
+// Writes the settings to `cesta`, replacing the file in one step, so a
 // failed write keeps the previous settings. A symbolic link at `cesta` is
 // left alone, and so is what it points at. False with the reason in `dovod`
 // when the file was not written.

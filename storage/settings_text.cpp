@@ -53,11 +53,14 @@ TNajdeneNastavenia NajdiNastavenia(std::string_view text) {
     n.AutoPotraviny = volba(text, "auto_pridavanie_potravin");
     n.PozX = hodnota(text, "poz_x");
     n.PozY = hodnota(text, "poz_y");
+    if (const auto osoby = hodnota(text, "pocet_osob"); osoby && *osoby >= 0 && *osoby <= 20)
+        n.PocetOsob = osoby;
     return n;
 }
 
 std::string TextNastaveni(const TNastavenia& n) {
     return riadok("auto_ukladanie_pri_zatvarani", n.AutoUkladanie) + riadok("vypis_x", n.Vypisx) +
            riadok("auto_pridavanie_potravin", n.AutoPotraviny) + riadok("vypis_mnozstvo", n.VypisMnozstvo) +
-           riadok("poz_x", n.PozX) + riadok("poz_y", n.PozY);
+           riadok("poz_x", n.PozX) + riadok("poz_y", n.PozY) +
+           (n.PocetOsob != 0 ? riadok("pocet_osob", n.PocetOsob) : "");
 }

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-// The six settings kept between runs: four options of the settings window
-// and the main window's position.
+// The settings kept between runs: four options of the settings window, the
+// main window's position and the meal plan's count of people.
 struct TNastavenia {
     bool AutoUkladanie = false;
     bool Vypisx = true;
@@ -14,6 +14,9 @@ struct TNastavenia {
     bool AutoPotraviny = true;
     int32_t PozX = 0;
     int32_t PozY = 0;
+    // The meal plan's count of people, 0 to 20; 0 is not written, so a file
+    // of a program that has no such count stays as that program wrote it.
+    int32_t PocetOsob = 0;
 };
 
 // The settings a settings text gives; a missing one keeps its current value.
@@ -24,6 +27,8 @@ struct TNajdeneNastavenia {
     std::optional<bool> AutoPotraviny;
     std::optional<int32_t> PozX;
     std::optional<int32_t> PozY;
+    // Only a value from 0 to 20 is found.
+    std::optional<int32_t> PocetOsob;
 };
 
 // The value of one key in a settings text, or -2 when it gives none: the
@@ -32,9 +37,10 @@ struct TNajdeneNastavenia {
 // nothing after it. A stored -2 therefore reads as missing too.
 int32_t NacitajNastavenie(std::string_view text, std::string_view kluc);
 
-// All six settings of a text whose line ends have been dropped. An option is
+// All the settings of a text whose line ends have been dropped. An option is
 // on when its value modulo 256 is not 0, as a byte-sized flag would store it.
 TNajdeneNastavenia NajdiNastavenia(std::string_view text);
 
-// The six lines of the settings file, each ended by CR LF.
+// The lines of the settings file, each ended by CR LF: the six that every
+// file has, then "pocet_osob = N;" when the count is not 0.
 std::string TextNastaveni(const TNastavenia& nastavenia);

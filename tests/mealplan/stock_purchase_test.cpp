@@ -140,19 +140,6 @@ TEST_P(Buying, SetsTheStockToTheListAsOneStep) {
 INSTANTIATE_TEST_SUITE_P(Cases, Buying, testing::ValuesIn(Pripady),
                          [](const testing::TestParamInfo<Nakup>& info) { return std::to_string(info.index); });
 
-// What the list says after buying, built from what the buying left out: its
-// lines, then the meals the list could not find, as the list writes them.
-std::string ZoznamZVynechanych(const std::vector<std::string>& vynechane, const std::string& zoznamPred) {
-    std::string text;
-    for (const std::string& r : vynechane)
-        text += r + "\r\n";
-    const std::string nenajdene = "Nenájdené jedlá:\r\n";
-    const size_t kde = zoznamPred.find(nenajdene);
-    if (kde != std::string::npos)
-        text += (text.empty() ? "" : "\r\n") + zoznamPred.substr(kde);
-    return text.empty() ? "Všetko potrebné je doma.\r\n" : text;
-}
-
 // Random stocks, meals and plans: names that fold alike, all seven units and
 // one that is none, negative, zero and huge amounts. After buying, the list of
 // the same plan holds exactly what the buying left out.

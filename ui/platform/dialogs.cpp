@@ -167,6 +167,23 @@ std::optional<QString> TQtDialogy::ZadajText(QWidget* rodic, const QString& nadp
     return dialog.textValue();
 }
 
+std::optional<int> TQtDialogy::ZadajCislo(QWidget* rodic, const QString& nadpis, const QString& vyzva, int predvolene,
+                                          int najmenej, int najviac) {
+    QInputDialog dialog(rodic);
+    dialog.setObjectName("CisloBox");
+    dialog.setWindowTitle(nadpis);
+    dialog.setLabelText(vyzva);
+    dialog.setInputMode(QInputDialog::IntInput);
+    dialog.setIntRange(najmenej, najviac);
+    dialog.setIntValue(predvolene);
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Zrušiť"));
+    PrisposobDialogObrazovke(dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.intValue();
+}
+
 std::optional<QString> TQtDialogy::VyberSubor(QWidget* rodic, TDruhSuborovehoDialogu druh, const QString& priecinok,
                                               const QString& filter) {
     TDialogSuboru dialog(rodic, QString(), priecinok, filter);
