@@ -254,8 +254,9 @@ TEST(PortionsList, RandomPlansAndCounts) {
         ASSERT_NO_FATAL_FAILURE(Napln(dRozpisana, zasoby, rozpisane));
         const std::string zoznamPred = NakupnyZoznam(d, listok, osoby);
         EXPECT_EQ(zoznamPred, NakupnyZoznam(dRozpisana, listok));
-        if (osoby == 0)
+        if (osoby == 0) {
             EXPECT_EQ(zoznamPred, NakupnyZoznam(dBez, listok));
+        }
 
         const TZmenaZasob zmena = NakupDoZasob(d, listok, osoby);
 
