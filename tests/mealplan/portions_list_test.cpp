@@ -204,40 +204,17 @@ std::optional<std::string> Rozpisane(const TJedlo& jedlo, int osoby) {
 // - after buying for a count, the list for that count holds only what the
 //   buying left out.
 TEST(PortionsList, RandomPlansAndCounts) {
-    const std::vector<std::string> nazvy = {"Múka", "muka", "MÚKA", "Cukor", "Čaj", "caj", "Soľ", "Mlieko", "Vajcia"};
-    const std::vector<std::string> jednotky = {"kg", "dag", "g", "l", "dl", "ml", "ks", "fľaše"};
     for (uint32_t semienko = 1; semienko <= 300; ++semienko) {
         SCOPED_TRACE("seed " + std::to_string(semienko));
-        std::mt19937 g(semienko);
-        auto cislo = [&](int od, int po) { return std::uniform_int_distribution<int>(od, po)(g); };
-        auto mnozstvo = [&]() -> int32_t {
-            switch (cislo(0, 6)) {
-            case 0:
-                return 0;
-            case 1:
-                return -cislo(1, 50);
-            case 2:
-                return 2147483647 - cislo(0, 2);
-            default:
-                return cislo(1, 3000);
-            }
-        };
-        std::vector<Zasoba> zasoby;
-        for (int i = cislo(0, 6); i > 0; --i)
-            zasoby.push_back(
-                {nazvy[static_cast<size_t>(cislo(0, 8))], mnozstvo(), jednotky[static_cast<size_t>(cislo(0, 7))]});
+        TNahodnaKuchyna k(semienko);
+        const std::vector<Zasoba> zasoby = k.Zasoby();
         std::vector<JedloNaPorcie> jedla;
         for (int i = 0; i < 4; ++i) {
-            std::string potraviny;
-            for (int k = cislo(1, 5); k > 0; --k)
-                potraviny += (potraviny.empty() ? "" : ", ") + nazvy[static_cast<size_t>(cislo(0, 8))] + " " +
-                             std::to_string(cislo(0, 3000)) + " " + jednotky[static_cast<size_t>(cislo(0, 6))];
-            jedla.push_back({"Jedlo " + std::to_string(i), potraviny, cislo(0, 3) == 0 ? 0 : cislo(1, 8)});
+            const std::string potraviny = k.Potraviny([&] { return k.Cislo(0, 3000); });
+            jedla.push_back({"Jedlo " + std::to_string(i), potraviny, k.Cislo(0, 3) == 0 ? 0 : k.Cislo(1, 8)});
         }
-        std::string listok;
-        for (int i = cislo(0, 8); i > 0; --i)
-            listok += (cislo(0, 5) == 0 ? "Obed: Pizza " : "Večera: jedlo ") + std::to_string(cislo(0, 3)) + "\r\n";
-        const int osoby = cislo(0, 3) == 0 ? 0 : cislo(1, 8);
+        const std::string listok = k.Listok();
+        const int osoby = k.Cislo(0, 3) == 0 ? 0 : k.Cislo(1, 8);
         SCOPED_TRACE("plan " + listok + " for " + std::to_string(osoby));
 
         TDatabaza d(true, true, true, "Domov");
