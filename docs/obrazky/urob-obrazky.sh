@@ -204,7 +204,7 @@ pridaj_jedlo() {
     klaves Tab # past the picture button
     klaves Tab
     pis "$4"
-    klaves Tab
+    klaves Tab Tab Tab # past the portions and the method, to OK
     [ -z "${5:-}" ] || odfot "$5" "$id"
     klaves space
     zmizne "Pridať jedlo"

@@ -13,6 +13,7 @@
 #include "ui/widgets/list_box.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -90,9 +91,10 @@ TEST_F(PeopleCountTest, TheCountBoxStandsUnderTheSlotsAndReadsByRecipesAtZero) {
     EXPECT_GT(pocet.geometry().top(), Plan().BezOpakovaniaCheckBox->geometry().bottom());
     EXPECT_EQ(Plan().PocetOsobLabel->x(), Plan().BezOpakovaniaCheckBox->x());
     EXPECT_LT(pocet.geometry().bottom(), pocet.parentWidget()->height());
-    for (QWidget* iny : pocet.parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    for (QWidget* iny : pocet.parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (iny != &pocet && iny->isVisibleTo(&Plan()))
             EXPECT_FALSE(iny->geometry().intersects(pocet.geometry())) << iny->objectName().toStdString();
+    }
     EXPECT_FALSE(Plan().PocetOsobLabel->geometry().intersects(pocet.geometry()));
 }
 

@@ -94,8 +94,8 @@ TJedListokForm::TJedListokForm(TKontextProgramu& program) : QWidget(&program.Hla
         vnutro, "BezOpakovaniaCheckBox", QStringLiteral("Bez opakovania jedál"), 22, 64 + riadok,
         QStringLiteral("Keď je zaškrtnuté, jedlo sa v jedálnom lístku zopakuje až vtedy, keď sa minú ostatné jedlá "
                        "pre to isté jedlo dňa."));
-    // Under the slots, below the choice of no repeats; the label stands where
-    // the check boxes' texts begin.
+    // Under the slots, below the choice of no repeats, where the check boxes
+    // begin.
     PocetOsobLabel = sTextom<QLabel>(vnutro, "PocetOsobLabel", QStringLiteral("Počet osôb:"), 22, 64 + 2 * riadok + 3);
     PocetOsobSpinBox = ovladac(new QSpinBox(vnutro), "PocetOsobSpinBox",
                                QStringLiteral("Pre koľko osôb sa nakupuje a varí. Pri „podľa receptov“ sa potraviny "
