@@ -121,10 +121,12 @@ TEST_F(MealPlanWindowTest, TabGoesThroughTheSlotsThenTheNoRepeatsChoice) {
     QWidget* w = Okno().Memo1;
     for (size_t i = 0; i < poradie.size(); ++i) {
         cesta.push_back(w->objectName());
-        // The next control that takes the focus by Tab.
+        // The next control that takes the focus by Tab; a spin box's own
+        // text field is the spin box.
         do
             w = w->nextInFocusChain();
-        while (!(w->focusPolicy() & Qt::TabFocus) || w->objectName().isEmpty());
+        while (!(w->focusPolicy() & Qt::TabFocus) || w->objectName().isEmpty() ||
+               w->objectName().startsWith(QStringLiteral("qt_")));
     }
     EXPECT_EQ(cesta, poradie);
 }

@@ -179,6 +179,8 @@ TEST_F(PeopleCountTest, SeveralMealsAskOnceForEachThatGivesPortionsBeforeCooking
     ASSERT_EQ(ZaznamyTest::Polozky(Jedla()),
               (std::vector<std::string>{"Chlieb s maslom", "Mrkvový šalát", "Palacinky !!!"}));
     Vyber(Jedla(), {0, 1, 2});
+    const std::vector<std::string> zasoby = Polozky(*Zoznam("PotravinyListBox"));
+    const std::string spat = Spat();
 
     // Escape at the second count: nothing cooked, though the first was given.
     dialogy.OdpovedzCislom(2);
@@ -186,7 +188,8 @@ TEST_F(PeopleCountTest, SeveralMealsAskOnceForEachThatGivesPortionsBeforeCooking
     Vykonaj("AkcieUvaritJedloItem");
     Ocakavaj(CiselneVstupy(), {PocetPorcii(1, "Chlieb s maslom"), PocetPorcii(4, "Palacinky")});
     EXPECT_EQ(dialogy.Zobrazene().size(), 2u);
-    EXPECT_FALSE(Akcia("ZaznamySpatItem")->isEnabled());
+    EXPECT_EQ(Polozky(*Zoznam("PotravinyListBox")), zasoby);
+    EXPECT_EQ(Spat(), spat) << "no step";
     dialogy.SkontrolujAVycisti();
 
     // The butter for 6 is 30 dag, more than the 25 at home: the scaled needs
