@@ -29,9 +29,11 @@ const QString nadpis = QStringLiteral("Zelvora");
 // The window as drawn: 522 x 454 with a group box 116 high, both grown by one
 // row of check boxes (24, the pitch of the rows above it) for the choice of no
 // repeats and by one more for the count of people, so that nothing drawn
-// moves and the group keeps its margin below the last row. On resize the group box keeps its height and its distance
-// from the bottom, the text takes the rest. The shopping-list button sits under "Uložiť" in the column of buttons:
-// beside it, it would cover the day count once the window is narrower than drawn.
+// moves and the group keeps its margin below the last row. On resize the group
+// box keeps its height and its distance from the bottom, the text takes the
+// rest. The shopping-list button sits under "Uložiť" in the column of buttons:
+// beside it, it would cover the day count once the window is narrower than
+// drawn.
 constexpr int riadok = 24;
 constexpr int sirkaOkna = 522;
 constexpr int vyskaOkna = 454 + 2 * riadok;
