@@ -21,6 +21,7 @@ public:
     std::optional<QString> ZadajText(QWidget*, const QString&, const QString&, const QString&) override {
         std::abort();
     }
+    std::optional<int> ZadajCislo(QWidget*, const QString&, const QString&, int, int, int) override { std::abort(); }
     std::optional<QString> VyberSubor(QWidget*, TDruhSuborovehoDialogu, const QString&, const QString&) override {
         std::abort();
     }

@@ -50,8 +50,13 @@ std::string PopisPremenovaniaDatabazy() {
     return "premenovanie databázy";
 }
 
-std::string PopisVareniaJedal(int64_t pocet, std::string_view nazovJedineho) {
-    return pocet == 1 ? spoj("varenie jedla ", nazovJedineho) : spoj("varenie ", TextPoctuJedal(pocet));
+std::string PopisVareniaJedal(int64_t pocet, std::string_view nazovJedineho, int64_t porcie) {
+    if (pocet != 1)
+        return spoj("varenie ", TextPoctuJedal(pocet));
+    std::string text = spoj("varenie jedla ", nazovJedineho);
+    if (porcie > 0)
+        text += " (" + PocetPorciiSlovom(porcie) + ')';
+    return text;
 }
 
 std::string PopisNakupu() {
@@ -72,4 +77,12 @@ std::string PocetPotravinSlovom(int64_t pocet) {
 
 std::string PocetJedalSlovom(int64_t pocet) {
     return pocetSlovom(pocet, "jedlo", "jedlá", "jedál");
+}
+
+std::string PocetPorciiSlovom(int64_t pocet) {
+    return pocetSlovom(pocet, "porcia", "porcie", "porcií");
+}
+
+std::string PocetOsobPoPre(int64_t pocet) {
+    return "pre " + pocetSlovom(pocet, "osobu", "osoby", "osôb");
 }

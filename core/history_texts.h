@@ -16,8 +16,10 @@ std::string PopisUpravyReceptu(std::string_view nazov);
 std::string PopisOdstraneniaPotravin(int64_t pocet, std::string_view nazovJedinej);
 std::string PopisOdstraneniaJedal(int64_t pocet, std::string_view nazovJedineho);
 std::string PopisPremenovaniaDatabazy();
-// Cooking several meals as one step counts them ("varenie 3 jedál").
-std::string PopisVareniaJedal(int64_t pocet, std::string_view nazovJedineho);
+// Cooking several meals as one step counts them ("varenie 3 jedál"). One meal
+// cooked for a count of portions above 0 says it: "varenie jedla Palacinky
+// (6 porcií)".
+std::string PopisVareniaJedal(int64_t pocet, std::string_view nazovJedineho, int64_t porcie = 0);
 std::string PopisNakupu();
 
 // A count with the genitive plural that follows a noun of action
@@ -32,3 +34,6 @@ std::string TextPoctuJedal(int64_t pocet);
 // "5 potravín"; "1 jedlo", "2 jedlá", "7 jedál").
 std::string PocetPotravinSlovom(int64_t pocet);
 std::string PocetJedalSlovom(int64_t pocet);
+std::string PocetPorciiSlovom(int64_t pocet);
+// A count of people after "pre": "pre 1 osobu", "pre 3 osoby", "pre 6 osôb".
+std::string PocetOsobPoPre(int64_t pocet);

@@ -17,7 +17,7 @@ int64_t obmedz(TSiroke hodnota) {
 } // namespace
 
 int64_t NaPorcie(int64_t potreba, int porcie, int povodne) {
-    if (povodne <= 0 || porcie == povodne)
+    if (povodne <= 0 || porcie <= 0 || porcie == povodne)
         return potreba;
     const TSiroke sucin = TSiroke{potreba} * porcie;
     // Division truncates toward zero, which rounds a negative share up
@@ -29,7 +29,7 @@ int64_t NaPorcie(int64_t potreba, int porcie, int povodne) {
 }
 
 TMnozstvoVJednotke MnozstvoNaPorcie(int64_t mnozstvo, std::string_view jednotka, int porcie, int povodne) {
-    if (povodne <= 0 || porcie == povodne)
+    if (povodne <= 0 || porcie <= 0 || porcie == povodne)
         return {mnozstvo, jednotka};
     const auto vlastna = RodinaJednotky(jednotka);
     if (!vlastna)

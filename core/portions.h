@@ -1,5 +1,7 @@
 #pragma once
 
+#include "quantity_in_unit.h"
+
 #include <cstdint>
 #include <string_view>
 
@@ -7,15 +9,11 @@
 // were written for.
 
 // potreba x porcie / povodne, rounded up, computed exactly and held within
-// the 64-bit range. The need as it is when `povodne` is not above 0 (the
-// meal gives no portions) or the two are equal.
+// the 64-bit range. The need as it is when either count is not above 0 (the
+// meal gives no portions, or no count was asked for) or the two are equal.
+// The one rule for every place that cooks or buys for a count of people: the
+// recipe, the shopping list, the buying and the cooking.
 int64_t NaPorcie(int64_t potreba, int porcie, int povodne);
-
-struct TMnozstvoVJednotke {
-    int64_t Mnozstvo;
-    // One of JednotkyMnozstva, or the unit passed in.
-    std::string_view Jednotka;
-};
 
 // An ingredient's quantity for `porcie` portions of a meal written for
 // `povodne`: counted in the smallest unit of its family (g, ml, ks) and

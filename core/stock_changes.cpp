@@ -4,6 +4,8 @@
 #include "history_texts.h"
 #include "ingredients.h"
 #include "meal_needs.h"
+#include "portions.h"
+#include "records.h"
 #include "shown_names.h"
 
 #include <algorithm>
@@ -36,11 +38,13 @@ std::string TextMnozstva(int64_t mnozstvo, TRodinaJednotiek rodina) {
     return text;
 }
 
-TZmenaZasob UvarJedlo(TDatabaza& databaza, const TJedlo& jedlo) {
+TZmenaZasob UvarJedlo(TDatabaza& databaza, const TJedlo& jedlo, int porcie) {
     TZmenaZasob zmena;
-    const std::vector<TPotrebaJedla> potreby = PotrebyJedla(jedlo.Potraviny);
-    TDatabaza::TSkupinaZmien skupina(databaza, PopisVareniaJedal(1, jedlo.Nazov));
-    for (const TPotrebaJedla& potreba : potreby) {
+    std::vector<TPotrebaJedla> potreby = PotrebyJedla(jedlo.Potraviny);
+    const bool naPorcie = porcie > 0 && jedlo.Porcie > 0;
+    TDatabaza::TSkupinaZmien skupina(databaza, PopisVareniaJedal(1, jedlo.Nazov, naPorcie ? porcie : 0));
+    for (TPotrebaJedla& potreba : potreby) {
+        potreba.Mnozstvo = NaPorcie(potreba.Mnozstvo, porcie, jedlo.Porcie);
         if (potreba.Mnozstvo <= 0)
             continue;
         TPotravina* zasoba = databaza.NajdiPotravinu(potreba.Skladany);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ingredients.h"
+#include "quantity_in_unit.h"
 
 #include <cstdint>
 #include <string>
@@ -21,10 +22,6 @@ struct TZmenaZasob {
 // unit of the family whose factor is at most `najviacNasobok` and which keeps
 // it whole: 1500 g is 150 dag, and with at most 1 (g) it stays 1500 g. The
 // smallest unit keeps every quantity whole, so there is always one.
-struct TMnozstvoVJednotke {
-    int64_t Mnozstvo;
-    std::string_view Jednotka;
-};
 TMnozstvoVJednotke VNajvacsejJednotke(int64_t mnozstvo, TRodinaJednotiek rodina, int64_t najviacNasobok);
 // The quantity and its unit as the shopping list writes a need, in the
 // largest unit of the family that keeps it whole: "150 dag", "2 kg".
@@ -48,4 +45,9 @@ std::string TextMnozstva(int64_t mnozstvo, TRodinaJednotiek rodina);
 // the new amount does not fit 32 bits in its unit; such a food stays as it
 // was. When anything changed the saved flag is cleared and the call is one
 // undo step, "varenie jedla <name>".
-TZmenaZasob UvarJedlo(TDatabaza& databaza, const TJedlo& jedlo);
+//
+// With `porcie` above 0 and a meal that gives its portions, the meal is
+// cooked for that many: each summed need is scaled by NaPorcie (portions.h)
+// before it is taken, and the step says so, "varenie jedla <name> (6
+// porcií)". Otherwise the needs are taken as written.
+TZmenaZasob UvarJedlo(TDatabaza& databaza, const TJedlo& jedlo, int porcie = 0);

@@ -2,14 +2,17 @@
 
 #include "database.h"
 #include "meal_needs.h"
+#include "portions.h"
 #include "shown_names.h"
 #include "stock_changes.h"
 
 #include <cstdint>
 
-std::vector<std::string> ChybajucePotraviny(const TDatabaza& databaza, const TPotravina* potraviny) {
+std::vector<std::string> ChybajucePotraviny(const TDatabaza& databaza, const TPotravina* potraviny, int porcie,
+                                            int povodne) {
     std::vector<std::string> riadky;
-    for (const TPotrebaJedla& potreba : PotrebyJedla(potraviny)) {
+    for (TPotrebaJedla& potreba : PotrebyJedla(potraviny)) {
+        potreba.Mnozstvo = NaPorcie(potreba.Mnozstvo, porcie, povodne);
         const TPotravina* zasoba = databaza.NajdiPotravinu(potreba.Skladany);
         const auto j = zasoba ? RodinaJednotky(zasoba->JednotkaMn) : std::nullopt;
         if (j && j->Rodina == potreba.Rodina && int64_t{zasoba->Mnozstvo} * j->Nasobok >= potreba.Mnozstvo)

@@ -18,4 +18,10 @@ class TPotravina;
 // items were written in, that keeps it whole (250 g stays 250 g, 1 kg and
 // 250 g make 125 dag); the stock as the food holds it. Names are shown as
 // messages show them (NazovDoSpravy).
-std::vector<std::string> ChybajucePotraviny(const TDatabaza& databaza, const TPotravina* potraviny);
+//
+// For `porcie` portions of a list written for `povodne`, each need is first
+// scaled as cooking scales it (NaPorcie, portions.h); with either of them 0
+// the needs are as written, and the lines are there exactly when the stock
+// check finds the list short.
+std::vector<std::string> ChybajucePotraviny(const TDatabaza& databaza, const TPotravina* potraviny, int porcie = 0,
+                                            int povodne = 0);

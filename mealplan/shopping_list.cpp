@@ -5,6 +5,7 @@
 #include "core/database.h"
 #include "core/history_texts.h"
 #include "core/ingredients.h"
+#include "core/portions.h"
 #include "core/shown_names.h"
 #include "core/stock_changes.h"
 
@@ -62,13 +63,18 @@ struct Potreba {
 using TPoradiePotrieb = std::unordered_map<Kluc, size_t, HashKluca>;
 
 // The needs of a plan's meals, in the list's order; their keys live in
-// `poradie`.
-std::vector<Potreba> PotrebyListka(const TJedlaListka& listok, TPoradiePotrieb& poradie) {
+// `poradie`. A meal that gives its portions is scaled to `osoby` (NaPorcie)
+// need by need, each summed over the meal first, then counted for every line
+// that names it.
+std::vector<Potreba> PotrebyListka(const TJedlaListka& listok, TPoradiePotrieb& poradie, int osoby) {
     // Each meal's ingredients are walked once however many lines name it, so
     // the work grows with the lines and the distinct meals' ingredients only.
     std::vector<Potreba> potreby;
     std::string pomocny;
-    for (const auto& [jedlo, pocet] : listok.Najdene)
+    // One meal's sums, by the index of their need; a meal has a handful.
+    std::vector<std::pair<size_t, int64_t>> jedla;
+    for (const auto& [jedlo, pocet] : listok.Najdene) {
+        jedla.clear();
         for (const TPotravina* p = jedlo->Potraviny; p; p = p->Dalsi) {
             const auto j = RodinaJednotky(p->JednotkaMn);
             if (!j) // the ingredient parser never keeps such a unit
@@ -77,10 +83,19 @@ std::vector<Potreba> PotrebyListka(const TJedlaListka& listok, TPoradiePotrieb& 
                 poradie.try_emplace(Kluc{std::string(SkladanyNazovPolozky(*p, pomocny)), j->Rodina}, potreby.size());
             if (nova)
                 potreby.push_back({&it->first, p, 0});
-            Potreba& potreba = potreby[it->second];
             const int64_t naJedlo = std::max<int64_t>(p->Mnozstvo, 0) * j->Nasobok;
-            potreba.mnozstvo = Sucet(potreba.mnozstvo, Sucin(naJedlo, pocet));
+            auto sucet = std::find_if(jedla.begin(), jedla.end(), [&](const auto& s) { return s.first == it->second; });
+            if (sucet == jedla.end())
+                jedla.emplace_back(it->second, naJedlo);
+            else
+                sucet->second = Sucet(sucet->second, naJedlo);
         }
+        // Summing before multiplying gives what adding each item on every
+        // line gave, saturation included.
+        for (const auto& [index, mnozstvo] : jedla)
+            potreby[index].mnozstvo =
+                Sucet(potreby[index].mnozstvo, Sucin(NaPorcie(mnozstvo, osoby, jedlo->Porcie), pocet));
+    }
     std::sort(potreby.begin(), potreby.end(), [](const Potreba& a, const Potreba& b) { return *a.kluc < *b.kluc; });
     return potreby;
 }
@@ -104,11 +119,11 @@ std::string Riadok(const TPotravina* zasoba, const Potreba& potreba, int64_t kup
 
 } // namespace
 
-std::string NakupnyZoznam(const TDatabaza& databaza, const std::string& jedalnyListok) {
+std::string NakupnyZoznam(const TDatabaza& databaza, const std::string& jedalnyListok, int osoby) {
     const TJedlaListka listok = PrecitajJedalnyListok(databaza, jedalnyListok);
     TPoradiePotrieb poradie;
     std::string text;
-    for (const Potreba& potreba : PotrebyListka(listok, poradie)) {
+    for (const Potreba& potreba : PotrebyListka(listok, poradie, osoby)) {
         const TPotravina* zasoba = databaza.NajdiPotravinu(potreba.kluc->skladany);
         const int64_t kupit = potreba.mnozstvo - Doma(zasoba, potreba.kluc->rodina);
         if (kupit > 0) {
@@ -133,10 +148,10 @@ std::string NakupnyZoznam(const TDatabaza& databaza, const std::string& jedalnyL
     return text;
 }
 
-TZmenaZasob NakupDoZasob(TDatabaza& databaza, const std::string& jedalnyListok) {
+TZmenaZasob NakupDoZasob(TDatabaza& databaza, const std::string& jedalnyListok, int osoby) {
     const TJedlaListka listok = PrecitajJedalnyListok(databaza, jedalnyListok);
     TPoradiePotrieb poradie;
-    const std::vector<Potreba> potreby = PotrebyListka(listok, poradie);
+    const std::vector<Potreba> potreby = PotrebyListka(listok, poradie, osoby);
     TZmenaZasob zmena;
     TDatabaza::TSkupinaZmien skupina(databaza, PopisNakupu());
     // The folded name of the last need the list had a line for: the needs of

@@ -31,7 +31,13 @@ class TDatabaza;
 // je doma." would claim what the unknown meals cannot tell. With nothing to
 // buy and nothing unmatched, as for a plan without slot lines, the text is
 // "Všetko potrebné je doma.". Every line ends in CR LF.
-std::string NakupnyZoznam(const TDatabaza& databaza, const std::string& jedalnyListok);
+//
+// With `osoby` above 0 every meal of the plan is bought for that many people:
+// the needs of a meal that gives its portions are scaled by NaPorcie
+// (core/portions.h), each summed over the meal in the family's smallest unit
+// first, and counted again for every line that names the meal. Meals without
+// portions, and an `osoby` of 0, keep their needs as written.
+std::string NakupnyZoznam(const TDatabaza& databaza, const std::string& jedalnyListok, int osoby = 0);
 
 // The stock as if exactly the shopping list of this plan text had been
 // bought. The plan is read as NakupnyZoznam reads it, and each need (folded
@@ -52,4 +58,5 @@ std::string NakupnyZoznam(const TDatabaza& databaza, const std::string& jedalnyL
 // Afterwards the list of the same plan holds exactly the lines of Vynechane,
 // and the meals it could not find. When anything changed the saved flag is
 // cleared and the call is one undo step, "nákup podľa jedálneho lístka".
-TZmenaZasob NakupDoZasob(TDatabaza& databaza, const std::string& jedalnyListok);
+// The needs are those of NakupnyZoznam with the same `osoby`.
+TZmenaZasob NakupDoZasob(TDatabaza& databaza, const std::string& jedalnyListok, int osoby = 0);

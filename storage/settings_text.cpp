@@ -61,6 +61,8 @@ TNajdeneNastavenia NajdiNastavenia(std::string_view text) {
     n.PozY = hodnota(text, "poz_y");
     if (const auto mierka = hodnota(text, "mierka"); mierka && JeMierkaZobrazenia(*mierka))
         n.Mierka = mierka;
+    if (const auto osoby = hodnota(text, "pocet_osob"); osoby && *osoby >= 0 && *osoby <= 20)
+        n.PocetOsob = osoby;
     return n;
 }
 
@@ -68,5 +70,6 @@ std::string TextNastaveni(const TNastavenia& n) {
     return riadok("auto_ukladanie_pri_zatvarani", n.AutoUkladanie) + riadok("vypis_x", n.Vypisx) +
            riadok("auto_pridavanie_potravin", n.AutoPotraviny) + riadok("vypis_mnozstvo", n.VypisMnozstvo) +
            riadok("poz_x", n.PozX) + riadok("poz_y", n.PozY) +
-           (n.Mierka != ZakladnaMierka ? riadok("mierka", n.Mierka) : std::string());
+           (n.Mierka != ZakladnaMierka ? riadok("mierka", n.Mierka) : std::string()) +
+           (n.PocetOsob != 0 ? riadok("pocet_osob", n.PocetOsob) : std::string());
 }

@@ -6,7 +6,8 @@
 #include <string_view>
 
 // The settings kept between runs: four options of the settings window, the
-// main window's position, and the display size.
+// main window's position, the display size and the meal plan's count of
+// people.
 // The display sizes the settings window offers, in percent.
 inline constexpr int32_t ZakladnaMierka = 100;
 inline constexpr int32_t MierkyZobrazenia[] = {100, 125, 150, 175, 200};
@@ -21,6 +22,9 @@ struct TNastavenia {
     int32_t PozY = 0;
     // Percent of the windows' designed size; written only when not 100.
     int32_t Mierka = ZakladnaMierka;
+    // The meal plan's count of people, 0 to 20; 0 is not written, so a file
+    // of a program that has no such count stays as that program wrote it.
+    int32_t PocetOsob = 0;
 };
 
 // The settings a settings text gives; a missing one keeps its current value.
@@ -33,6 +37,8 @@ struct TNajdeneNastavenia {
     std::optional<int32_t> PozY;
     // Only a size the settings window offers.
     std::optional<int32_t> Mierka;
+    // Only a value from 0 to 20 is found.
+    std::optional<int32_t> PocetOsob;
 };
 
 // The value of one key in a settings text, or -2 when it gives none: the
@@ -45,6 +51,7 @@ int32_t NacitajNastavenie(std::string_view text, std::string_view kluc);
 // on when its value modulo 256 is not 0, as a byte-sized flag would store it.
 TNajdeneNastavenia NajdiNastavenia(std::string_view text);
 
-// The lines of the settings file, each ended by CR LF: the six lines, then
-// the display size when it is not 100.
+// The lines of the settings file, each ended by CR LF: the six that every
+// file has, then the display size when it is not 100 and "pocet_osob = N;"
+// when the count is not 0.
 std::string TextNastaveni(const TNastavenia& nastavenia);

@@ -18,6 +18,7 @@ TEST(Portions, AQuantityIsRoundedUpInItsFamilysSmallestUnitAndWrittenInTheLarges
     } pripady[] = {
         {1, "kg", 4, 4, 1, "kg"},         // as many portions as written
         {1, "kg", 6, 0, 1, "kg"},         // no portions given
+        {1, "kg", 0, 4, 1, "kg"},         // no count asked for
         {1, "kg", 8, 4, 2, "kg"},         // whole in its own unit
         {1, "kg", 3, 4, 75, "dag"},       // 750 g
         {1, "kg", 1, 3, 334, "g"},        // 333.3 g up

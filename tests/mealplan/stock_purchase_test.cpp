@@ -140,56 +140,18 @@ TEST_P(Buying, SetsTheStockToTheListAsOneStep) {
 INSTANTIATE_TEST_SUITE_P(Cases, Buying, testing::ValuesIn(Pripady),
                          [](const testing::TestParamInfo<Nakup>& info) { return std::to_string(info.index); });
 
-// What the list says after buying, built from what the buying left out: its
-// lines, then the meals the list could not find, as the list writes them.
-std::string ZoznamZVynechanych(const std::vector<std::string>& vynechane, const std::string& zoznamPred) {
-    std::string text;
-    for (const std::string& r : vynechane)
-        text += r + "\r\n";
-    const std::string nenajdene = "Nenájdené jedlá:\r\n";
-    const size_t kde = zoznamPred.find(nenajdene);
-    if (kde != std::string::npos)
-        text += (text.empty() ? "" : "\r\n") + zoznamPred.substr(kde);
-    return text.empty() ? "Všetko potrebné je doma.\r\n" : text;
-}
-
 // Random stocks, meals and plans: names that fold alike, all seven units and
 // one that is none, negative, zero and huge amounts. After buying, the list of
 // the same plan holds exactly what the buying left out.
 TEST(Buying, AfterwardsTheListHoldsOnlyWhatWasLeftOut) {
-    const std::vector<std::string> nazvy = {"Múka", "muka", "MÚKA", "Cukor", "Čaj", "caj", "Soľ", "Mlieko", "Vajcia"};
-    const std::vector<std::string> jednotky = {"kg", "dag", "g", "l", "dl", "ml", "ks", "fľaše"};
     for (uint32_t semienko = 1; semienko <= 300; ++semienko) {
         SCOPED_TRACE("seed " + std::to_string(semienko));
-        std::mt19937 g(semienko);
-        auto cislo = [&](int od, int po) { return std::uniform_int_distribution<int>(od, po)(g); };
-        auto mnozstvo = [&]() -> int32_t {
-            switch (cislo(0, 5)) {
-            case 0:
-                return 0;
-            case 1:
-                return -cislo(1, 50);
-            case 2:
-                return 2147483647 - cislo(0, 2);
-            default:
-                return cislo(1, 3000);
-            }
-        };
-        std::vector<Zasoba> zasoby;
-        for (int i = cislo(0, 6); i > 0; --i)
-            zasoby.push_back(
-                {nazvy[static_cast<size_t>(cislo(0, 8))], mnozstvo(), jednotky[static_cast<size_t>(cislo(0, 7))]});
+        TNahodnaKuchyna k(semienko);
+        const std::vector<Zasoba> zasoby = k.Zasoby();
         std::vector<Jedlo> jedla;
-        for (int i = 0; i < 4; ++i) {
-            std::string potraviny;
-            for (int k = cislo(1, 5); k > 0; --k)
-                potraviny += (potraviny.empty() ? "" : ", ") + nazvy[static_cast<size_t>(cislo(0, 8))] + " " +
-                             std::to_string(std::max(mnozstvo(), 0)) + " " + jednotky[static_cast<size_t>(cislo(0, 6))];
-            jedla.push_back({"Jedlo " + std::to_string(i), potraviny});
-        }
-        std::string listok;
-        for (int i = cislo(0, 8); i > 0; --i)
-            listok += (cislo(0, 5) == 0 ? "Obed: Pizza " : "Večera: jedlo ") + std::to_string(cislo(0, 3)) + "\r\n";
+        for (int i = 0; i < 4; ++i)
+            jedla.push_back({"Jedlo " + std::to_string(i), k.Potraviny([&] { return std::max(k.Mnozstvo(), 0); })});
+        const std::string listok = k.Listok();
 
         TDatabaza d(true, true, true, "Domov");
         for (const Zasoba& z : zasoby)

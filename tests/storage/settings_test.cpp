@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include <sys/stat.h>
 
 TEST(StorageSettings, OneValue) {
@@ -90,6 +93,41 @@ TEST(StorageSettings, DisplaySizeLineOnlyWhenNotDesigned) {
     };
     for (const auto& r : tabulka)
         EXPECT_EQ(NajdiNastavenia(r.text).Mierka, r.mierka) << r.text;
+}
+
+// The meal plan's count of people is a seventh line, written only when it is
+// set, so that a file without it stays byte for byte as before; the six
+// settings read the same with or without it.
+TEST(StorageSettings, TheCountOfPeopleIsWrittenOnlyWhenSet) {
+    TNastavenia n;
+    n.PozX = 155;
+    n.PozY = 129;
+    const std::string sest = TextNastaveni(n);
+    n.PocetOsob = 6;
+    EXPECT_EQ(TextNastaveni(n), sest + "pocet_osob = 6;\r\n");
+    // Read as the file is read: its lines joined.
+    std::string spojene = TextNastaveni(n);
+    std::erase_if(spojene, [](char c) { return c == '\r' || c == '\n'; });
+    const auto najdene = NajdiNastavenia(spojene);
+    EXPECT_EQ(najdene.PozX, 155);
+    EXPECT_EQ(najdene.PozY, 129);
+    EXPECT_EQ(najdene.Vypisx, true);
+    EXPECT_EQ(najdene.PocetOsob, 6);
+    // With the display size set too, both extra lines follow the six.
+    n.Mierka = 125;
+    EXPECT_EQ(TextNastaveni(n), sest + "mierka = 125;\r\npocet_osob = 6;\r\n");
+    EXPECT_EQ(NajdiNastavenia(TextNastaveni(n)).Mierka, 125);
+    EXPECT_EQ(NajdiNastavenia(TextNastaveni(n)).PocetOsob, 6);
+
+    const struct {
+        const char* text;
+        std::optional<int32_t> osoby;
+    } tabulka[] = {
+        {"pocet_osob = 0;", 0},   {"pocet_osob = 1;", 1},  {"pocet_osob = 20;", 20}, {"pocet_osob = 21;", {}},
+        {"pocet_osob = -1;", {}}, {"pocet_osob = x;", {}}, {"poz_y = 3;", {}},       {"", {}},
+    };
+    for (const auto& r : tabulka)
+        EXPECT_EQ(NajdiNastavenia(r.text).PocetOsob, r.osoby) << r.text;
 }
 
 TEST(StorageSettings, FileRoundTripAndFilesFromElsewhere) {

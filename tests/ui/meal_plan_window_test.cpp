@@ -111,6 +111,7 @@ TEST_F(MealPlanWindowTest, TabGoesThroughTheSlotsThenTheNoRepeatsChoice) {
                                           QStringLiteral("ObedyCheckBox"),
                                           QStringLiteral("VecereCheckBox"),
                                           QStringLiteral("BezOpakovaniaCheckBox"),
+                                          QStringLiteral("PocetOsobSpinBox"),
                                           QStringLiteral("Dni5RadioButton"),
                                           QStringLiteral("GenerovatButton"),
                                           QStringLiteral("UlozitButton"),
@@ -120,10 +121,12 @@ TEST_F(MealPlanWindowTest, TabGoesThroughTheSlotsThenTheNoRepeatsChoice) {
     QWidget* w = Okno().Memo1;
     for (size_t i = 0; i < poradie.size(); ++i) {
         cesta.push_back(w->objectName());
-        // The next control that takes the focus by Tab.
+        // The next control that takes the focus by Tab; a spin box's own
+        // text field is the spin box.
         do
             w = w->nextInFocusChain();
-        while (!(w->focusPolicy() & Qt::TabFocus) || w->objectName().isEmpty());
+        while (!(w->focusPolicy() & Qt::TabFocus) || w->objectName().isEmpty() ||
+               w->objectName().startsWith(QStringLiteral("qt_")));
     }
     EXPECT_EQ(cesta, poradie);
 }
@@ -234,11 +237,12 @@ TEST_F(MealPlanWindowTest, FailedSaveTellsWhereAndWhyAndKeepsTheText) {
 TEST_F(MealPlanWindowTest, ResizingKeepsTheAnchors) {
     Otvor();
     TJedListokForm& o = Okno();
-    // The group box has one more row, for the choice of no repeats: the
-    // window grows by that row and nothing else drawn moves.
-    EXPECT_EQ(o.size(), QSize(522, 478));
+    // The group box has two more rows, for the choice of no repeats and the
+    // count of people: the window grows by those rows and nothing else drawn
+    // moves.
+    EXPECT_EQ(o.size(), QSize(522, 502));
     EXPECT_EQ(o.Memo1->geometry(), QRect(8, 8, 507, 314));
-    EXPECT_EQ(o.GenerovanieGroupBox->geometry(), QRect(8, 330, 507, 140));
+    EXPECT_EQ(o.GenerovanieGroupBox->geometry(), QRect(8, 330, 507, 164));
     EXPECT_EQ(o.RanajkyCheckBox->pos(), QPoint(22, 40));
     EXPECT_EQ(o.VecereCheckBox->pos(), QPoint(149, 64));
     EXPECT_EQ(o.Dni7RadioButton->pos(), QPoint(254, 64));
@@ -258,9 +262,9 @@ TEST_F(MealPlanWindowTest, ResizingKeepsTheAnchors) {
     EXPECT_EQ(tlac, QRect(nakup.left() - 6 - 80, 87, 80, 25));
     EXPECT_EQ(o.TlacitButton->text(), QStringLiteral("Tlačiť"));
 
-    o.resize(622, 578);
+    o.resize(622, 602);
     EXPECT_EQ(o.Memo1->geometry(), QRect(8, 8, 607, 414));
-    EXPECT_EQ(o.GenerovanieGroupBox->geometry(), QRect(8, 430, 607, 140));
+    EXPECT_EQ(o.GenerovanieGroupBox->geometry(), QRect(8, 430, 607, 164));
     EXPECT_EQ(o.GenerovatButton->pos(), QPoint(508, 25));
     EXPECT_EQ(o.UlozitButton->pos(), QPoint(508, 56));
     EXPECT_EQ(o.NakupnyZoznamButton->pos(), nakup.topLeft() + QPoint(100, 0));

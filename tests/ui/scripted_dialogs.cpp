@@ -64,6 +64,14 @@ void TSkriptovaneDialogy::ZrusVstup() {
     odpovede_.emplace_back(TTextovaOdpoved{std::nullopt});
 }
 
+void TSkriptovaneDialogy::OdpovedzCislom(int cislo) {
+    odpovede_.emplace_back(TCiselnaOdpoved{cislo});
+}
+
+void TSkriptovaneDialogy::ZrusCiselnyVstup() {
+    odpovede_.emplace_back(TCiselnaOdpoved{std::nullopt});
+}
+
 void TSkriptovaneDialogy::VyberSubor(const QString& cesta) {
     odpovede_.emplace_back(TSuborovaOdpoved{cesta});
 }
@@ -155,6 +163,25 @@ std::optional<QString> TSkriptovaneDialogy::ZadajText(QWidget* rodic, const QStr
     const TTextovaOdpoved odpoved = std::get<TTextovaOdpoved>(odpovede_.front());
     odpovede_.pop_front();
     return odpoved.text;
+}
+
+std::optional<int> TSkriptovaneDialogy::ZadajCislo(QWidget* rodic, const QString& nadpis, const QString& vyzva,
+                                                   int predvolene, int najmenej, int najviac) {
+    if (PriDialogu)
+        PriDialogu(rodic);
+    zobrazene_.emplace_back(TZobrazenyCiselnyVstup{nadpis, vyzva, predvolene, najmenej, najviac});
+    EXPECT_TRUE(predvolene >= najmenej && predvolene <= najviac) << "the preset is out of the spin box's range";
+    if (odpovede_.empty() || !std::holds_alternative<TCiselnaOdpoved>(odpovede_.front())) {
+        ADD_FAILURE() << "unexpected number box \"" << nadpis.toStdString() << "\": " << vyzva.toStdString();
+        return std::nullopt;
+    }
+    const TCiselnaOdpoved odpoved = std::get<TCiselnaOdpoved>(odpovede_.front());
+    odpovede_.pop_front();
+    if (odpoved.cislo) {
+        EXPECT_GE(*odpoved.cislo, najmenej);
+        EXPECT_LE(*odpoved.cislo, najviac);
+    }
+    return odpoved.cislo;
 }
 
 std::optional<QString> TSkriptovaneDialogy::VyberSubor(QWidget* rodic, TDruhSuborovehoDialogu druh,

@@ -36,6 +36,13 @@ public:
         QString vyzva;
         QString predvolenyText;
     };
+    struct TZobrazenyCiselnyVstup {
+        QString nadpis;
+        QString vyzva;
+        int predvolene;
+        int najmenej;
+        int najviac;
+    };
     struct TZobrazenySubor {
         TDruhSuborovehoDialogu druh;
         QString priecinok;
@@ -45,8 +52,8 @@ public:
     struct TZobrazenaTlac {
         QString nazovDokumentu;
     };
-    using TZobrazene =
-        std::variant<TZobrazenaSprava, TZobrazenaVolba, TZobrazenyVstup, TZobrazenySubor, TZobrazenaTlac>;
+    using TZobrazene = std::variant<TZobrazenaSprava, TZobrazenaVolba, TZobrazenyVstup, TZobrazenySubor, TZobrazenaTlac,
+                                    TZobrazenyCiselnyVstup>;
 
     // The answers, in the order the dialogs come.
     void OdpovedzSpravu(TOdpovedSpravy odpoved);
@@ -57,6 +64,9 @@ public:
     // The text the input box returns; Cancel returns the preset text.
     void OdpovedzText(const QString& text);
     void ZrusVstup();
+    // The number the spin box returns (it must lie in its range); Escape.
+    void OdpovedzCislom(int cislo);
+    void ZrusCiselnyVstup();
     void VyberSubor(const QString& cesta);
     void ZrusVyberSuboru();
     // The print dialog answered with a PDF file as the printer, so that the
@@ -84,6 +94,8 @@ public:
               const QStringList& tlacidla, int predvolene, int priZruseni) override;
     std::optional<QString> ZadajText(QWidget* rodic, const QString& nadpis, const QString& vyzva,
                                      const QString& predvolenyText) override;
+    std::optional<int> ZadajCislo(QWidget* rodic, const QString& nadpis, const QString& vyzva, int predvolene,
+                                  int najmenej, int najviac) override;
     std::optional<QString> VyberSubor(QWidget* rodic, TDruhSuborovehoDialogu druh, const QString& priecinok,
                                       const QString& filter) override;
     bool VyberTlaciaren(QWidget* rodic, QPrinter& tlaciaren) override;
@@ -101,7 +113,11 @@ private:
     struct TOdpovedTlace {
         std::optional<QString> pdf;
     };
-    using TOdpoved = std::variant<TOdpovedSpravy, TTextovaOdpoved, TSuborovaOdpoved, TOdpovedVolbou, TOdpovedTlace>;
+    struct TCiselnaOdpoved {
+        std::optional<int> cislo;
+    };
+    using TOdpoved =
+        std::variant<TOdpovedSpravy, TTextovaOdpoved, TSuborovaOdpoved, TOdpovedVolbou, TOdpovedTlace, TCiselnaOdpoved>;
 
     std::deque<TOdpoved> odpovede_;
     std::vector<TZobrazene> zobrazene_;

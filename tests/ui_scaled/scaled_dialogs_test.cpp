@@ -52,6 +52,7 @@ TEST_F(ScaledDialogsTest, EveryDialogFitsTheScreenWithItsButtons) {
                             2);
          }},
         {"input", [&] { skutocne.ZadajText(h, QStringLiteral("Názov databázy"), dlhyText, QString()); }},
+        {"number", [&] { skutocne.ZadajCislo(h, QStringLiteral("Uvariť jedlo"), dlhyText, 4, 1, 99); }},
         {"print",
          [&] {
              QPrinter tlaciaren;

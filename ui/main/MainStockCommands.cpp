@@ -4,11 +4,13 @@
 #include "core/database.h"
 #include "core/history_texts.h"
 #include "core/notice_texts.h"
+#include "core/recipe_limits.h"
 #include "core/shown_names.h"
 #include "core/stock_changes.h"
 #include "core/stock_check.h"
 #include "core/stock_shortage.h"
 #include "ui/main/MainUnit.h"
+#include "ui/plan/JedListokUnit.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/left_out_message.h"
 #include "ui/platform/text_conversion.h"
@@ -17,6 +19,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QSpinBox>
 
 #include <algorithm>
 #include <cstddef>
@@ -40,9 +43,23 @@ std::vector<TJedlo*> VybraneJedla(const TDatabaza& db, const TZoznamBox& zoznam)
     return VybraneZaznamy(db.ZobrazeneJedla(), zoznam.VyberPoloziek());
 }
 
-QString OtazkaNaJedlo(const TDatabaza& db, const TJedlo& jedlo) {
+// A meal to cook, and for how many portions (0: as its ingredients are
+// written).
+struct TVarenie {
+    const TJedlo* jedlo;
+    int porcie;
+
+    // Whether the stock falls short of it, weighed as cooking takes it.
+    bool Chyba(const TDatabaza& db) const {
+        return porcie > 0 ? !ChybajucePotraviny(db, jedlo->Potraviny, porcie, jedlo->Porcie).empty()
+                          : !MaDostatokPotravin(db, jedlo->Potraviny);
+    }
+};
+
+QString OtazkaNaJedlo(const TDatabaza& db, const TVarenie& varenie) {
+    const TJedlo& jedlo = *varenie.jedlo;
     QString text = QStringLiteral("Na jedlo „%1“ nie je doma dosť potravín.").arg(ZUtf8(NazovDoSpravy(jedlo.Nazov)));
-    const std::vector<std::string> chybajuce = ChybajucePotraviny(db, jedlo.Potraviny);
+    const std::vector<std::string> chybajuce = ChybajucePotraviny(db, jedlo.Potraviny, varenie.porcie, jedlo.Porcie);
     for (size_t i = 0; i < chybajuce.size() && i < najviacChybajucich; ++i)
         text += QLatin1Char('\n') + ZUtf8(chybajuce[i]);
     if (chybajuce.size() > najviacChybajucich)
@@ -61,10 +78,10 @@ public:
     // `dalsie()` tells whether another meal will be asked about; it is asked
     // only while no answer has settled the rest.
     template <typename TDalsie>
-    std::optional<bool> Varit(const TDatabaza& db, const TJedlo& jedlo, const TDalsie& dalsie) {
+    std::optional<bool> Varit(const TDatabaza& db, const TVarenie& varenie, const TDalsie& dalsie) {
         if (preVsetky_ != TPreVsetky::Nerozhodnute)
             return preVsetky_ == TPreVsetky::Varit;
-        const QString otazka = OtazkaNaJedlo(db, jedlo);
+        const QString otazka = OtazkaNaJedlo(db, varenie);
         if (!dalsie())
             return dialogy_.Sprava(okno_, nadpisVarenia, otazka, TIkonaSpravy::Otazka, TTlacidlaSpravy::AnoNie) ==
                    TOdpovedSpravy::Ano;
@@ -94,6 +111,31 @@ private:
     TPreVsetky preVsetky_ = TPreVsetky::Nerozhodnute;
 };
 
+// The portions of each meal that gives them, asked one meal after another
+// before anything is cooked: nothing when the user cancelled one, and then
+// nothing is cooked. The meal plan's count of people comes preset when it
+// is set, else the meal's own portions. With several meals the box names the
+// one it asks about.
+std::optional<std::vector<TVarenie>> OpytajPorcie(TDialogy& dialogy, QWidget* okno, const std::vector<TJedlo*>& jedla,
+                                                  int osoby) {
+    std::vector<TVarenie> varenia;
+    varenia.reserve(jedla.size());
+    for (const TJedlo* jedlo : jedla) {
+        varenia.push_back({jedlo, 0});
+        if (jedlo->Porcie <= 0)
+            continue;
+        QString vyzva = QStringLiteral("Počet porcií:");
+        if (jedla.size() > 1)
+            vyzva.prepend(QStringLiteral("Jedlo „%1“\n").arg(ZUtf8(NazovDoSpravy(jedlo->Nazov))));
+        const std::optional<int> porcie =
+            dialogy.ZadajCislo(okno, nadpisVarenia, vyzva, osoby > 0 ? osoby : jedlo->Porcie, 1, NajviacPorcii);
+        if (!porcie)
+            return std::nullopt;
+        varenia.back().porcie = *porcie;
+    }
+    return varenia;
+}
+
 } // namespace
 
 void TMainForm::ObnovUvaritJedlo() {
@@ -110,6 +152,10 @@ void TMainForm::AkcieUvaritJedloItemClick() {
         UkazOznamenie(ZUtf8(std::string(OznamVyberteJedlo)));
         return;
     }
+    const std::optional<std::vector<TVarenie>> varenia =
+        OpytajPorcie(dialogy_, this, jedla, JedListokForm ? JedListokForm->PocetOsobSpinBox->value() : 0);
+    if (!varenia)
+        return;
     // Each meal is weighed against the stock the meals before it left, so a
     // meal that the earlier ones leave short is asked about too. The step is
     // named at its end, by the meals that were cooked.
@@ -117,35 +163,39 @@ void TMainForm::AkcieUvaritJedloItemClick() {
     int64_t uvarene = 0;
     bool zmenene = false;
     std::string prveUvarene;
+    int prvePorcie = 0;
     TOtazkyVarenia otazky(dialogy_, this);
     {
         TDatabaza::TSkupinaZmien skupina(db, std::string());
-        for (size_t i = 0; i < jedla.size(); ++i) {
-            const TJedlo& jedlo = *jedla[i];
-            if (!MaDostatokPotravin(db, jedlo.Potraviny)) {
+        for (size_t i = 0; i < varenia->size(); ++i) {
+            const TVarenie& varenie = (*varenia)[i];
+            const TJedlo& jedlo = *varenie.jedlo;
+            if (varenie.Chyba(db)) {
                 // Cooking only takes from the stock: a later meal short now
                 // will be asked about too, so an answer may settle it.
                 const auto dalsie = [&] {
-                    return std::any_of(jedla.begin() + static_cast<std::ptrdiff_t>(i) + 1, jedla.end(),
-                                       [&](const TJedlo* d) { return !MaDostatokPotravin(db, d->Potraviny); });
+                    return std::any_of(varenia->begin() + static_cast<std::ptrdiff_t>(i) + 1, varenia->end(),
+                                       [&](const TVarenie& d) { return d.Chyba(db); });
                 };
-                const std::optional<bool> varit = otazky.Varit(db, jedlo, dalsie);
+                const std::optional<bool> varit = otazky.Varit(db, varenie, dalsie);
                 // Zrušiť: the meals cooked so far stay cooked.
                 if (!varit)
                     break;
                 if (!*varit)
                     continue;
             }
-            TZmenaZasob zmena = UvarJedlo(db, jedlo);
+            TZmenaZasob zmena = UvarJedlo(db, jedlo, varenie.porcie);
             zmenene = zmenene || zmena.Zmenene;
             vynechane.insert(vynechane.end(), std::make_move_iterator(zmena.Vynechane.begin()),
                              std::make_move_iterator(zmena.Vynechane.end()));
-            if (uvarene++ == 0)
+            if (uvarene++ == 0) {
                 prveUvarene = std::string(std::string_view(jedlo.Nazov));
+                prvePorcie = varenie.porcie;
+            }
         }
         if (uvarene == 0)
             return;
-        skupina.Popis(PopisVareniaJedal(uvarene, prveUvarene));
+        skupina.Popis(PopisVareniaJedal(uvarene, prveUvarene, prvePorcie));
     }
     ObnovPoZmene();
     UkazOznamenie(ZUtf8(OznamVarenia(uvarene, prveUvarene, zmenene)));

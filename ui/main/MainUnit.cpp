@@ -43,6 +43,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QWindow>
 
 namespace {
@@ -496,6 +497,8 @@ void TMainForm::NacitajNastavenia() {
         if (najdene.Mierka)
             NastaveniaForm->NastavMierku(*najdene.Mierka);
     }
+    if (JedListokForm && najdene.PocetOsob)
+        JedListokForm->PocetOsobSpinBox->setValue(*najdene.PocetOsob);
     // Centred on the desktop unless the file gives a position; each edge the
     // file gives replaces the centred one. Either way the whole window ends
     // up on a screen, which a position left by a larger or a lost screen
@@ -522,6 +525,8 @@ void TMainForm::UlozNastavenia() {
     }
     nastavenia.PozX = pos().x();
     nastavenia.PozY = pos().y();
+    if (JedListokForm)
+        nastavenia.PocetOsob = JedListokForm->PocetOsobSpinBox->value();
     // The settings are not worth keeping the program open for: a file that
     // cannot be written keeps its previous content, and the program ends.
     ZapisSuborNastaveni(Utf8(suborNastaveni_), nastavenia);

@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTextDocument>
 
 namespace {
@@ -27,16 +28,19 @@ const QString nadpis = QStringLiteral("Zelvora");
 
 // The window as drawn: 522 x 454 with a group box 116 high, both grown by one
 // row of check boxes (24, the pitch of the rows above it) for the choice of no
-// repeats, so that nothing drawn moves and the group keeps its margin below
-// the last row. On resize the group box keeps its height and its distance from
-// the bottom, the text takes the rest. The shopping-list button sits under
-// "Uložiť" in the column of buttons: beside it, it would cover the day count
-// once the window is narrower than drawn.
+// repeats and by one more for the count of people, so that nothing drawn
+// moves and the group keeps its margin below the last row. On resize the group
+// box keeps its height and its distance from the bottom, the text takes the
+// rest. The shopping-list button sits under "Uložiť" in the column of buttons:
+// beside it, it would cover the day count once the window is narrower than
+// drawn.
 constexpr int riadok = 24;
 constexpr int sirkaOkna = 522;
-constexpr int vyskaOkna = 454 + riadok;
+constexpr int vyskaOkna = 454 + 2 * riadok;
 constexpr int okraj = 8;
-constexpr int vyskaSkupiny = 116 + riadok;
+constexpr int vyskaSkupiny = 116 + 2 * riadok;
+// The most people a plan is bought for.
+constexpr int najviacOsob = 20;
 // From one button of the column to the next, as from "Generovať" to "Uložiť".
 constexpr int radTlacidiel = 31;
 // Between two buttons of a row: the gap of the column's pitch.
@@ -92,6 +96,17 @@ TJedListokForm::TJedListokForm(TKontextProgramu& program) : QWidget(&program.Hla
         vnutro, "BezOpakovaniaCheckBox", QStringLiteral("Bez opakovania jedál"), 22, 64 + riadok,
         QStringLiteral("Keď je zaškrtnuté, jedlo sa v jedálnom lístku zopakuje až vtedy, keď sa minú ostatné jedlá "
                        "pre to isté jedlo dňa."));
+    // Under the slots, below the choice of no repeats, where the check boxes
+    // begin.
+    PocetOsobLabel = sTextom<QLabel>(vnutro, "PocetOsobLabel", QStringLiteral("Počet osôb:"), 22, 64 + 2 * riadok + 3);
+    PocetOsobSpinBox = ovladac(new QSpinBox(vnutro), "PocetOsobSpinBox",
+                               QStringLiteral("Pre koľko osôb sa nakupuje a varí. Pri „podľa receptov“ sa potraviny "
+                                              "berú tak, ako sú napísané v jedlách."));
+    PocetOsobSpinBox->setRange(0, najviacOsob);
+    PocetOsobSpinBox->setSpecialValueText(QStringLiteral("podľa receptov"));
+    PocetOsobSpinBox->adjustSize();
+    PocetOsobSpinBox->move(PocetOsobLabel->geometry().right() + 1 + medzeraTlacidiel, 64 + 2 * riadok);
+    PocetOsobLabel->setBuddy(PocetOsobSpinBox);
     PocetDniLabel = sTextom<QLabel>(vnutro, "PocetDniLabel", QStringLiteral("Počet dní:"), 246, 16);
     Dni5RadioButton = sTextom<QRadioButton>(vnutro, "Dni5RadioButton", QStringLiteral("5 dní"), 254, 40);
     Dni5RadioButton->setChecked(true);
@@ -124,7 +139,8 @@ TJedListokForm::TJedListokForm(TKontextProgramu& program) : QWidget(&program.Hla
     setTabOrder(PolievkyCheckBox, ObedyCheckBox);
     setTabOrder(ObedyCheckBox, VecereCheckBox);
     setTabOrder(VecereCheckBox, BezOpakovaniaCheckBox);
-    setTabOrder(BezOpakovaniaCheckBox, Dni5RadioButton);
+    setTabOrder(BezOpakovaniaCheckBox, PocetOsobSpinBox);
+    setTabOrder(PocetOsobSpinBox, Dni5RadioButton);
     setTabOrder(Dni5RadioButton, GenerovatButton);
     setTabOrder(GenerovatButton, UlozitButton);
     setTabOrder(UlozitButton, NakupnyZoznamButton);
@@ -147,7 +163,7 @@ TJedListokForm::TJedListokForm(TKontextProgramu& program) : QWidget(&program.Hla
     });
 
     // Small enough to move aside, large enough that no control covers another.
-    setMinimumSize(440, 220 + riadok);
+    setMinimumSize(440, 220 + 2 * riadok);
     resize(sirkaOkna, vyskaOkna);
     rozmiestni();
 }
@@ -203,7 +219,7 @@ void TJedListokForm::NakupnyZoznamButtonClick() {
         return;
     if (!NakupnyZoznamForm)
         NakupnyZoznamForm = new TNakupnyZoznamForm(program_);
-    NakupnyZoznamForm->Zobraz(Utf8(TextPola(*Memo1)));
+    NakupnyZoznamForm->Zobraz(Utf8(TextPola(*Memo1)), PocetOsobSpinBox->value());
 }
 
 void TJedListokForm::TlacitButtonClick() {

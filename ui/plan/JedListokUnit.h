@@ -11,6 +11,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
 class TKontextProgramu;
 class TNakupnyZoznamForm;
 
@@ -42,6 +43,10 @@ public:
     // Ticked, a meal comes up again only once the other meals of its slot
     // have had their turn.
     QCheckBox* BezOpakovaniaCheckBox = nullptr;
+    // How many people the plan is bought and cooked for; 0, "podľa
+    // receptov", takes the meals as their ingredients are written.
+    QLabel* PocetOsobLabel = nullptr;
+    QSpinBox* PocetOsobSpinBox = nullptr;
     QLabel* PocetDniLabel = nullptr;
     QRadioButton* Dni5RadioButton = nullptr;
     QRadioButton* Dni7RadioButton = nullptr;

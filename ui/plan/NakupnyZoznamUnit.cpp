@@ -1,6 +1,7 @@
 #include "ui/plan/NakupnyZoznamUnit.h"
 
 #include "core/database.h"
+#include "mealplan/list_heading.h"
 #include "mealplan/shopping_list.h"
 #include "ui/main/program_context.h"
 #include "ui/platform/appearance.h"
@@ -67,8 +68,9 @@ TNakupnyZoznamForm::TNakupnyZoznamForm(TKontextProgramu& program) : QWidget(&pro
     rozmiestni();
 }
 
-void TNakupnyZoznamForm::Zobraz(const std::string& jedalnyListok) {
+void TNakupnyZoznamForm::Zobraz(const std::string& jedalnyListok, int osoby) {
     jedalnyListok_ = jedalnyListok;
+    osoby_ = osoby;
     vypisZoznam();
     ZobrazOkno(*this, program_.HlavneOkno());
 }
@@ -82,9 +84,11 @@ void TNakupnyZoznamForm::vypisZoznam() {
     const TDatabaza* db = program_.Databaza();
     if (!db)
         return;
+    std::string text = NakupnyZoznam(*db, jedalnyListok_, osoby_);
+    if (osoby_ > 0)
+        text.insert(0, NadpisNakupnehoZoznamu(osoby_) + "\r\n\r\n");
     // The box keeps LF alone between lines, as the meal plan's box does.
-    ZoznamMemo->setPlainText(
-        ZUtf8(NakupnyZoznam(*db, jedalnyListok_)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    ZoznamMemo->setPlainText(ZUtf8(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 void TNakupnyZoznamForm::UlozitButtonClick() {
@@ -100,7 +104,7 @@ void TNakupnyZoznamForm::NakupeneButtonClick() {
     if (program_.Dialogy().Sprava(this, nadpis, QStringLiteral("Pridať nakúpené potraviny do zásob?"),
                                   TIkonaSpravy::Otazka, TTlacidlaSpravy::AnoNie) != TOdpovedSpravy::Ano)
         return;
-    const TZmenaZasob zmena = NakupDoZasob(*db, jedalnyListok_);
+    const TZmenaZasob zmena = NakupDoZasob(*db, jedalnyListok_, osoby_);
     if (zmena.Zmenene)
         program_.ObnovPoZmene();
     // Nothing was taken out of the stock here: what could not go into it is

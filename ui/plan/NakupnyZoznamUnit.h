@@ -17,9 +17,11 @@ class TNakupnyZoznamForm final : public QWidget {
 public:
     explicit TNakupnyZoznamForm(TKontextProgramu& program);
 
-    // Shows the list of this plan text and brings the window to the front; a
-    // hidden window comes up centred over the main window.
-    void Zobraz(const std::string& jedalnyListok);
+    // Shows the list of this plan text, bought for `osoby` people (0: the
+    // meals as written), and brings the window to the front; a hidden window
+    // comes up centred over the main window. A count above 0 heads the text
+    // with a line that names it, so the printed and saved list tells it too.
+    void Zobraz(const std::string& jedalnyListok, int osoby = 0);
     // Lists again against the stock as it is now, while the window is open:
     // after every change of the data, so that what it shows, prints and
     // saves is never a list of a stock that is gone.
@@ -46,4 +48,5 @@ private:
 
     TKontextProgramu& program_;
     std::string jedalnyListok_;
+    int osoby_ = 0;
 };

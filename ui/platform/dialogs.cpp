@@ -93,6 +93,21 @@ private:
     std::optional<QString> nazovSUvodzovkami_;
 };
 
+// Shows an input box with its caption, prompt and Slovak buttons; whether
+// the user pressed OK.
+bool vykonajVstup(QInputDialog& dialog, const QString& nadpis, const QString& vyzva) {
+    dialog.setWindowTitle(nadpis);
+    dialog.setLabelText(vyzva);
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Zrušiť"));
+    // A long prompt breaks into lines rather than widen the box past the
+    // screen.
+    for (QLabel* vyzvaBoxu : dialog.findChildren<QLabel*>())
+        vyzvaBoxu->setWordWrap(true);
+    PrisposobDialogObrazovke(dialog);
+    return dialog.exec() == QDialog::Accepted;
+}
+
 } // namespace
 
 TOdpovedSpravy TQtDialogy::Sprava(QWidget* rodic, const QString& nadpis, const QString& text, TIkonaSpravy ikona,
@@ -154,19 +169,22 @@ std::optional<QString> TQtDialogy::ZadajText(QWidget* rodic, const QString& nadp
                                              const QString& predvolenyText) {
     QInputDialog dialog(rodic);
     dialog.setObjectName("VstupBox");
-    dialog.setWindowTitle(nadpis);
-    dialog.setLabelText(vyzva);
     dialog.setTextValue(predvolenyText);
-    dialog.setOkButtonText(QStringLiteral("OK"));
-    dialog.setCancelButtonText(QStringLiteral("Zrušiť"));
-    // A long prompt breaks into lines rather than widen the box past the
-    // screen.
-    for (QLabel* vyzvaBoxu : dialog.findChildren<QLabel*>())
-        vyzvaBoxu->setWordWrap(true);
-    PrisposobDialogObrazovke(dialog);
-    if (dialog.exec() != QDialog::Accepted)
+    if (!vykonajVstup(dialog, nadpis, vyzva))
         return std::nullopt;
     return dialog.textValue();
+}
+
+std::optional<int> TQtDialogy::ZadajCislo(QWidget* rodic, const QString& nadpis, const QString& vyzva, int predvolene,
+                                          int najmenej, int najviac) {
+    QInputDialog dialog(rodic);
+    dialog.setObjectName("CisloBox");
+    dialog.setInputMode(QInputDialog::IntInput);
+    dialog.setIntRange(najmenej, najviac);
+    dialog.setIntValue(predvolene);
+    if (!vykonajVstup(dialog, nadpis, vyzva))
+        return std::nullopt;
+    return dialog.intValue();
 }
 
 std::optional<QString> TQtDialogy::VyberSubor(QWidget* rodic, TDruhSuborovehoDialogu druh, const QString& priecinok,
