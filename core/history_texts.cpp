@@ -50,6 +50,10 @@ std::string PopisPremenovaniaDatabazy() {
     return "premenovanie databázy";
 }
 
+std::string PopisPoradiaOddeleni() {
+    return "poradie oddelení";
+}
+
 std::string PopisVareniaJedal(int64_t pocet, std::string_view nazovJedineho) {
     return pocet == 1 ? spoj("varenie jedla ", nazovJedineho) : spoj("varenie ", TextPoctuJedal(pocet));
 }

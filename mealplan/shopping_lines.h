@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/ingredients.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The shopping list as lines, before it is written: what the window shows,
+// ticks and edits, and what NakupnyZoznam writes.
+
+struct TRiadokNakupu {
+    // The food's name when one in stock matches, else the ingredient's.
+    std::string Nazov;
+    std::string SkladanyNazov;
+    TRodinaJednotiek Rodina;
+    // What to buy, in the family's smallest unit.
+    int64_t Mnozstvo;
+    // The section: the category of the food in stock the line was matched
+    // to, as the category list spells it; empty for "Ostatné".
+    std::string Oddelenie;
+};
+
+struct TPolozkyNakupu {
+    // Section by section in the household's order, "Ostatné" last; within a
+    // section by folded name, then mass, volume, pieces.
+    std::vector<TRiadokNakupu> Riadky;
+    // The plan's names that match no meal, each once, as first met.
+    std::vector<std::string> Nenajdene;
+};
+
+inline constexpr const char* NadpisOstatnych = "Ostatné";
+inline constexpr const char* NadpisNenajdenych = "Nenájdené jedlá:";
+inline constexpr const char* VsetkoDoma = "Všetko potrebné je doma.";
+
+// Whether the list is written in sections: only when some line has one, so
+// that a household without categories gets the list without headings.
+bool MaOddelenia(const TPolozkyNakupu& polozky);
+
+// A line as the list writes it: "Mlieko 1,7 l".
+std::string TextRiadkuNakupu(const TRiadokNakupu& riadok);
+
+// The list's text, every line ending in CR LF. With sections, each starts
+// with its heading and a colon on a line of its own ("Ostatné:" for the
+// lines without one), and an empty line separates sections. The names that
+// match no meal follow under "Nenájdené jedlá:", after an empty line when
+// there is something to buy. With nothing at all, "Všetko potrebné je doma.".
+std::string TextNakupnehoZoznamu(const TPolozkyNakupu& polozky);
