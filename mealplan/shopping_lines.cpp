@@ -20,34 +20,54 @@ std::string TextRiadkuNakupu(const TRiadokNakupu& riadok) {
     return riadok.Nazov + " " + TextMnozstvaNakupu(riadok.Mnozstvo, riadok.Rodina);
 }
 
-std::string TextNakupnehoZoznamu(const TPolozkyNakupu& polozky) {
-    std::string text;
+std::vector<TRiadokZoznamu> RiadkyZoznamu(const TPolozkyNakupu& polozky) {
+    using enum TRiadokZoznamu::TDruh;
+    std::vector<TRiadokZoznamu> riadky;
     const bool oddelenia = MaOddelenia(polozky);
-    const std::string* oddelenie = nullptr;
-    for (const TRiadokNakupu& r : polozky.Riadky) {
-        if (oddelenia && (!oddelenie || *oddelenie != r.Oddelenie)) {
-            if (oddelenie)
-                text += NovyRiadok;
-            oddelenie = &r.Oddelenie;
-            text += r.Oddelenie.empty() ? NadpisOstatnych : r.Oddelenie;
-            text += ':';
-            text += NovyRiadok;
+    for (std::size_t i = 0; i < polozky.Riadky.size(); ++i) {
+        if (oddelenia && (i == 0 || polozky.Riadky[i - 1].Oddelenie != polozky.Riadky[i].Oddelenie)) {
+            if (i > 0)
+                riadky.push_back({Prazdny});
+            riadky.push_back({Oddelenie, i});
         }
-        text += TextRiadkuNakupu(r);
-        text += NovyRiadok;
+        riadky.push_back({Polozka, i});
     }
     if (!polozky.Nenajdene.empty()) {
-        if (!text.empty())
-            text += NovyRiadok;
-        text += NadpisNenajdenych;
-        text += NovyRiadok;
-        for (const std::string& nazov : polozky.Nenajdene) {
-            text += nazov;
-            text += NovyRiadok;
-        }
+        if (!riadky.empty())
+            riadky.push_back({Prazdny});
+        riadky.push_back({NadpisNenajdenych});
+        for (std::size_t i = 0; i < polozky.Nenajdene.size(); ++i)
+            riadky.push_back({Nenajdene, i});
     }
-    if (text.empty()) {
-        text = VsetkoDoma;
+    if (riadky.empty())
+        riadky.push_back({VsetkoDoma});
+    return riadky;
+}
+
+std::string TextRiadkuZoznamu(const TPolozkyNakupu& polozky, const TRiadokZoznamu& riadok) {
+    switch (riadok.Druh) {
+    case TRiadokZoznamu::TDruh::Oddelenie: {
+        const std::string& oddelenie = polozky.Riadky[riadok.Index].Oddelenie;
+        return (oddelenie.empty() ? std::string(NadpisOstatnych) : oddelenie) + ":";
+    }
+    case TRiadokZoznamu::TDruh::Prazdny:
+        return {};
+    case TRiadokZoznamu::TDruh::Polozka:
+        return TextRiadkuNakupu(polozky.Riadky[riadok.Index]);
+    case TRiadokZoznamu::TDruh::NadpisNenajdenych:
+        return NadpisNenajdenych;
+    case TRiadokZoznamu::TDruh::Nenajdene:
+        return polozky.Nenajdene[riadok.Index];
+    case TRiadokZoznamu::TDruh::VsetkoDoma:
+        return VsetkoDoma;
+    }
+    return {};
+}
+
+std::string TextNakupnehoZoznamu(const TPolozkyNakupu& polozky) {
+    std::string text;
+    for (const TRiadokZoznamu& r : RiadkyZoznamu(polozky)) {
+        text += TextRiadkuZoznamu(polozky, r);
         text += NovyRiadok;
     }
     return text;

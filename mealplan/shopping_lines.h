@@ -2,6 +2,7 @@
 
 #include "core/ingredients.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -40,7 +41,19 @@ bool MaOddelenia(const TPolozkyNakupu& polozky);
 // A line as the list writes it: "Mlieko 1,7 l".
 std::string TextRiadkuNakupu(const TRiadokNakupu& riadok);
 
-// The list's text, every line ending in CR LF. With sections, each starts
+// The rows of the written list, each one line of its text.
+struct TRiadokZoznamu {
+    enum class TDruh : uint8_t { Oddelenie, Prazdny, Polozka, NadpisNenajdenych, Nenajdene, VsetkoDoma };
+    TDruh Druh;
+    // Which line of Riadky a Polozka is, which name of Nenajdene a Nenajdene
+    // is, or which line's section an Oddelenie heads.
+    std::size_t Index = 0;
+};
+std::vector<TRiadokZoznamu> RiadkyZoznamu(const TPolozkyNakupu& polozky);
+// A row's text, without its line break: "Pečivo:", "Mlieko 1,7 l", "".
+std::string TextRiadkuZoznamu(const TPolozkyNakupu& polozky, const TRiadokZoznamu& riadok);
+
+// The list's text, its rows each ending in CR LF. With sections, each starts
 // with its heading and a colon on a line of its own ("Ostatné:" for the
 // lines without one), and an empty line separates sections. The names that
 // match no meal follow under "Nenájdené jedlá:", after an empty line when

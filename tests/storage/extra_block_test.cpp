@@ -172,8 +172,9 @@ TEST(ExtraBlock, TheOrderOfSectionsByteForByteAndReadBack) {
         SCOPED_TRACE(p.popis);
         TDatabaza db(true, true, true, "x");
         Zaklad(db);
-        if (p.recept)
+        if (p.recept) {
             ASSERT_TRUE(db.UpravRecept(Jedlo(db, "Guláš"), 4, ""));
+        }
         db.NastavPoradieOddeleni(p.poradie);
         const std::string obsah = zapis(db);
         EXPECT_EQ(obsah, zaklad + p.blok);

@@ -233,6 +233,8 @@ void TMainForm::vytvorMenu() {
     NastaveniaItem->setObjectName(QStringLiteral("NastaveniaItem"));
     NastaveniaProgramuItem = polozka(NastaveniaItem, "NastaveniaProgramuItem", QStringLiteral("&Nastavenia programu"),
                                      {}, QStringLiteral("nastavenia"));
+    NastaveniaPoradieOddeleniItem =
+        polozka(NastaveniaItem, "NastaveniaPoradieOddeleniItem", QStringLiteral("&Poradie oddelení…"), {}, {});
 
     OprogrameItem = menu->addAction(QStringLiteral("O &programe "));
     OprogrameItem->setObjectName(QStringLiteral("OprogrameItem"));
@@ -288,6 +290,7 @@ void TMainForm::prepojUdalosti() {
     connect(JedlaListBox->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TMainForm::ObnovUvaritJedlo);
     connect(&JedlaListBox->Model(), &QAbstractItemModel::modelReset, this, &TMainForm::ObnovUvaritJedlo);
     connect(NastaveniaProgramuItem, &QAction::triggered, this, &TMainForm::NastaveniaProgramuItemClick);
+    connect(NastaveniaPoradieOddeleniItem, &QAction::triggered, this, &TMainForm::UkazPoradieOddeleni);
     connect(OprogrameItem, &QAction::triggered, this, &TMainForm::OprogrameItemClick);
 
     connect(PridatJedloButton, &QPushButton::clicked, this, &TMainForm::PridatJedloButtonClick);
@@ -354,7 +357,7 @@ void TMainForm::FormShow() {
 
 void TMainForm::nastavPristupnost(bool pristupne) {
     for (QAction* a : {DatabazaUlozitItem, DatabazaUlozitAkoItem, DatabazaZatvoritItem, AkcieHladatJedloItem,
-                       AkcieHladatPotravinuItem, AkcieJedListokItem})
+                       AkcieHladatPotravinuItem, AkcieJedListokItem, NastaveniaPoradieOddeleniItem})
         a->setEnabled(pristupne);
     // A disabled submenu leaves its actions and their shortcuts alive, so
     // every action is disabled itself.
@@ -410,7 +413,8 @@ void TMainForm::SkryOkna() {
     QWidget* nakupnyZoznam = JedListokForm ? JedListokForm->NakupnyZoznamForm : nullptr;
     for (QWidget* okno :
          {static_cast<QWidget*>(JedloForm), static_cast<QWidget*>(PotravinaForm), static_cast<QWidget*>(HladatForm),
-          static_cast<QWidget*>(JedListokForm), nakupnyZoznam, static_cast<QWidget*>(ReceptForm)})
+          static_cast<QWidget*>(JedListokForm), nakupnyZoznam, static_cast<QWidget*>(ReceptForm),
+          static_cast<QWidget*>(PoradieOddeleniForm)})
         if (okno && okno->isVisible())
             okno->hide();
 }
@@ -528,7 +532,8 @@ void TMainForm::closeEvent(QCloseEvent* udalost) {
     for (QWidget* okno :
          {static_cast<QWidget*>(JedloForm), static_cast<QWidget*>(PotravinaForm), static_cast<QWidget*>(JedListokForm),
           static_cast<QWidget*>(NastaveniaForm), static_cast<QWidget*>(OprogrameForm),
-          static_cast<QWidget*>(HladatForm), static_cast<QWidget*>(ReceptForm)})
+          static_cast<QWidget*>(HladatForm), static_cast<QWidget*>(ReceptForm),
+          static_cast<QWidget*>(PoradieOddeleniForm)})
         if (okno)
             okno->hide();
     udalost->accept();
