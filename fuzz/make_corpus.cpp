@@ -124,9 +124,9 @@ int main(int argc, char** argv) {
         {"block_sections_order.dat", sBlokom(1, 1, sekciaOddeleni(Subor().Cislo(2).Text("Pečivo").Text("Mäso")))},
         {"block_huge_order_count.dat", sBlokom(1, 1, sekciaOddeleni(Subor().Cislo(INT_MAX).Text("Pečivo")))},
         {"block_order_text_past_end.dat", sBlokom(1, 1, sekciaOddeleni(Subor().Cislo(1).Cislo(INT_MAX).Bajty("Mä")))},
-        {"block_order_twice.dat", sBlokom(1, 2,
-                                          sekciaOddeleni(Subor().Cislo(1).Text("Pečivo")) +
-                                              sekciaOddeleni(Subor().Cislo(1).Text("Mäso")))},
+        {"block_order_twice.dat",
+         sBlokom(1, 2,
+                 sekciaOddeleni(Subor().Cislo(1).Text("Pečivo")) + sekciaOddeleni(Subor().Cislo(1).Text("Mäso")))},
     };
     for (const auto& [meno, obsah] : subory) {
         if (!uloz(argv[1], meno, obsah)) {

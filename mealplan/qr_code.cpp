@@ -23,9 +23,8 @@ std::size_t koniecZnaku(std::string_view text, std::size_t najviac) {
 
 std::optional<TQrKod> ZakodujQr(std::string_view text) {
     // Byte mode for any bytes, zeros included; version 0 picks the smallest.
-    const std::unique_ptr<QRcode, UvolniQr> kod(
-        QRcode_encodeData(static_cast<int>(text.size()), reinterpret_cast<const unsigned char*>(text.data()), 0,
-                          QR_ECLEVEL_M));
+    const std::unique_ptr<QRcode, UvolniQr> kod(QRcode_encodeData(
+        static_cast<int>(text.size()), reinterpret_cast<const unsigned char*>(text.data()), 0, QR_ECLEVEL_M));
     if (!kod)
         return std::nullopt;
     TQrKod qr;

@@ -6,8 +6,8 @@
 #include "storage/shop_order_section.h"
 
 #include <limits>
-#include <utility>
 #include <string_view>
+#include <utility>
 
 namespace {
 

@@ -38,14 +38,13 @@ TEST(ShopSections, TheOrderedCategoriesFirstThenTheOthersAToZ) {
         TDatabaza d(true, true, false, "Domov");
         // Meals' categories are no sections; a food without one is in none.
         ASSERT_TRUE(d.PridajJedlo("Guláš", "Hlavné jedlá", "Mäso 50 dag", "", false));
-        for (const auto& [nazov, kategoria] : std::vector<std::pair<std::string, std::string>>{
-                 {"Mlieko", ""},
-                 {"Chlieb", "Pečivo"},
-                 {"Rožky", "PEČIVO"},
-                 {"Mäso", "mäso"},
-                 {"Mrkva", "Zelenina"},
-                 {"Mydlo", "Drogéria"},
-                 {"Čaj", "Čaj a káva"}})
+        for (const auto& [nazov, kategoria] : std::vector<std::pair<std::string, std::string>>{{"Mlieko", ""},
+                                                                                               {"Chlieb", "Pečivo"},
+                                                                                               {"Rožky", "PEČIVO"},
+                                                                                               {"Mäso", "mäso"},
+                                                                                               {"Mrkva", "Zelenina"},
+                                                                                               {"Mydlo", "Drogéria"},
+                                                                                               {"Čaj", "Čaj a káva"}})
             ASSERT_TRUE(d.PridajPotravinu(nazov, kategoria, 1, "ks", "")) << nazov;
         d.NastavPoradieOddeleni(p.poradie);
         EXPECT_EQ(ZobrazeneOddelenia(d), p.zobrazene);
@@ -64,7 +63,9 @@ TEST(ShopSections, ACategoryNotShownKeepsItsPlaceAfterTheOneItFollowed) {
         {"a hidden one goes with the shown one before it", {"A", "x", "B", "C"}, {"C", "B", "A"}, {"C", "B", "A", "x"}},
         {"hidden ones at the start stay first", {"x", "y", "A", "B"}, {"B", "A"}, {"x", "y", "B", "A"}},
         {"several after one", {"A", "x", "y", "B"}, {"B", "A"}, {"B", "A", "x", "y"}},
-        {"folded names tell what was shown", {"Pečivo", "Ryby", "mäso"}, {"MÄSO", "pecivo"},
+        {"folded names tell what was shown",
+         {"Pečivo", "Ryby", "mäso"},
+         {"MÄSO", "pecivo"},
          {"MÄSO", "pecivo", "Ryby"}},
         {"a shown category newly ordered", {"A", "x"}, {"N", "A"}, {"N", "A", "x"}},
         {"all hidden, none shown", {"x", "y"}, {}, {"x", "y"}},

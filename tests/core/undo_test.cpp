@@ -159,7 +159,9 @@ INSTANTIATE_TEST_SUITE_P(
               }},
         TKrok{"RenameTheDatabase", "premenovanie databázy", [](TDatabaza& d) { d.PremenujDatabazu("Chata"); }},
         TKrok{"OrderTheSections", "poradie oddelení",
-              [](TDatabaza& d) { d.NastavPoradieOddeleni({"Zelenina", "Ovocie", "Mliečne"}); }},
+              [](TDatabaza& d) {
+                  d.NastavPoradieOddeleni({"Zelenina", "Ovocie", "Mliečne"});
+              }},
         TKrok{"GroupOfOperations", "varenie 3 jedál",
               [](TDatabaza& d) {
                   TDatabaza::TSkupinaZmien skupina(d, "varenie 3 jedál");

@@ -84,8 +84,7 @@ TEST(QrCode, PiecesAreWholeLinesUnlessALineAloneIsTooLong) {
         {"one byte over", "abcd\nefghi\n", 10, {"abcd\n", "efghi\n"}},
         {"a last line without its break", "abcd\nefgh", 6, {"abcd\n", "efgh"}},
         {"empty lines go with the lines before them", "ab\n\ncd\n", 4, {"ab\n\n", "cd\n"}},
-        {"a line too long alone, cut between characters", "ab\nččččč\ncd\n", 5,
-         {"ab\n", "čč", "čč", "č\n", "cd\n"}},
+        {"a line too long alone, cut between characters", "ab\nččččč\ncd\n", 5, {"ab\n", "čč", "čč", "č\n", "cd\n"}},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.co);

@@ -29,9 +29,14 @@ std::string Riadky(std::initializer_list<const char*> riadky) {
 // A week's shop: dairy, bakery, vegetables, a spice without a category, and
 // a meal whose cocoa is in no stock at all.
 const std::vector<ZasobaVOddeleni> Zasoby = {
-    {"Mlieko", "Mliečne výrobky", 0, "l"}, {"Maslo", "Mliečne výrobky", 5, "dag"}, {"Chlieb", "Pečivo", 0, "ks"},
-    {"Rožky", "pečivo", 0, "ks"},          {"Cibuľa", "Zelenina", 1, "ks"},        {"Mrkva", "Zelenina", 0, "ks"},
-    {"Soľ", "", 0, "g"},                    {"Ryža", "Cestoviny a ryža", 0, "kg"},
+    {"Mlieko", "Mliečne výrobky", 0, "l"},
+    {"Maslo", "Mliečne výrobky", 5, "dag"},
+    {"Chlieb", "Pečivo", 0, "ks"},
+    {"Rožky", "pečivo", 0, "ks"},
+    {"Cibuľa", "Zelenina", 1, "ks"},
+    {"Mrkva", "Zelenina", 0, "ks"},
+    {"Soľ", "", 0, "g"},
+    {"Ryža", "Cestoviny a ryža", 0, "kg"},
 };
 const char* const Potraviny = "Mlieko 15 dl, Maslo 25 dag, Chlieb 1 ks, Rožky 4 ks, Cibuľa 3 ks, Mrkva 2 ks, "
                               "Soľ 5 g, Ryža 50 dag, Kakao 10 dag";
@@ -60,9 +65,27 @@ TEST(ShoppingSections, LinesGoUnderTheirFoodsCategoryInTheHouseholdsOrder) {
         {"unknown meals after all sections",
          {"Pečivo"},
          "Obed: Týždeň\r\nVečera: Pizza",
-         Riadky({"Pečivo:", "Chlieb 1 ks", "Rožky 4 ks", "", "Cestoviny a ryža:", "Ryža 50 dag", "",
-                 "Mliečne výrobky:", "Maslo 20 dag", "Mlieko 1,5 l", "", "Zelenina:", "Cibuľa 2 ks", "Mrkva 2 ks",
-                 "", "Ostatné:", "Kakao 10 dag", "Soľ 5 g", "", "Nenájdené jedlá:", "Pizza"})},
+         Riadky({"Pečivo:",
+                 "Chlieb 1 ks",
+                 "Rožky 4 ks",
+                 "",
+                 "Cestoviny a ryža:",
+                 "Ryža 50 dag",
+                 "",
+                 "Mliečne výrobky:",
+                 "Maslo 20 dag",
+                 "Mlieko 1,5 l",
+                 "",
+                 "Zelenina:",
+                 "Cibuľa 2 ks",
+                 "Mrkva 2 ks",
+                 "",
+                 "Ostatné:",
+                 "Kakao 10 dag",
+                 "Soľ 5 g",
+                 "",
+                 "Nenájdené jedlá:",
+                 "Pizza"})},
         {"only lines without a section: no headings, as a household without categories sees it",
          {"Pečivo"},
          "Večera: Kakao",
@@ -97,8 +120,8 @@ TEST(ShoppingSections, ARenamedCategoryComesAfterTheOrderedOnes) {
               Riadky({"Pečivo:", "Chlieb 1 ks", "", "Mliečne:", "Mlieko 1 l", "", "Ovocie:", "Jablká 2 ks"}));
 
     ASSERT_TRUE(d.UpravPotravinu(*d.NajdiPotravinu("mlieko"), "Mlieko", "Mliečne výrobky", 0, "l", ""));
-    EXPECT_EQ(NakupnyZoznam(d, "Obed: Desiata"), Riadky({"Pečivo:", "Chlieb 1 ks", "", "Ovocie:", "Jablká 2 ks", "",
-                                                          "Mliečne výrobky:", "Mlieko 1 l"}));
+    EXPECT_EQ(NakupnyZoznam(d, "Obed: Desiata"),
+              Riadky({"Pečivo:", "Chlieb 1 ks", "", "Ovocie:", "Jablká 2 ks", "", "Mliečne výrobky:", "Mlieko 1 l"}));
     // Back under its old name, it finds its place again.
     ASSERT_TRUE(d.UpravPotravinu(*d.NajdiPotravinu("mlieko"), "Mlieko", "MLIEČNE", 0, "l", ""));
     EXPECT_EQ(NakupnyZoznam(d, "Obed: Desiata"),

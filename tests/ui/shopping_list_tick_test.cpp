@@ -36,7 +36,7 @@ protected:
     // The pancakes and the goulash, as the shopping list window's tests have
     // them.
     void Zobraz(const QString& plan = QStringLiteral("Raňajky: Palacinky\nObed: gulas\nVečera: Palacinky\n"
-                                                      "Obed: Pizza\nVečera: Palacinky")) {
+                                                     "Obed: Pizza\nVečera: Palacinky")) {
         Potravina("Múka", "", 1, "kg");
         Potravina("Mlieko", "", 2, "dl");
         Potravina("Vajcia", "", -3, "ks");
@@ -202,14 +202,14 @@ protected:
 TEST_F(ShopOrderWindowTest, ButtonsMoveTheSelectedSectionAndOkKeepsTheOrderAsOneStep) {
     Oddelenia();
     ASSERT_EQ(Okno().Text(), QStringLiteral("Mliečne výrobky:\nSyr 10 dag\n\nPečivo:\nChlieb 1 ks\n\nZelenina:\n"
-                                             "Mrkva 2 ks\n\nOstatné:\nSoľ 5 g\n"));
+                                            "Mrkva 2 ks\n\nOstatné:\nSoľ 5 g\n"));
     Okno().OddeleniaButton->click();
     TPoradieOddeleniForm* o = PoradieOddeleni();
     ASSERT_NE(o, nullptr);
     ASSERT_TRUE(o->isVisible());
     EXPECT_EQ(o->windowTitle(), QStringLiteral("Poradie oddelení"));
-    EXPECT_EQ(Zobrazene(), (QStringList{QStringLiteral("Mliečne výrobky"), QStringLiteral("Pečivo"),
-                                        QStringLiteral("Zelenina")}));
+    EXPECT_EQ(Zobrazene(),
+              (QStringList{QStringLiteral("Mliečne výrobky"), QStringLiteral("Pečivo"), QStringLiteral("Zelenina")}));
     EXPECT_EQ(o->OddeleniaListBox->currentRow(), 0);
     EXPECT_FALSE(o->VyssieButton->isEnabled()) << "the first one cannot go higher";
 
@@ -218,8 +218,8 @@ TEST_F(ShopOrderWindowTest, ButtonsMoveTheSelectedSectionAndOkKeepsTheOrderAsOne
     o->VyssieButton->click();
     o->VyssieButton->click();
     o->VyssieButton->click();
-    EXPECT_EQ(Zobrazene(), (QStringList{QStringLiteral("Zelenina"), QStringLiteral("Mliečne výrobky"),
-                                        QStringLiteral("Pečivo")}));
+    EXPECT_EQ(Zobrazene(),
+              (QStringList{QStringLiteral("Zelenina"), QStringLiteral("Mliečne výrobky"), QStringLiteral("Pečivo")}));
     o->OddeleniaListBox->setCurrentRow(1);
     o->NizsieButton->click();
     EXPECT_EQ(o->OddeleniaListBox->currentItem()->text(), QStringLiteral("Mliečne výrobky"));
@@ -255,12 +255,12 @@ TEST_F(ShopOrderWindowTest, KeyboardMovesAndEscapeOrCancelLeaveTheOrder) {
     Aktivuj(*o);
     o->OddeleniaListBox->setFocus();
     QTest::keyClick(o->OddeleniaListBox, Qt::Key_Down, Qt::AltModifier);
-    EXPECT_EQ(Zobrazene(), (QStringList{QStringLiteral("Pečivo"), QStringLiteral("Mliečne výrobky"),
-                                        QStringLiteral("Zelenina")}));
+    EXPECT_EQ(Zobrazene(),
+              (QStringList{QStringLiteral("Pečivo"), QStringLiteral("Mliečne výrobky"), QStringLiteral("Zelenina")}));
     QTest::keyClick(o->OddeleniaListBox, Qt::Key_Down);
     QTest::keyClick(o->OddeleniaListBox, Qt::Key_Up, Qt::AltModifier);
-    EXPECT_EQ(Zobrazene(), (QStringList{QStringLiteral("Pečivo"), QStringLiteral("Zelenina"),
-                                        QStringLiteral("Mliečne výrobky")}));
+    EXPECT_EQ(Zobrazene(),
+              (QStringList{QStringLiteral("Pečivo"), QStringLiteral("Zelenina"), QStringLiteral("Mliečne výrobky")}));
 
     QTest::keyClick(o->OddeleniaListBox, Qt::Key_Escape);
     EXPECT_FALSE(o->isVisible());

@@ -411,10 +411,9 @@ void TMainForm::SkryOkna() {
     // A minimised window is still open: it is hidden all the same. The
     // meal plan creates its shopping list when first asked for one.
     QWidget* nakupnyZoznam = JedListokForm ? JedListokForm->NakupnyZoznamForm : nullptr;
-    for (QWidget* okno :
-         {static_cast<QWidget*>(JedloForm), static_cast<QWidget*>(PotravinaForm), static_cast<QWidget*>(HladatForm),
-          static_cast<QWidget*>(JedListokForm), nakupnyZoznam, static_cast<QWidget*>(ReceptForm),
-          static_cast<QWidget*>(PoradieOddeleniForm)})
+    for (QWidget* okno : {static_cast<QWidget*>(JedloForm), static_cast<QWidget*>(PotravinaForm),
+                          static_cast<QWidget*>(HladatForm), static_cast<QWidget*>(JedListokForm), nakupnyZoznam,
+                          static_cast<QWidget*>(ReceptForm), static_cast<QWidget*>(PoradieOddeleniForm)})
         if (okno && okno->isVisible())
             okno->hide();
 }
@@ -529,11 +528,10 @@ void TMainForm::closeEvent(QCloseEvent* udalost) {
     zamok_.reset();
     UvolniTabulkuZnakov();
     // The other windows go with this one.
-    for (QWidget* okno :
-         {static_cast<QWidget*>(JedloForm), static_cast<QWidget*>(PotravinaForm), static_cast<QWidget*>(JedListokForm),
-          static_cast<QWidget*>(NastaveniaForm), static_cast<QWidget*>(OprogrameForm),
-          static_cast<QWidget*>(HladatForm), static_cast<QWidget*>(ReceptForm),
-          static_cast<QWidget*>(PoradieOddeleniForm)})
+    for (QWidget* okno : {static_cast<QWidget*>(JedloForm), static_cast<QWidget*>(PotravinaForm),
+                          static_cast<QWidget*>(JedListokForm), static_cast<QWidget*>(NastaveniaForm),
+                          static_cast<QWidget*>(OprogrameForm), static_cast<QWidget*>(HladatForm),
+                          static_cast<QWidget*>(ReceptForm), static_cast<QWidget*>(PoradieOddeleniForm)})
         if (okno)
             okno->hide();
     udalost->accept();

@@ -16,8 +16,8 @@
 #include "ui/platform/window_keys.h"
 
 #include <QClipboard>
-#include <QHideEvent>
 #include <QGuiApplication>
+#include <QHideEvent>
 #include <QPushButton>
 
 #include <algorithm>
