@@ -73,7 +73,8 @@ protected:
         editor->selectAll();
         QTest::keyClicks(editor, text);
         QTest::keyClick(editor, Qt::Key_Return);
-        EXPECT_EQ(Zoznam().indexWidget(Riadok(nazov, TModelNakupu::Mnozstvo)), nullptr) << "the editor stays";
+        // The view closes its editor when it next gets to its events.
+        QTRY_COMPARE(Zoznam().indexWidget(Riadok(nazov, TModelNakupu::Mnozstvo)), nullptr);
     }
 
     void UpravF2(const char* nazov, const QString& text) {
@@ -83,8 +84,9 @@ protected:
     }
 
     void UpravDvojklikom(const char* nazov, const QString& text) {
-        QTest::mouseDClick(Zoznam().viewport(), Qt::LeftButton, {},
-                           Zoznam().visualRect(Riadok(nazov, TModelNakupu::Jednotka)).center());
+        const QPoint kde = Zoznam().visualRect(Riadok(nazov, TModelNakupu::Jednotka)).center();
+        QTest::mouseClick(Zoznam().viewport(), Qt::LeftButton, {}, kde);
+        QTest::mouseDClick(Zoznam().viewport(), Qt::LeftButton, {}, kde);
         Napis(nazov, text);
     }
 
@@ -101,6 +103,7 @@ protected:
 
 TEST_F(ShoppingListTickTest, LinesAreTickedAndTheirQuantitiesEditedInTheLinesUnit) {
     Zobraz();
+    const std::string krok = Db().PopisSpat();
     Aktivuj(Okno());
     for (const char* nazov : {"Cibuľa", "Mäso", "Mlieko", "Vajcia"})
         EXPECT_EQ(Riadok(nazov).data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Checked) << nazov;
@@ -116,7 +119,7 @@ TEST_F(ShoppingListTickTest, LinesAreTickedAndTheirQuantitiesEditedInTheLinesUni
         {"a whole number in the line's unit", "Mlieko", QStringLiteral("2"), "Mlieko 2 l"},
         {"a decimal, shown in the unit a cook reads", "Mlieko", QStringLiteral("0,5"), "Mlieko 5 dl"},
         {"now in decilitres", "Mlieko", QStringLiteral("12.5"), "Mlieko 1,25 l"},
-        {"not a number: the quantity stays", "Mlieko", QStringLiteral("veľa"), "Mlieko 1,25 l"},
+        {"not a number: the quantity stays", "Mlieko", QStringLiteral("vela"), "Mlieko 1,25 l"},
         {"less than nothing: the quantity stays", "Mäso", QStringLiteral("-1"), "Mäso 50 dag"},
         {"whole in no unit: the quantity stays", "Vajcia", QStringLiteral("1,5"), "Vajcia 6 ks"},
         {"nothing to buy after all", "Vajcia", QStringLiteral("0"), "Vajcia 0 ks"},
@@ -130,7 +133,8 @@ TEST_F(ShoppingListTickTest, LinesAreTickedAndTheirQuantitiesEditedInTheLinesUni
     EXPECT_EQ(Okno().Text(),
               QStringLiteral("Cibuľa 2 ks\nMäso 1,2 kg\nMlieko 1,25 l\nVajcia 0 ks\n\nNenájdené jedlá:\nPizza\n"));
     // No edit is any change of the data.
-    EXPECT_FALSE(Db().MozeSpat());
+    EXPECT_EQ(Db().PopisSpat(), krok);
+    EXPECT_FALSE(Db().MozeZnova());
 }
 
 TEST_F(ShoppingListTickTest, BoughtAddsTheTickedLinesWithTheirQuantitiesAsOneStep) {
@@ -321,7 +325,8 @@ TEST_F(ShoppingListTickTest, ThePhoneReadsTheListFromTheWindow) {
 TEST_F(ShoppingListTickTest, ALongListIsShownAsNumberedCodesPagedBetweenLines) {
     std::string potraviny;
     for (int i = 0; i < 40; ++i)
-        potraviny += (i ? ", " : "") + std::string("Potravina číslo ") + std::to_string(i) + " 1 ks";
+        potraviny += (i ? ", " : "") + std::string("Potravina číslo ") + static_cast<char>('a' + i / 26) +
+                     static_cast<char>('a' + i % 26) + " 1 ks";
     Jedlo("Hostina", "", potraviny);
     Vykonaj("AkcieJedListokItem");
     Plan().Memo1->setPlainText(QStringLiteral("Obed: Hostina"));

@@ -18,6 +18,7 @@
 #include "ui/main/recent_databases_menu.h"
 #include "ui/plan/JedListokUnit.h"
 #include "ui/plan/NakupnyZoznamUnit.h"
+#include "ui/plan/PoradieOddeleniUnit.h"
 #include "ui/platform/appearance.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/text_conversion.h"
