@@ -3,9 +3,9 @@
 // window frames.
 
 #include "ui/main/MainUnit.h"
-#include "ui/program_fixture.h"
 #include "ui/settings/NastaveniaUnit.h"
 #include "ui/settings/OprogrameUnit.h"
+#include "ui/program_fixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
