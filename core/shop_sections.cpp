@@ -5,23 +5,41 @@
 
 #include <unordered_set>
 
-std::vector<std::string> ZobrazeneOddelenia(const TDatabaza& databaza) {
-    // The category list holds one node per folded name, sorted A-Z.
+namespace {
+
+// The category nodes in the order of the sections.
+std::vector<const TKategoria*> uzlyOddeleni(const TDatabaza& databaza) {
+    std::vector<const TKategoria*> oddelenia;
+    // With no order, the category list is it: one node per folded name,
+    // sorted A-Z.
+    if (databaza.PoradieOddeleni().empty()) {
+        for (const TKategoria* k = databaza.KategoriePotravin(); k; k = k->Dalsi)
+            oddelenia.push_back(k);
+        return oddelenia;
+    }
     std::unordered_map<std::string_view, const TKategoria*> existujuce;
     for (const TKategoria* k = databaza.KategoriePotravin(); k; k = k->Dalsi)
         existujuce.emplace(k->SkladanyNazov(), k);
-    std::vector<std::string> oddelenia;
     std::unordered_set<const TKategoria*> zaradene;
     std::string skladany;
     for (const std::string& nazov : databaza.PoradieOddeleni()) {
         SkladajDo(nazov, skladany);
         const auto it = existujuce.find(skladany);
         if (it != existujuce.end() && zaradene.insert(it->second).second)
-            oddelenia.push_back(it->second->Nazov);
+            oddelenia.push_back(it->second);
     }
     for (const TKategoria* k = databaza.KategoriePotravin(); k; k = k->Dalsi)
         if (!zaradene.contains(k))
-            oddelenia.push_back(k->Nazov);
+            oddelenia.push_back(k);
+    return oddelenia;
+}
+
+} // namespace
+
+std::vector<std::string> ZobrazeneOddelenia(const TDatabaza& databaza) {
+    std::vector<std::string> oddelenia;
+    for (const TKategoria* k : uzlyOddeleni(databaza))
+        oddelenia.push_back(k->Nazov);
     return oddelenia;
 }
 
@@ -55,15 +73,19 @@ std::vector<std::string> NovePoradieOddeleni(const std::vector<std::string>& sta
     return poradie;
 }
 
-TPoradieOddeleni::TPoradieOddeleni(const TDatabaza& databaza) : oddelenia_(ZobrazeneOddelenia(databaza)) {
+TPoradieOddeleni::TPoradieOddeleni(const TDatabaza& databaza) : oddelenia_(uzlyOddeleni(databaza)) {
+    miesta_.reserve(oddelenia_.size());
     for (std::size_t i = 0; i < oddelenia_.size(); ++i)
-        miesta_.emplace(BezDiakritiky(oddelenia_[i]), i);
+        miesta_.emplace(oddelenia_[i]->Nazov, i);
+}
+
+const std::string& TPoradieOddeleni::Nazov(std::size_t miesto) const {
+    return oddelenia_[miesto]->Nazov;
 }
 
 std::size_t TPoradieOddeleni::Miesto(std::string_view kategoria) const {
     if (kategoria.empty())
         return Ostatne;
-    SkladajDo(kategoria, skladany_);
-    const auto it = miesta_.find(skladany_);
+    const auto it = miesta_.find(kategoria);
     return it == miesta_.end() ? Ostatne : it->second;
 }

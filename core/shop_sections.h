@@ -7,6 +7,7 @@
 #include <vector>
 
 class TDatabaza;
+class TKategoria;
 
 // The sections of the household's shop are the categories of its foods, in
 // the order the household set (TDatabaza::PoradieOddeleni). Names are
@@ -26,20 +27,20 @@ std::vector<std::string> ZobrazeneOddelenia(const TDatabaza& databaza);
 std::vector<std::string> NovePoradieOddeleni(const std::vector<std::string>& stare,
                                              const std::vector<std::string>& zobrazene);
 
-// Where a category's section stands in the shopping list: its place among
-// ZobrazeneOddelenia; none for an empty or unknown category, whose lines go
-// under "Ostatné".
+// Where a food's section stands in the shopping list: its category's place
+// among ZobrazeneOddelenia; none for a food without a category, whose lines
+// go under "Ostatné". For the foods of the database as it is while it lives.
 class TPoradieOddeleni {
 public:
     explicit TPoradieOddeleni(const TDatabaza& databaza);
 
     static constexpr std::size_t Ostatne = static_cast<std::size_t>(-1);
+    // A food's category, which is its category node's name byte for byte.
     std::size_t Miesto(std::string_view kategoria) const;
     // The section's heading as the category list spells it.
-    const std::string& Nazov(std::size_t miesto) const { return oddelenia_[miesto]; }
+    const std::string& Nazov(std::size_t miesto) const;
 
 private:
-    std::vector<std::string> oddelenia_;
-    std::unordered_map<std::string, std::size_t> miesta_;
-    mutable std::string skladany_;
+    std::vector<const TKategoria*> oddelenia_;
+    std::unordered_map<std::string_view, std::size_t> miesta_;
 };

@@ -2,7 +2,6 @@
 
 #include "quantity_text.h"
 
-#include <algorithm>
 #include <string_view>
 
 namespace {
@@ -12,8 +11,7 @@ constexpr std::string_view NovyRiadok = "\r\n";
 } // namespace
 
 bool MaOddelenia(const TPolozkyNakupu& polozky) {
-    return std::any_of(polozky.Riadky.begin(), polozky.Riadky.end(),
-                       [](const TRiadokNakupu& r) { return !r.Oddelenie.empty(); });
+    return !polozky.Oddelenia.empty();
 }
 
 std::string TextRiadkuNakupu(const TRiadokNakupu& riadok) {
@@ -47,8 +45,10 @@ std::vector<TRiadokZoznamu> RiadkyZoznamu(const TPolozkyNakupu& polozky) {
 std::string TextRiadkuZoznamu(const TPolozkyNakupu& polozky, const TRiadokZoznamu& riadok) {
     switch (riadok.Druh) {
     case TRiadokZoznamu::TDruh::Oddelenie: {
-        const std::string& oddelenie = polozky.Riadky[riadok.Index].Oddelenie;
-        return (oddelenie.empty() ? std::string(NadpisOstatnych) : oddelenie) + ":";
+        const std::size_t oddelenie = polozky.Riadky[riadok.Index].Oddelenie;
+        return (oddelenie == TRiadokNakupu::BezOddelenia ? std::string(NadpisOstatnych)
+                                                         : polozky.Oddelenia[oddelenie]) +
+               ":";
     }
     case TRiadokZoznamu::TDruh::Prazdny:
         return {};
@@ -67,7 +67,14 @@ std::string TextRiadkuZoznamu(const TPolozkyNakupu& polozky, const TRiadokZoznam
 std::string TextNakupnehoZoznamu(const TPolozkyNakupu& polozky) {
     std::string text;
     for (const TRiadokZoznamu& r : RiadkyZoznamu(polozky)) {
-        text += TextRiadkuZoznamu(polozky, r);
+        // The lines to buy, nearly all of the text, go straight into it.
+        if (r.Druh == TRiadokZoznamu::TDruh::Polozka) {
+            const TRiadokNakupu& riadok = polozky.Riadky[r.Index];
+            const TMnozstvoNakupu m = MnozstvoNakupu(riadok.Mnozstvo, riadok.Rodina);
+            text.append(riadok.Nazov).append(1, ' ').append(m.Cislo).append(1, ' ').append(m.Jednotka);
+        } else {
+            text += TextRiadkuZoznamu(polozky, r);
+        }
         text += NovyRiadok;
     }
     return text;

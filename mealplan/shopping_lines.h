@@ -17,15 +17,20 @@ struct TRiadokNakupu {
     TRodinaJednotiek Rodina;
     // What to buy, in the family's smallest unit.
     int64_t Mnozstvo;
-    // The section: the category of the food in stock the line was matched
-    // to, as the category list spells it; empty for "Ostatné".
-    std::string Oddelenie;
+    // The section: which of TPolozkyNakupu::Oddelenia, the category of the
+    // food in stock the line was matched to; BezOddelenia for "Ostatné".
+    std::size_t Oddelenie = BezOddelenia;
+
+    static constexpr std::size_t BezOddelenia = static_cast<std::size_t>(-1);
 };
 
 struct TPolozkyNakupu {
     // Section by section in the household's order, "Ostatné" last; within a
     // section by folded name, then mass, volume, pieces.
     std::vector<TRiadokNakupu> Riadky;
+    // The sections the lines are in, in their order, as the category list
+    // spells them.
+    std::vector<std::string> Oddelenia;
     // The plan's names that match no meal, each once, as first met.
     std::vector<std::string> Nenajdene;
 };

@@ -159,12 +159,13 @@ TPolozkyNakupu PolozkyNakupu(const TDatabaza& databaza, const std::string& jedal
         const int64_t kupit = potreba.mnozstvo - Doma(zasoba, potreba.kluc->rodina);
         if (kupit <= 0)
             continue;
-        const std::size_t miesto = zasoba ? oddelenia.Miesto(zasoba->Kategoria) : TPoradieOddeleni::Ostatne;
-        miesta.push_back(miesto);
+        miesta.push_back(zasoba ? oddelenia.Miesto(zasoba->Kategoria) : TPoradieOddeleni::Ostatne);
         polozky.Riadky.push_back({zasoba ? std::string(zasoba->Nazov) : std::string(potreba.prva->Nazov),
-                                  potreba.kluc->skladany, potreba.kluc->rodina, kupit,
-                                  miesto == TPoradieOddeleni::Ostatne ? std::string() : oddelenia.Nazov(miesto)});
+                                  potreba.kluc->skladany, potreba.kluc->rodina, kupit});
     }
+    polozky.Nenajdene = std::move(listok.Nenajdene);
+    if (std::all_of(miesta.begin(), miesta.end(), [](std::size_t m) { return m == TPoradieOddeleni::Ostatne; }))
+        return polozky;
     // Sections in the household's order, "Ostatné" last, each keeping the
     // lines' order.
     std::vector<std::size_t> poradieRiadkov(polozky.Riadky.size());
@@ -174,10 +175,16 @@ TPolozkyNakupu PolozkyNakupu(const TDatabaza& databaza, const std::string& jedal
                      [&](std::size_t a, std::size_t b) { return miesta[a] < miesta[b]; });
     std::vector<TRiadokNakupu> zoradene;
     zoradene.reserve(polozky.Riadky.size());
-    for (std::size_t i : poradieRiadkov)
+    for (std::size_t i : poradieRiadkov) {
+        const std::size_t miesto = miesta[i];
+        if (miesto != TPoradieOddeleni::Ostatne &&
+            (zoradene.empty() || miesta[poradieRiadkov[zoradene.size() - 1]] != miesto))
+            polozky.Oddelenia.push_back(oddelenia.Nazov(miesto));
         zoradene.push_back(std::move(polozky.Riadky[i]));
+        if (miesto != TPoradieOddeleni::Ostatne)
+            zoradene.back().Oddelenie = polozky.Oddelenia.size() - 1;
+    }
     polozky.Riadky = std::move(zoradene);
-    polozky.Nenajdene = std::move(listok.Nenajdene);
     return polozky;
 }
 

@@ -138,14 +138,15 @@ TEST(ShoppingSections, TheLinesAreTheListsInItsOrder) {
     const TPolozkyNakupu p = PolozkyNakupu(d, "Obed: Desiata\nObed: Pizza");
     ASSERT_EQ(p.Riadky.size(), 3u);
     EXPECT_EQ(p.Riadky[0].Nazov, "Chlieb");
-    EXPECT_EQ(p.Riadky[0].Oddelenie, "Pečivo");
+    EXPECT_EQ(p.Oddelenia, (std::vector<std::string>{"Pečivo", "Mliečne"}));
+    EXPECT_EQ(p.Riadky[0].Oddelenie, 0u);
     EXPECT_EQ(p.Riadky[1].Nazov, "Mlieko");
     EXPECT_EQ(p.Riadky[1].SkladanyNazov, "mlieko");
     EXPECT_EQ(p.Riadky[1].Rodina, TRodinaJednotiek::Objem);
     EXPECT_EQ(p.Riadky[1].Mnozstvo, 800);
-    EXPECT_EQ(p.Riadky[1].Oddelenie, "Mliečne");
+    EXPECT_EQ(p.Riadky[1].Oddelenie, 1u);
     EXPECT_EQ(p.Riadky[2].Nazov, "Syr");
-    EXPECT_EQ(p.Riadky[2].Oddelenie, "");
+    EXPECT_EQ(p.Riadky[2].Oddelenie, TRiadokNakupu::BezOddelenia);
     EXPECT_EQ(p.Nenajdene, std::vector<std::string>{"Pizza"});
     EXPECT_EQ(TextNakupnehoZoznamu(p), NakupnyZoznam(d, "Obed: Desiata\nObed: Pizza"));
 }

@@ -234,8 +234,8 @@ void TMainForm::vytvorMenu() {
     NastaveniaItem->setObjectName(QStringLiteral("NastaveniaItem"));
     NastaveniaProgramuItem = polozka(NastaveniaItem, "NastaveniaProgramuItem", QStringLiteral("&Nastavenia programu"),
                                      {}, QStringLiteral("nastavenia"));
-    NastaveniaPoradieOddeleniItem =
-        polozka(NastaveniaItem, "NastaveniaPoradieOddeleniItem", QStringLiteral("&Poradie oddelení…"), {}, {});
+    NastaveniaPoradieOddeleniItem = polozka(NastaveniaItem, "NastaveniaPoradieOddeleniItem",
+                                            QStringLiteral("&Poradie oddelení…"), {}, QStringLiteral("nakupny_zoznam"));
 
     OprogrameItem = menu->addAction(QStringLiteral("O &programe "));
     OprogrameItem->setObjectName(QStringLiteral("OprogrameItem"));
