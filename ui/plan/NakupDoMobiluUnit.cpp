@@ -1,6 +1,7 @@
 #include "ui/plan/NakupDoMobiluUnit.h"
 
 #include "mealplan/qr_code.h"
+#include "ui/plan/window_button.h"
 #include "ui/platform/appearance.h"
 #include "ui/platform/text_conversion.h"
 #include "ui/platform/window_frame.h"
@@ -33,14 +34,8 @@ TNakupDoMobiluForm::TNakupDoMobiluForm(QWidget* rodic) : QWidget(rodic, Qt::Wind
     StranaLabel->setObjectName(QStringLiteral("StranaLabel"));
     StranaLabel->setFont(Pismo(ZakladnaVelkostPisma, true));
     StranaLabel->setAlignment(Qt::AlignCenter);
-    PredchadzajuciButton = new QPushButton(QStringLiteral("Predchádzajúci"), this);
-    PredchadzajuciButton->setObjectName(QStringLiteral("PredchadzajuciButton"));
-    DalsiButton = new QPushButton(QStringLiteral("Ďalší"), this);
-    DalsiButton->setObjectName(QStringLiteral("DalsiButton"));
-    for (QPushButton* b : {PredchadzajuciButton, DalsiButton}) {
-        b->setFont(Pismo());
-        b->resize(SirkaAspon(*b, sirkaTlacidla), vyskaTlacidla);
-    }
+    PredchadzajuciButton = TlacidloOkna(this, "PredchadzajuciButton", QStringLiteral("Predchádzajúci"), sirkaTlacidla);
+    DalsiButton = TlacidloOkna(this, "DalsiButton", QStringLiteral("Ďalší"), sirkaTlacidla);
     setTabOrder(PredchadzajuciButton, DalsiButton);
     NastavKlavesyOkna(*this, DalsiButton);
     connect(PredchadzajuciButton, &QPushButton::clicked, this, &TNakupDoMobiluForm::PredchadzajuciButtonClick);

@@ -5,6 +5,7 @@
 #include "ui/main/program_context.h"
 #include "ui/plan/NakupDoMobiluUnit.h"
 #include "ui/plan/shopping_list_view.h"
+#include "ui/plan/window_button.h"
 #include "ui/platform/appearance.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/left_out_message.h"
@@ -27,18 +28,9 @@
 namespace {
 
 constexpr int okraj = 8;
-constexpr int sirkaTlacidla = 80;
 constexpr int vyskaTlacidla = 25;
 // Between the buttons of the bottom row, as between those of the meal plan.
 constexpr int medzera = 6;
-
-QPushButton* tlacidlo(QWidget* rodic, const char* meno, const QString& text) {
-    auto* b = new QPushButton(text, rodic);
-    b->setObjectName(QString::fromLatin1(meno));
-    b->setFont(Pismo());
-    b->resize(SirkaAspon(*b, sirkaTlacidla), vyskaTlacidla);
-    return b;
-}
 
 } // namespace
 
@@ -53,12 +45,12 @@ TNakupnyZoznamForm::TNakupnyZoznamForm(TKontextProgramu& program) : QWidget(&pro
     ZoznamMemo = new TZoznamNakupuView(this);
     ZoznamMemo->setObjectName(QStringLiteral("ZoznamMemo"));
 
-    TlacitButton = tlacidlo(this, "TlacitButton", QStringLiteral("Tlačiť"));
-    NakupeneButton = tlacidlo(this, "NakupeneButton", QStringLiteral("Nakúpené"));
-    UlozitButton = tlacidlo(this, "UlozitButton", QStringLiteral("Uložiť"));
-    OddeleniaButton = tlacidlo(this, "OddeleniaButton", QStringLiteral("Oddelenia…"));
-    KopirovatButton = tlacidlo(this, "KopirovatButton", QStringLiteral("Kopírovať"));
-    DoMobiluButton = tlacidlo(this, "DoMobiluButton", QStringLiteral("Do mobilu"));
+    TlacitButton = TlacidloOkna(this, "TlacitButton", QStringLiteral("Tlačiť"));
+    NakupeneButton = TlacidloOkna(this, "NakupeneButton", QStringLiteral("Nakúpené"));
+    UlozitButton = TlacidloOkna(this, "UlozitButton", QStringLiteral("Uložiť"));
+    OddeleniaButton = TlacidloOkna(this, "OddeleniaButton", QStringLiteral("Oddelenia…"));
+    KopirovatButton = TlacidloOkna(this, "KopirovatButton", QStringLiteral("Kopírovať"));
+    DoMobiluButton = TlacidloOkna(this, "DoMobiluButton", QStringLiteral("Do mobilu"));
     setTabOrder(ZoznamMemo, TlacitButton);
     setTabOrder(TlacitButton, NakupeneButton);
     setTabOrder(NakupeneButton, UlozitButton);

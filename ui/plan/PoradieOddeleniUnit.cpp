@@ -3,6 +3,7 @@
 #include "core/database.h"
 #include "core/shop_sections.h"
 #include "ui/main/program_context.h"
+#include "ui/plan/window_button.h"
 #include "ui/platform/appearance.h"
 #include "ui/platform/text_conversion.h"
 #include "ui/platform/window_frame.h"
@@ -15,19 +16,10 @@
 namespace {
 
 constexpr int okraj = 8;
-constexpr int sirkaTlacidla = 80;
 constexpr int vyskaTlacidla = 25;
 constexpr int medzera = 6;
 constexpr int sirkaZoznamu = 220;
 constexpr int vyskaZoznamu = 260;
-
-QPushButton* tlacidlo(QWidget* rodic, const char* meno, const QString& text) {
-    auto* b = new QPushButton(text, rodic);
-    b->setObjectName(QString::fromLatin1(meno));
-    b->setFont(Pismo());
-    b->resize(SirkaAspon(*b, sirkaTlacidla), vyskaTlacidla);
-    return b;
-}
 
 } // namespace
 
@@ -47,10 +39,10 @@ TPoradieOddeleniForm::TPoradieOddeleniForm(TKontextProgramu& program)
     OddeleniaListBox->setDefaultDropAction(Qt::MoveAction);
     OddeleniaListBox->setGeometry(okraj, okraj, sirkaZoznamu, vyskaZoznamu);
 
-    VyssieButton = tlacidlo(this, "VyssieButton", QStringLiteral("Vyššie"));
-    NizsieButton = tlacidlo(this, "NizsieButton", QStringLiteral("Nižšie"));
-    OkButton = tlacidlo(this, "OkButton", QStringLiteral("Ok"));
-    ZrusitButton = tlacidlo(this, "ZrusitButton", QStringLiteral("Zrušiť"));
+    VyssieButton = TlacidloOkna(this, "VyssieButton", QStringLiteral("Vyššie"));
+    NizsieButton = TlacidloOkna(this, "NizsieButton", QStringLiteral("Nižšie"));
+    OkButton = TlacidloOkna(this, "OkButton", QStringLiteral("Ok"));
+    ZrusitButton = TlacidloOkna(this, "ZrusitButton", QStringLiteral("Zrušiť"));
     const int x = okraj + sirkaZoznamu + okraj;
     VyssieButton->move(x, okraj);
     NizsieButton->move(x, okraj + vyskaTlacidla + medzera);
