@@ -14,6 +14,7 @@ void TDatabaza::Vycisti() {
     pamatTextov_.Vycisti();
     bajtySuboru_ = std::string();
     NeznameSekcie.clear();
+    poradieOddeleni_.clear();
 }
 
 char* TDatabaza::PonechajBajtySuboru(std::string bajty) {

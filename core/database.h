@@ -59,8 +59,8 @@ public:
     // the first save over it keeps a copy of it before it replaces it.
     bool SuborMaNenacitane = false;
 
-    // Frees every record and category and empties the undo history; flags,
-    // name and file texts stay.
+    // Frees every record and category, forgets the order of sections and
+    // empties the undo history; flags, name and file texts stay.
     void Vycisti();
 
     // The category lists alone, as the operations below keep them; a call
@@ -129,6 +129,17 @@ public:
     // Gives the database another name; a name equal to the present one
     // changes nothing.
     void PremenujDatabazu(const std::string& Nazov);
+
+    // The household's order of the sections of its shop: food categories as
+    // their texts, first to last (shop_sections.h reads it). It may name
+    // categories no food has any more, which keep their place in case they
+    // return. Empty until an order is set.
+    const std::vector<std::string>& PoradieOddeleni() const { return poradieOddeleni_; }
+    // An order equal to the present one changes nothing.
+    void NastavPoradieOddeleni(std::vector<std::string> Poradie);
+    // The order as the file gives it; the reader checks it, and it makes no
+    // step.
+    void NastavPoradieOddeleniZoSuboru(std::vector<std::string> Poradie) { poradieOddeleni_ = std::move(Poradie); }
 
     // For the reader of a file: keeps the file's bytes, which the records
     // read from them lend their texts from (TText::Pozicany), until Vycisti.
@@ -265,5 +276,6 @@ private:
     Retazec<TJedlo> jedla_;
     ZoznamKategorii kategoriePotravin_;
     ZoznamKategorii kategorieJedal_;
+    std::vector<std::string> poradieOddeleni_;
     THistoria historia_;
 };

@@ -402,3 +402,14 @@ void TDatabaza::PremenujDatabazu(const std::string& nazov) {
     Nazov.swap(zmena.Nazov);
     zaznamenaj(std::move(zmena));
 }
+
+void TDatabaza::NastavPoradieOddeleni(std::vector<std::string> poradie) {
+    if (poradie == poradieOddeleni_)
+        return;
+    TSkupinaHistorie skupina(historia_);
+    skupina.Popis(PopisPoradiaOddeleni());
+    TZmenaPoradiaOddeleni zmena{std::move(poradie)};
+    historia_.Rezervuj();
+    poradieOddeleni_.swap(zmena.Poradie);
+    zaznamenaj(std::move(zmena));
+}

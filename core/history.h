@@ -61,8 +61,14 @@ struct TZmenaNazvuDatabazy {
     std::string Nazov;
 };
 
-using TZmena =
-    std::variant<TZmenaPritomnostiPotraviny, TZmenaPritomnostiJedla, TZmenaPotraviny, TZmenaJedla, TZmenaNazvuDatabazy>;
+// The household's order of the shop's sections; the change holds the other
+// order.
+struct TZmenaPoradiaOddeleni {
+    std::vector<std::string> Poradie;
+};
+
+using TZmena = std::variant<TZmenaPritomnostiPotraviny, TZmenaPritomnostiJedla, TZmenaPotraviny, TZmenaJedla,
+                            TZmenaNazvuDatabazy, TZmenaPoradiaOddeleni>;
 
 // What one call of an operation changed, with its description for the menu.
 struct TKrokHistorie {

@@ -50,6 +50,10 @@ std::string PopisPremenovaniaDatabazy() {
     return "premenovanie databázy";
 }
 
+std::string PopisPoradiaOddeleni() {
+    return "poradie oddelení";
+}
+
 std::string PopisVareniaJedal(int64_t pocet, std::string_view nazovJedineho, int64_t porcie) {
     if (pocet != 1)
         return spoj("varenie ", TextPoctuJedal(pocet));

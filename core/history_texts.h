@@ -16,6 +16,7 @@ std::string PopisUpravyReceptu(std::string_view nazov);
 std::string PopisOdstraneniaPotravin(int64_t pocet, std::string_view nazovJedinej);
 std::string PopisOdstraneniaJedal(int64_t pocet, std::string_view nazovJedineho);
 std::string PopisPremenovaniaDatabazy();
+std::string PopisPoradiaOddeleni();
 // Cooking several meals as one step counts them ("varenie 3 jedál"). One meal
 // cooked for a count of portions above 0 says it: "varenie jedla Palacinky
 // (6 porcií)".

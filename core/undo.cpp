@@ -77,9 +77,11 @@ void TDatabaza::prepni(TZmena& zmena) {
                     break;
                 }
                 }
-            } else {
-                static_assert(std::is_same_v<T, TZmenaNazvuDatabazy>);
+            } else if constexpr (std::is_same_v<T, TZmenaNazvuDatabazy>) {
                 Nazov.swap(z.Nazov);
+            } else {
+                static_assert(std::is_same_v<T, TZmenaPoradiaOddeleni>);
+                poradieOddeleni_.swap(z.Poradie);
             }
         },
         zmena);

@@ -40,7 +40,8 @@ std::string kuchyna() {
     return zapis(db);
 }
 
-// The kitchen with recipes and a section of a tag this program does not know.
+// The kitchen with recipes, the order of its shop's sections and a section of
+// a tag this program does not know.
 std::string sReceptami() {
     TDatabaza db(true, true, true, "Kuchyňa");
     db.PridajPotravinu("Múka", "", 1, "kg", "");
@@ -49,7 +50,8 @@ std::string sReceptami() {
     db.PridajJedlo("Čaj", "", "Voda 250 ml", "", false);
     db.UpravRecept(*db.PrveJedlo(), 4, "");
     db.UpravRecept(*db.PosledneJedlo(), 12, "Cesto vymiesiť.\nPiecť 40 minút.");
-    db.NeznameSekcie.push_back({"ODDL", std::string("\x01\0\0\0\x04\0\0\0M\xc3\xbaka", 12)});
+    db.NastavPoradieOddeleni({"Pečivo", "Mliečne výrobky", "Zelenina"});
+    db.NeznameSekcie.push_back({"LATR", std::string("\x01\0\0\0\x04\0\0\0M\xc3\xbaka", 12)});
     return zapis(db);
 }
 
@@ -60,6 +62,10 @@ std::string sBlokom(int32_t format, int32_t sekcii, const std::string& sekcie) {
 
 std::string sekciaReceptov(const test::Subor& obsah) {
     return test::Subor().Bajty("RCPT").Text(obsah.Obsah()).Obsah();
+}
+
+std::string sekciaOddeleni(const test::Subor& obsah) {
+    return test::Subor().Bajty("ODDL").Text(obsah.Obsah()).Obsah();
 }
 
 bool uloz(const std::string& priecinok, const std::string& meno, const std::string& obsah) {
@@ -115,6 +121,12 @@ int main(int argc, char** argv) {
          sBlokom(1, 1, sekciaReceptov(Subor().Cislo(1).Text("Palacinky").Cislo(100).Text("")))},
         {"block_method_past_end.dat",
          sBlokom(1, 1, sekciaReceptov(Subor().Cislo(1).Text("Palacinky").Cislo(2).Cislo(INT_MAX)))},
+        {"block_sections_order.dat", sBlokom(1, 1, sekciaOddeleni(Subor().Cislo(2).Text("Pečivo").Text("Mäso")))},
+        {"block_huge_order_count.dat", sBlokom(1, 1, sekciaOddeleni(Subor().Cislo(INT_MAX).Text("Pečivo")))},
+        {"block_order_text_past_end.dat", sBlokom(1, 1, sekciaOddeleni(Subor().Cislo(1).Cislo(INT_MAX).Bajty("Mä")))},
+        {"block_order_twice.dat",
+         sBlokom(1, 2,
+                 sekciaOddeleni(Subor().Cislo(1).Text("Pečivo")) + sekciaOddeleni(Subor().Cislo(1).Text("Mäso")))},
     };
     for (const auto& [meno, obsah] : subory) {
         if (!uloz(argv[1], meno, obsah)) {

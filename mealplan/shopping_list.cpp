@@ -1,11 +1,13 @@
 #include "shopping_list.h"
 
 #include "plan_meals.h"
+#include "quantity_text.h"
 
 #include "core/database.h"
 #include "core/history_texts.h"
 #include "core/ingredients.h"
 #include "core/portions.h"
+#include "core/shop_sections.h"
 #include "core/shown_names.h"
 #include "core/stock_changes.h"
 
@@ -17,8 +19,6 @@
 #include <vector>
 
 namespace {
-
-constexpr std::string_view NovyRiadok = "\r\n";
 
 // Needs are keyed by the ingredients' folded names (ingredients keep none of
 // their own).
@@ -117,35 +117,94 @@ std::string Riadok(const TPotravina* zasoba, const Potreba& potreba, int64_t kup
     return (doSpravy ? NazovDoSpravy(nazov) : nazov) + " " + TextMnozstva(kupit, potreba.kluc->rodina);
 }
 
+// Brings needs into the stock one by one, as buying them does.
+class TNakupovanie {
+public:
+    TNakupovanie(TDatabaza& databaza, TZmenaZasob& zmena) : databaza_(databaza), zmena_(zmena) {}
+
+    // Sets the food of this name and family to `ciel` (in the family's
+    // smallest unit), in the largest unit no larger than its own that keeps
+    // it whole, or adds it under `nazov` without a category when there is
+    // none. False when no food can take it: a food of that name in another
+    // family or in a unit that is none of the seven, a further family of a
+    // name that had no food, or an amount beyond 32 bits in its unit.
+    bool Kup(TPotravina* zasoba, const std::string& skladany, TRodinaJednotiek rodina, std::string_view nazov,
+             int64_t ciel) {
+        // The needs of one name stand together, and only the first of them
+        // may add its food.
+        const bool dalsiaRodina = predoslyNazov_ && *predoslyNazov_ == skladany;
+        predoslyNazov_ = &skladany;
+        const auto j = zasoba ? RodinaJednotky(zasoba->JednotkaMn) : std::nullopt;
+        if ((zasoba && (!j || j->Rodina != rodina)) || (!zasoba && dalsiaRodina))
+            return false;
+        const TMnozstvoVJednotke nove = VNajvacsejJednotke(ciel, rodina, zasoba ? j->Nasobok : Najviac);
+        if (nove.Mnozstvo > std::numeric_limits<int32_t>::max())
+            return false;
+        const int32_t mnozstvo = static_cast<int32_t>(nove.Mnozstvo);
+        if (zasoba) {
+            // Copies: the edit takes the record's own fields by reference.
+            const std::string nazovZasoby = zasoba->Nazov, kategoria = zasoba->Kategoria, obrazok = zasoba->Obrazok;
+            databaza_.UpravPotravinu(*zasoba, nazovZasoby, kategoria, mnozstvo, std::string(nove.Jednotka), obrazok);
+        } else {
+            databaza_.PridajPotravinu(std::string(nazov), "", mnozstvo, std::string(nove.Jednotka), "");
+        }
+        zmena_.Zmenene = true;
+        return true;
+    }
+
+private:
+    TDatabaza& databaza_;
+    TZmenaZasob& zmena_;
+    // The folded name of the last need bought or left out; the caller's
+    // text, which outlives the buying.
+    const std::string* predoslyNazov_ = nullptr;
+};
+
 } // namespace
 
-std::string NakupnyZoznam(const TDatabaza& databaza, const std::string& jedalnyListok, int osoby) {
-    const TJedlaListka listok = PrecitajJedalnyListok(databaza, jedalnyListok);
+TPolozkyNakupu PolozkyNakupu(const TDatabaza& databaza, const std::string& jedalnyListok, int osoby) {
+    TJedlaListka listok = PrecitajJedalnyListok(databaza, jedalnyListok);
     TPoradiePotrieb poradie;
-    std::string text;
+    const TPoradieOddeleni oddelenia(databaza);
+    TPolozkyNakupu polozky;
+    // Each line's section, by its place in the household's order.
+    std::vector<std::size_t> miesta;
     for (const Potreba& potreba : PotrebyListka(listok, poradie, osoby)) {
         const TPotravina* zasoba = databaza.NajdiPotravinu(potreba.kluc->skladany);
         const int64_t kupit = potreba.mnozstvo - Doma(zasoba, potreba.kluc->rodina);
-        if (kupit > 0) {
-            text += Riadok(zasoba, potreba, kupit);
-            text += NovyRiadok;
-        }
+        if (kupit <= 0)
+            continue;
+        miesta.push_back(zasoba ? oddelenia.Miesto(zasoba->Kategoria) : TPoradieOddeleni::Ostatne);
+        polozky.Riadky.push_back({zasoba ? std::string(zasoba->Nazov) : std::string(potreba.prva->Nazov),
+                                  potreba.kluc->skladany, potreba.kluc->rodina, kupit});
     }
-    if (!listok.Nenajdene.empty()) {
-        if (!text.empty())
-            text += NovyRiadok;
-        text += "Nenájdené jedlá:";
-        text += NovyRiadok;
-        for (const std::string& nazov : listok.Nenajdene) {
-            text += nazov;
-            text += NovyRiadok;
-        }
+    polozky.Nenajdene = std::move(listok.Nenajdene);
+    if (std::all_of(miesta.begin(), miesta.end(), [](std::size_t m) { return m == TPoradieOddeleni::Ostatne; }))
+        return polozky;
+    // Sections in the household's order, "Ostatné" last, each keeping the
+    // lines' order.
+    std::vector<std::size_t> poradieRiadkov(polozky.Riadky.size());
+    for (std::size_t i = 0; i < poradieRiadkov.size(); ++i)
+        poradieRiadkov[i] = i;
+    std::stable_sort(poradieRiadkov.begin(), poradieRiadkov.end(),
+                     [&](std::size_t a, std::size_t b) { return miesta[a] < miesta[b]; });
+    std::vector<TRiadokNakupu> zoradene;
+    zoradene.reserve(polozky.Riadky.size());
+    for (std::size_t i : poradieRiadkov) {
+        const std::size_t miesto = miesta[i];
+        if (miesto != TPoradieOddeleni::Ostatne &&
+            (zoradene.empty() || miesta[poradieRiadkov[zoradene.size() - 1]] != miesto))
+            polozky.Oddelenia.push_back(oddelenia.Nazov(miesto));
+        zoradene.push_back(std::move(polozky.Riadky[i]));
+        if (miesto != TPoradieOddeleni::Ostatne)
+            zoradene.back().Oddelenie = polozky.Oddelenia.size() - 1;
     }
-    if (text.empty()) {
-        text = "Všetko potrebné je doma.";
-        text += NovyRiadok;
-    }
-    return text;
+    polozky.Riadky = std::move(zoradene);
+    return polozky;
+}
+
+std::string NakupnyZoznam(const TDatabaza& databaza, const std::string& jedalnyListok, int osoby) {
+    return TextNakupnehoZoznamu(PolozkyNakupu(databaza, jedalnyListok, osoby));
 }
 
 TZmenaZasob NakupDoZasob(TDatabaza& databaza, const std::string& jedalnyListok, int osoby) {
@@ -154,39 +213,32 @@ TZmenaZasob NakupDoZasob(TDatabaza& databaza, const std::string& jedalnyListok, 
     const std::vector<Potreba> potreby = PotrebyListka(listok, poradie, osoby);
     TZmenaZasob zmena;
     TDatabaza::TSkupinaZmien skupina(databaza, PopisNakupu());
-    // The folded name of the last need the list had a line for: the needs of
-    // one name stand together, and only the first of them may add its food.
-    const std::string* predoslyNazov = nullptr;
+    TNakupovanie nakup(databaza, zmena);
     for (const Potreba& potreba : potreby) {
-        const TRodinaJednotiek rodina = potreba.kluc->rodina;
         TPotravina* zasoba = databaza.NajdiPotravinu(potreba.kluc->skladany);
-        const int64_t kupit = potreba.mnozstvo - Doma(zasoba, rodina);
+        const int64_t kupit = potreba.mnozstvo - Doma(zasoba, potreba.kluc->rodina);
         if (kupit <= 0)
             continue;
-        const bool dalsiaRodina = predoslyNazov && *predoslyNazov == potreba.kluc->skladany;
-        predoslyNazov = &potreba.kluc->skladany;
         // Named by the food as it stands now, so the line is the one the list
         // shows afterwards.
-        auto vynechaj = [&] { zmena.Vynechane.push_back(Riadok(zasoba, potreba, kupit, true)); };
-        const auto j = zasoba ? RodinaJednotky(zasoba->JednotkaMn) : std::nullopt;
-        if ((zasoba && (!j || j->Rodina != rodina)) || (!zasoba && dalsiaRodina)) {
-            vynechaj();
+        if (!nakup.Kup(zasoba, potreba.kluc->skladany, potreba.kluc->rodina, potreba.prva->Nazov, potreba.mnozstvo))
+            zmena.Vynechane.push_back(Riadok(zasoba, potreba, kupit, true));
+    }
+    return zmena;
+}
+
+TZmenaZasob NakupVybraneDoZasob(TDatabaza& databaza, std::span<const TRiadokNakupu> riadky) {
+    TZmenaZasob zmena;
+    TDatabaza::TSkupinaZmien skupina(databaza, PopisNakupu());
+    TNakupovanie nakup(databaza, zmena);
+    for (const TRiadokNakupu& r : riadky) {
+        if (r.Mnozstvo <= 0)
             continue;
-        }
-        const TMnozstvoVJednotke nove = VNajvacsejJednotke(potreba.mnozstvo, rodina, zasoba ? j->Nasobok : Najviac);
-        if (nove.Mnozstvo > std::numeric_limits<int32_t>::max()) {
-            vynechaj();
-            continue;
-        }
-        const int32_t mnozstvo = static_cast<int32_t>(nove.Mnozstvo);
-        if (zasoba) {
-            // Copies: the edit takes the record's own fields by reference.
-            const std::string nazov = zasoba->Nazov, kategoria = zasoba->Kategoria, obrazok = zasoba->Obrazok;
-            databaza.UpravPotravinu(*zasoba, nazov, kategoria, mnozstvo, std::string(nove.Jednotka), obrazok);
-        } else {
-            databaza.PridajPotravinu(potreba.prva->Nazov, "", mnozstvo, std::string(nove.Jednotka), "");
-        }
-        zmena.Zmenene = true;
+        TPotravina* zasoba = databaza.NajdiPotravinu(r.SkladanyNazov);
+        const int64_t ciel = Sucet(Doma(zasoba, r.Rodina), r.Mnozstvo);
+        if (!nakup.Kup(zasoba, r.SkladanyNazov, r.Rodina, r.Nazov, ciel))
+            zmena.Vynechane.push_back(NazovDoSpravy(zasoba ? std::string(zasoba->Nazov) : r.Nazov) + " " +
+                                      TextMnozstvaNakupu(r.Mnozstvo, r.Rodina));
     }
     return zmena;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "shopping_lines.h"
+
 #include "core/stock_changes.h"
 
+#include <span>
 #include <string>
 
 class TDatabaza;
@@ -20,9 +23,15 @@ class TDatabaza;
 //
 // Each positive remainder is one line "name quantity unit": the name of the
 // food in stock when there is one, else the ingredient's name as first met in
-// the plan; the quantity in the largest unit of its family that keeps it whole
-// (1500 g is "150 dag", 2000 g "2 kg", 1300 ml "13 dl"). Lines are ordered by
-// folded name, then mass, volume, pieces.
+// the plan; the quantity as quantity_text.h writes it (1500 g is "1,5 kg",
+// 1755 g "175,5 dag", 1300 ml "1,3 l"). Lines are ordered by folded name,
+// then mass, volume, pieces.
+//
+// Each line goes under the section of the food in stock it was matched to,
+// its category; a line with no such food, or whose food has no category,
+// under "Ostatné". Sections follow the household's order (shop_sections.h),
+// "Ostatné" last, each keeping the lines' order; when no line has a section
+// the list has no headings at all (TextNakupnehoZoznamu).
 //
 // Names that match no meal follow under "Nenájdené jedlá:", each once, in the
 // order they first appear; an empty line separates them from what to buy, and
@@ -38,6 +47,8 @@ class TDatabaza;
 // first, and counted again for every line that names the meal. Meals without
 // portions, and an `osoby` of 0, keep their needs as written.
 std::string NakupnyZoznam(const TDatabaza& databaza, const std::string& jedalnyListok, int osoby = 0);
+// The same list as lines, for a window that shows, ticks and edits them.
+TPolozkyNakupu PolozkyNakupu(const TDatabaza& databaza, const std::string& jedalnyListok, int osoby = 0);
 
 // The stock as if exactly the shopping list of this plan text had been
 // bought. The plan is read as NakupnyZoznam reads it, and each need (folded
@@ -60,3 +71,14 @@ std::string NakupnyZoznam(const TDatabaza& databaza, const std::string& jedalnyL
 // cleared and the call is one undo step, "nákup podľa jedálneho lístka".
 // The needs are those of NakupnyZoznam with the same `osoby`.
 TZmenaZasob NakupDoZasob(TDatabaza& databaza, const std::string& jedalnyListok, int osoby = 0);
+
+// The stock as if exactly these lines of a list had been bought, each with
+// its quantity (what a window shows after the user edited it): the food of
+// the line's name and family gets the quantity on top of its amount (a
+// negative amount counting as 0), in the largest unit no larger than its own
+// that keeps it whole; a line with no food adds one, as NakupDoZasob adds
+// it. A line of quantity 0 buys nothing. What no food can take, as
+// NakupDoZasob tells it, goes to Vynechane as the list writes the line (its
+// name as messages show names). When anything changed the saved flag is
+// cleared and the call is one undo step, "nákup podľa jedálneho lístka".
+TZmenaZasob NakupVybraneDoZasob(TDatabaza& databaza, std::span<const TRiadokNakupu> riadky);

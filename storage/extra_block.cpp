@@ -3,9 +3,11 @@
 #include "core/database.h"
 #include "storage/block_fields.h"
 #include "storage/recipe_section.h"
+#include "storage/shop_order_section.h"
 
 #include <limits>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -47,15 +49,15 @@ TDoplnkySuboru CitajDoplnky(TDatabaza& db, std::span<const char> bajty) {
     // First the whole block is checked, and only then applied: a damaged
     // block leaves the records as the first format reads them.
     TCitacBloku kontrola = c;
-    bool recepty = false;
+    bool recepty = false, oddelenia = false;
+    // The writer writes each known section once.
+    const auto raz = [](bool& videna) { return !std::exchange(videna, true); };
     const bool cely = prejdiSekcie(kontrola, [&](std::string_view z, std::span<const char> obsah) {
-        if (z != ZnackaReceptov)
-            return true;
-        // The writer writes each known section once.
-        if (recepty)
-            return false;
-        recepty = true;
-        return SuReceptyCele(obsah);
+        if (z == ZnackaReceptov)
+            return raz(recepty) && SuReceptyCele(obsah);
+        if (z == ZnackaOddeleni)
+            return raz(oddelenia) && SuOddeleniaCele(obsah);
+        return true;
     });
     if (!cely)
         return TDoplnkySuboru::Poskodene;
@@ -63,6 +65,8 @@ TDoplnkySuboru CitajDoplnky(TDatabaza& db, std::span<const char> bajty) {
     prejdiSekcie(c, [&](std::string_view z, std::span<const char> obsah) {
         if (z == ZnackaReceptov)
             PouziRecepty(db, obsah);
+        else if (z == ZnackaOddeleni)
+            PouziOddelenia(db, obsah);
         else
             db.NeznameSekcie.push_back({std::string(z), std::string(obsah.data(), obsah.size())});
         return true;
@@ -81,17 +85,21 @@ uint64_t TObsahDoplnkov::Velkost(const TDatabaza& db) const {
     uint64_t v = 0;
     if (receptov_ > 0)
         v += HlavickaSekcie + 4 + bajtovReceptov_;
+    if (const uint64_t oddelenia = VelkostOddeleni(db))
+        v += HlavickaSekcie + oddelenia;
     for (const TDatabaza::TNeznamaSekcia& s : db.NeznameSekcie)
         v += HlavickaSekcie + s.Obsah.size();
     return v == 0 ? 0 : HlavickaBloku + v;
 }
 
 bool TObsahDoplnkov::Zapis(const TDatabaza& db, std::string& obsah) const {
-    const int64_t sekcii = (receptov_ > 0 ? 1 : 0) + static_cast<int64_t>(db.NeznameSekcie.size());
+    const uint64_t oddelenia = VelkostOddeleni(db);
+    const int64_t sekcii =
+        (receptov_ > 0 ? 1 : 0) + (oddelenia > 0 ? 1 : 0) + static_cast<int64_t>(db.NeznameSekcie.size());
     if (sekcii == 0)
         return true;
     if (receptov_ > std::numeric_limits<int32_t>::max() || 4 + bajtovReceptov_ > NajdlhsiaSekcia ||
-        sekcii > std::numeric_limits<int32_t>::max())
+        oddelenia > NajdlhsiaSekcia || sekcii > std::numeric_limits<int32_t>::max())
         return false;
     obsah.reserve(obsah.size() + Velkost(db));
     obsah.append(ZnackaBloku);
@@ -101,6 +109,11 @@ bool TObsahDoplnkov::Zapis(const TDatabaza& db, std::string& obsah) const {
         obsah.append(ZnackaReceptov);
         PripojCislo(obsah, static_cast<int32_t>(4 + bajtovReceptov_));
         ZapisRecepty(db, static_cast<int32_t>(receptov_), obsah);
+    }
+    if (oddelenia > 0) {
+        obsah.append(ZnackaOddeleni);
+        PripojCislo(obsah, static_cast<int32_t>(oddelenia));
+        ZapisOddelenia(db, obsah);
     }
     for (const TDatabaza::TNeznamaSekcia& s : db.NeznameSekcie) {
         obsah.append(s.Znacka);

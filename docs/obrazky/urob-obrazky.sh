@@ -410,7 +410,35 @@ odfot jedalny-listok.png "$id"
 aktivuj "$id"
 klaves Tab Tab space
 zoznam=$(okno "Nákupný zoznam")
+
+# The shop's sections in the order of the walk through it: vegetables first,
+# then bread. "Oddelenia…" is the first button of the second row, 100, 400
+# in the window's 360 x 433 inner area; the list of categories has the focus.
+klikni "$zoznam" 140 412
+id_oddeleni=$(okno "Poradie oddelení")
+klaves End
+for _ in 1 2 3 4; do klaves alt+Up; done
+klaves Down Down
+for _ in 1 2; do klaves alt+Up; done
+odfot poradie-oddeleni.png "$id_oddeleni"
+aktivuj "$id_oddeleni"
+klaves Return
+zmizne "Poradie oddelení"
+
+# A line unticked: the first line of the first section.
+aktivuj "$zoznam"
+klikni "$zoznam" 120 32
+klaves space
 odfot nakupny-zoznam.png "$zoznam"
+
+# The list for a phone: "Do mobilu" is the last button of the second row.
+klikni "$zoznam" 312 412
+id_mobil=$(okno "Nákupný zoznam do mobilu")
+odfot nakupny-zoznam-do-mobilu.png "$id_mobil"
+aktivuj "$id_mobil"
+klaves Escape
+zmizne "Nákupný zoznam do mobilu"
+
 aktivuj "$zoznam"
 klaves alt+F4
 zmizne "Nákupný zoznam"

@@ -2,9 +2,9 @@
 
 // A copy of everything a database holds as data, for comparing a database
 // with itself at another moment: the name, every field of every record in
-// chain order, each meal's ingredient list, and both category lists in
-// order. Display flags, list orders and setting copies are left out: they
-// are views, not data.
+// chain order, each meal's ingredient list, both category lists in order,
+// and the order of the shop's sections. Display flags, list orders and
+// setting copies are left out: they are views, not data.
 
 #include "core/database.h"
 
@@ -37,6 +37,7 @@ struct TObrazDatabazy {
     std::vector<TObrazPotraviny> Potraviny;
     std::vector<TObrazJedla> Jedla;
     std::vector<std::string> KategoriePotravin, KategorieJedal;
+    std::vector<std::string> PoradieOddeleni;
     bool operator==(const TObrazDatabazy&) const = default;
 };
 
@@ -45,7 +46,7 @@ inline TObrazPotraviny ObrazPotraviny(const TPotravina& p) {
 }
 
 inline TObrazDatabazy Obraz(const TDatabaza& d) {
-    TObrazDatabazy o{d.Nazov, {}, {}, {}, {}};
+    TObrazDatabazy o{d.Nazov, {}, {}, {}, {}, {}};
     for (const TPotravina* p = d.PrvaPotravina(); p; p = p->Dalsi)
         o.Potraviny.push_back(ObrazPotraviny(*p));
     for (const TJedlo* j = d.PrveJedlo(); j; j = j->Dalsi) {
@@ -58,6 +59,7 @@ inline TObrazDatabazy Obraz(const TDatabaza& d) {
         o.KategoriePotravin.push_back(k->Nazov);
     for (const TKategoria* k = d.KategorieJedal(); k; k = k->Dalsi)
         o.KategorieJedal.push_back(k->Nazov);
+    o.PoradieOddeleni = d.PoradieOddeleni();
     return o;
 }
 
@@ -112,5 +114,8 @@ inline void PrintTo(const TObrazDatabazy& o, std::ostream* os) {
         *os << " [" << k << ']';
     *os << "\n  meal categories:";
     for (const auto& k : o.KategorieJedal)
+        *os << " [" << k << ']';
+    *os << "\n  order of sections:";
+    for (const auto& k : o.PoradieOddeleni)
         *os << " [" << k << ']';
 }

@@ -158,6 +158,10 @@ INSTANTIATE_TEST_SUITE_P(
                   d.OdstranJedla({false, true, true});
               }},
         TKrok{"RenameTheDatabase", "premenovanie databázy", [](TDatabaza& d) { d.PremenujDatabazu("Chata"); }},
+        TKrok{"OrderTheSections", "poradie oddelení",
+              [](TDatabaza& d) {
+                  d.NastavPoradieOddeleni({"Zelenina", "Ovocie", "Mliečne"});
+              }},
         TKrok{"GroupOfOperations", "varenie 3 jedál",
               [](TDatabaza& d) {
                   TDatabaza::TSkupinaZmien skupina(d, "varenie 3 jedál");
@@ -220,6 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
                   d.OdstranJedla({});
               }},
         TKrok{"RenameToTheSameName", "", [](TDatabaza& d) { d.PremenujDatabazu("Domov"); }},
+        TKrok{"NoOrderOfSectionsAgain", "", [](TDatabaza& d) { d.NastavPoradieOddeleni({}); }},
         TKrok{"RecipeAsItWas", "", [](TDatabaza& d) { EXPECT_TRUE(d.UpravRecept(Jedlo(d, "Guláš"), 0, "")); }},
         TKrok{"RefusedRecipes", "",
               [](TDatabaza& d) {

@@ -47,14 +47,14 @@ TEST(ShoppingList, Cases) {
         {"three pancakes and a goulash; flour stays covered by 1 kg, eggs ignore the negative stock", ZasobyPalaciniek,
          JedlaPalaciniek,
          "Raňajky: Palacinky\r\nObed: gulas\r\nVečera: Palacinky\r\nObed: Pizza\r\nVečera: Palacinky\r\n",
-         Riadky({"Cibuľa 2 ks", "Mäso 50 dag", "Mlieko 13 dl", "Vajcia 6 ks", "", "Nenájdené jedlá:", "Pizza"})},
-        {"largest unit that keeps the quantity whole",
+         Riadky({"Cibuľa 2 ks", "Mäso 50 dag", "Mlieko 1,3 l", "Vajcia 6 ks", "", "Nenájdené jedlá:", "Pizza"})},
+        {"largest unit in which the quantity is at least 1 with at most two decimals",
          {},
          {{"Zmes", "Cukor 1500 g, Múka 2000 g, Soľ 7 g, Ryža 1 kg, Droždie 1 dag, Maslo 1 kg, Maslo 5 dag, "
                    "Mlieko 1300 ml, Voda 2500 ml, Olej 2 l, Ocot 15 ml, Smotana 3 dl, Vajcia 4 ks"}},
          "Obed: Zmes",
-         Riadky({"Cukor 150 dag", "Droždie 1 dag", "Maslo 105 dag", "Mlieko 13 dl", "Múka 2 kg", "Ocot 15 ml",
-                 "Olej 2 l", "Ryža 1 kg", "Smotana 3 dl", "Soľ 7 g", "Vajcia 4 ks", "Voda 25 dl"})},
+         Riadky({"Cukor 1,5 kg", "Droždie 1 dag", "Maslo 1,05 kg", "Mlieko 1,3 l", "Múka 2 kg", "Ocot 15 ml",
+                 "Olej 2 l", "Ryža 1 kg", "Smotana 3 dl", "Soľ 7 g", "Vajcia 4 ks", "Voda 2,5 l"})},
         {"a stock subtracts across the units of its family and leaves a remainder in the smaller unit",
          {{"Mlieko", 1, "l"}, {"Múka", 25, "dag"}, {"Vajcia", 10, "ks"}, {"Cukor", 2, "kg"}},
          {{"Koláč", "Mlieko 15 dl, Múka 1 kg, Vajcia 10 ks, Cukor 1999 g"}},
@@ -143,7 +143,7 @@ TEST(ShoppingList, ReadsGeneratedPlansInEveryForm) {
     for (char c : plan)
         if (c != '\r')
             lenLf += c;
-    const std::string ocakavany = Riadky({"Cesnak 14 ks", "Maslo 7 dag", "Mäso 210 dag", "Vajcia 31 ks", "Voda 35 dl"});
+    const std::string ocakavany = Riadky({"Cesnak 14 ks", "Maslo 7 dag", "Mäso 2,1 kg", "Vajcia 31 ks", "Voda 3,5 l"});
     EXPECT_EQ(NakupnyZoznam(d, plan), ocakavany);
     EXPECT_EQ(NakupnyZoznam(d, plan.substr(0, plan.size() - 4)), ocakavany);
     EXPECT_EQ(NakupnyZoznam(d, lenLf), ocakavany);
@@ -161,7 +161,7 @@ TEST(ShoppingList, HugeSumsSaturate) {
     std::string plan;
     for (int i = 0; i < 4300; ++i)
         plan += "Obed: Hostina\n";
-    EXPECT_EQ(NakupnyZoznam(d, plan), Riadky({"Soľ 9223369889371128807 g"}));
+    EXPECT_EQ(NakupnyZoznam(d, plan), Riadky({"Soľ 922336988937112880,7 dag"}));
 }
 
 } // namespace

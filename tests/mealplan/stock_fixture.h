@@ -3,6 +3,9 @@
 // The rows that stock and meal tables of the shopping-list and buying tests
 // are written in, and what they compare the list after buying with.
 
+#include "core/ingredients.h"
+#include "mealplan/quantity_text.h"
+
 #include <cstdint>
 #include <random>
 #include <string>
@@ -19,12 +22,22 @@ struct Jedlo {
     std::string potraviny;
 };
 
+// A line of Vynechane, "name 150 dag", with its quantity as the list writes
+// it: "name 1,5 kg".
+inline std::string AkoVZozname(const std::string& riadok) {
+    const size_t jednotka = riadok.rfind(' ');
+    const size_t cislo = riadok.rfind(' ', jednotka - 1);
+    const auto j = RodinaJednotky(std::string_view(riadok).substr(jednotka + 1));
+    const int64_t mnozstvo = std::stoll(riadok.substr(cislo + 1, jednotka - cislo - 1)) * j->Nasobok;
+    return riadok.substr(0, cislo + 1) + TextMnozstvaNakupu(mnozstvo, j->Rodina);
+}
+
 // What the list says after buying, built from what the buying left out: its
 // lines, then the meals the list could not find, as the list writes them.
 inline std::string ZoznamZVynechanych(const std::vector<std::string>& vynechane, const std::string& zoznamPred) {
     std::string text;
     for (const std::string& r : vynechane)
-        text += r + "\r\n";
+        text += AkoVZozname(r) + "\r\n";
     const std::string nenajdene = "Nenájdené jedlá:\r\n";
     const size_t kde = zoznamPred.find(nenajdene);
     if (kde != std::string::npos)

@@ -6,6 +6,7 @@
 #include "stock_fixture.h"
 
 #include "core/database.h"
+#include "mealplan/quantity_text.h"
 #include "mealplan/shopping_list.h"
 
 #include <gtest/gtest.h>

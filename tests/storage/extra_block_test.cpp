@@ -47,6 +47,15 @@ std::string Recepty(const std::vector<Recept>& recepty) {
     return s.Obsah();
 }
 
+// The content of an order section: the count, then the texts.
+std::string Oddelenia(const std::vector<std::string>& poradie) {
+    Subor s;
+    s.Cislo(static_cast<int32_t>(poradie.size()));
+    for (const std::string& o : poradie)
+        s.Text(o);
+    return s.Obsah();
+}
+
 // A block of these sections, each its tag and content.
 std::string Blok(const std::vector<std::pair<std::string, std::string>>& sekcie) {
     Subor s;
@@ -136,6 +145,73 @@ TEST(ExtraBlock, WrittenByteForByteOnlyWhenAMealHasARecipeAndReadBack) {
     }
 }
 
+// The order of the shop's sections: after the recipes, before what this
+// program does not know, only when an order has been set.
+TEST(ExtraBlock, TheOrderOfSectionsByteForByteAndReadBack) {
+    const std::string dlhy(300, 'x');
+    const struct {
+        const char* popis;
+        std::vector<std::string> poradie;
+        bool recept;
+        std::string blok;
+    } pripady[] = {
+        {"none", {}, false, ""},
+        {"one section", {"Pečivo"}, false, Blok({{"ODDL", "\x01\0\0\0\x07\0\0\0Pečivo"s}})},
+        {"several, as typed, one no food has",
+         {"Zelenina", "MLIEČNE výrobky", "Ryby"},
+         false,
+         Blok({{"ODDL", Oddelenia({"Zelenina", "MLIEČNE výrobky", "Ryby"})}})},
+        {"a long text", {dlhy}, false, Blok({{"ODDL", Oddelenia({dlhy})}})},
+        {"after the recipes",
+         {"Mäso", "Pečivo"},
+         true,
+         Blok({{"RCPT", Recepty({{"Guláš", 4, ""}})}, {"ODDL", Oddelenia({"Mäso", "Pečivo"})}})},
+    };
+    const std::string zaklad = zakladneBajty();
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        TDatabaza db(true, true, true, "x");
+        Zaklad(db);
+        if (p.recept) {
+            ASSERT_TRUE(db.UpravRecept(Jedlo(db, "Guláš"), 4, ""));
+        }
+        db.NastavPoradieOddeleni(p.poradie);
+        const std::string obsah = zapis(db);
+        EXPECT_EQ(obsah, zaklad + p.blok);
+        EXPECT_EQ(VelkostSuboru(db), obsah.size());
+
+        TDatabaza precitana(true, true, true, "x");
+        ASSERT_TRUE(NacitajZBajtov(precitana, AkoBajty(obsah)));
+        EXPECT_FALSE(precitana.PoskodeneDoplnky);
+        EXPECT_TRUE(precitana.NeznameSekcie.empty());
+        EXPECT_EQ(precitana.PoradieOddeleni(), p.poradie);
+        EXPECT_FALSE(precitana.MozeSpat()) << "what the file holds is no step";
+        EXPECT_EQ(zapis(precitana), obsah);
+
+        TDatabaza zakladna(true, true, true, "x");
+        ASSERT_TRUE(test::ZakladnyCitac(obsah).Citaj(zakladna));
+        EXPECT_EQ(Popis(zakladna), BezReceptov(db));
+    }
+}
+
+// Undo and redo of an order give back the file's bytes; unknown sections
+// stay after it throughout.
+TEST(ExtraBlock, UndoAndRedoOfAnOrderWriteTheBytesOfTheirState) {
+    const std::string zaklad = zakladneBajty();
+    TDatabaza db(true, true, true, "x");
+    ASSERT_TRUE(NacitajZBajtov(db, AkoBajty(zaklad + Blok({{"LATR", "abc"}}))));
+    db.NastavPoradieOddeleni({"Zelenina", "Pečivo"});
+    const std::string s = zaklad + Blok({{"ODDL", Oddelenia({"Zelenina", "Pečivo"})}, {"LATR", "abc"}});
+    EXPECT_EQ(zapis(db), s);
+    EXPECT_FALSE(db.Ulozena);
+    ASSERT_TRUE(db.Spat());
+    EXPECT_EQ(zapis(db), zaklad + Blok({{"LATR", "abc"}}));
+    EXPECT_TRUE(db.Ulozena);
+    ASSERT_TRUE(db.Znova());
+    EXPECT_EQ(zapis(db), s);
+    EXPECT_EQ(VelkostSuboru(db), s.size());
+}
+
 TEST(ExtraBlock, AnEntryGoesToTheMealWhoseNameFoldsAlikeAndTheFirstEntryWins) {
     const std::string obsah = zakladneBajty() + Blok({{"RCPT", Recepty({
                                                                    {"GULAS", 4, "Variť."},
@@ -163,21 +239,22 @@ TEST(ExtraBlock, AnEntryGoesToTheMealWhoseNameFoldsAlikeAndTheFirstEntryWins) {
 
 TEST(ExtraBlock, SectionsOfUnknownTagsSurviveAReadAnEditAndASave) {
     const std::string oddl = "\x02\0\0\0"s + "Mäso" + "\0\xff"s;
+    // A tag of a later version.
     const std::string iny = "bytes of a later version";
     const std::string zaklad = zakladneBajty();
     const std::string subor =
-        zaklad + Blok({{"ODDL", oddl}, {"RCPT", Recepty({{"Guláš", 4, "Variť."}})}, {"X\0\x01Y"s, iny}});
+        zaklad + Blok({{"LATR", oddl}, {"RCPT", Recepty({{"Guláš", 4, "Variť."}})}, {"X\0\x01Y"s, iny}});
     TDatabaza db(true, true, true, "x");
     ASSERT_TRUE(NacitajZBajtov(db, AkoBajty(subor)));
     ASSERT_EQ(db.NeznameSekcie.size(), 2u);
     // Known sections first, then the others in the order they were read.
     const std::string ocakavany =
-        zaklad + Blok({{"RCPT", Recepty({{"Guláš", 4, "Variť."}})}, {"ODDL", oddl}, {"X\0\x01Y"s, iny}});
+        zaklad + Blok({{"RCPT", Recepty({{"Guláš", 4, "Variť."}})}, {"LATR", oddl}, {"X\0\x01Y"s, iny}});
     EXPECT_EQ(zapis(db), ocakavany);
     EXPECT_EQ(VelkostSuboru(db), ocakavany.size());
 
     ASSERT_TRUE(db.UpravRecept(Jedlo(db, "Guláš"), 0, ""));
-    const std::string bezReceptov = zaklad + Blok({{"ODDL", oddl}, {"X\0\x01Y"s, iny}});
+    const std::string bezReceptov = zaklad + Blok({{"LATR", oddl}, {"X\0\x01Y"s, iny}});
     EXPECT_EQ(zapis(db), bezReceptov);
     EXPECT_EQ(VelkostSuboru(db), bezReceptov.size());
 
@@ -209,13 +286,14 @@ std::vector<std::pair<const char*, std::string>> poskodeneBloky() {
     const auto blok = [](int32_t sekcii) { return Subor().Bajty("ZVEX").Cislo(1).Cislo(sekcii); };
     const auto recepty = [&](const std::string& obsah) { return blok(1).Bajty("RCPT").Text(obsah).Obsah(); };
     const auto zaznam = [] { return Subor().Cislo(1).Text("Guláš"); };
+    const auto oddelenia = [&](const std::string& obsah) { return blok(1).Bajty("ODDL").Text(obsah).Obsah(); };
     return {
         {"no section count", Subor().Bajty("ZVEX").Cislo(1).Obsah()},
         {"more sections than the bytes hold", blok(5).Bajty("RCPT").Text(Recepty({})).Obsah()},
         {"negative section count", blok(-1).Obsah()},
         {"cut in a tag", blok(1).Bajty("RC").Obsah()},
         {"a section runs past the end", blok(1).Bajty("RCPT").Cislo(100).Bajty("abc").Obsah()},
-        {"negative section length", blok(1).Bajty("ODDL").Cislo(-4).Obsah()},
+        {"negative section length", blok(1).Bajty("LATR").Cislo(-4).Obsah()},
         {"a recipe count larger than the section", recepty(Subor().Cislo(1000).Text("Guláš").Obsah())},
         {"negative recipe count", recepty(Subor().Cislo(-1).Obsah())},
         {"a name runs past the section", recepty(Subor().Cislo(1).Cislo(50).Bajty("Guláš").Cislo(0).Cislo(0).Obsah())},
@@ -227,7 +305,13 @@ std::vector<std::pair<const char*, std::string>> poskodeneBloky() {
         {"a second recipe section",
          blok(2).Bajty("RCPT").Text(Recepty({{"Guláš", 4, ""}})).Bajty("RCPT").Text(Recepty({})).Obsah()},
         {"a good section, then damage",
-         blok(2).Bajty("ODDL").Text("abc").Bajty("RCPT").Text(Subor().Cislo(1).Obsah()).Obsah()},
+         blok(2).Bajty("LATR").Text("abc").Bajty("RCPT").Text(Subor().Cislo(1).Obsah()).Obsah()},
+        {"an order count larger than the section", oddelenia(Subor().Cislo(3).Text("Pečivo").Obsah())},
+        {"negative order count", oddelenia(Subor().Cislo(-1).Obsah())},
+        {"an order text runs past the section", oddelenia(Subor().Cislo(1).Cislo(20).Bajty("Pečivo").Obsah())},
+        {"bytes left over after the order", oddelenia(Subor().Cislo(1).Text("Pečivo").Bajty("x").Obsah())},
+        {"a second order section",
+         blok(2).Bajty("ODDL").Text(Oddelenia({"A"})).Bajty("ODDL").Text(Oddelenia({"B"})).Obsah()},
     };
 }
 
@@ -259,7 +343,8 @@ TEST(ExtraBlock, EveryCutAndDamagedByteOfTheBlockKeepsTheRecords) {
     Zaklad(zdroj);
     zdroj.UpravRecept(Jedlo(zdroj, "Guláš"), 4, "Variť.");
     zdroj.UpravRecept(Jedlo(zdroj, "Toast"), 0, "Opiecť.");
-    zdroj.NeznameSekcie.push_back({"ODDL", "ab"});
+    zdroj.NastavPoradieOddeleni({"Zelenina", "Pečivo"});
+    zdroj.NeznameSekcie.push_back({"LATR", "ab"});
     const std::string obsah = zapis(zdroj);
     const std::string zaklad = zakladneBajty();
     const std::string zaznamy = BezReceptov(zdroj);

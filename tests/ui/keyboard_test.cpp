@@ -11,6 +11,7 @@
 #include "ui/main/MainUnit.h"
 #include "ui/plan/JedListokUnit.h"
 #include "ui/plan/NakupnyZoznamUnit.h"
+#include "ui/plan/shopping_list_view.h"
 #include "ui/recipe/ReceptUnit.h"
 #include "ui/search/HladatUnit.h"
 #include "ui/settings/NastaveniaUnit.h"

@@ -196,7 +196,8 @@ TEST_F(LayoutTest, MenuHasItsCaptionsShortcutsAndPictures) {
                      {"AkcieHladatPotravinuItem", "Hľadať &potravinu", QKeySequence(Qt::CTRL | Qt::Key_G)},
                      {"AkcieJedListokItem", "Vytvoriť jedálny &lístok", ziadna},
                      {"AkcieUvaritJedloItem", "&Uvariť jedlo", QKeySequence(Qt::CTRL | Qt::Key_U)}});
-    OcakavajPolozky(menu("NastaveniaItem"), {{"NastaveniaProgramuItem", "&Nastavenia programu", ziadna}});
+    OcakavajPolozky(menu("NastaveniaItem"), {{"NastaveniaProgramuItem", "&Nastavenia programu", ziadna},
+                                             {"NastaveniaPoradieOddeleniItem", "&Poradie oddelení…", ziadna}});
 }
 
 TEST_F(LayoutTest, SettingsWindowControlsSitWhereTheyWereDrawn) {

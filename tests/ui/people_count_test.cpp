@@ -108,14 +108,14 @@ TEST_F(PeopleCountTest, TheListAndTheBuyingFollowTheCount) {
     Plan().NakupnyZoznamButton->click();
     TNakupnyZoznamForm& zoznam = *Plan().NakupnyZoznamForm;
     // 1 l for 4 is 15 dl for 6, twice; 2 eggs are 3.
-    const QString text = QStringLiteral("Nákupný zoznam pre 6 osôb\n\nMlieko 28 dl\nVajcia 6 ks\n");
+    const QString text = QStringLiteral("Nákupný zoznam pre 6 osôb\n\nMlieko 2,8 l\nVajcia 6 ks\n");
     EXPECT_EQ(zoznam.ZoznamMemo->toPlainText(), text);
 
     // The saved text opens with the heading too.
     dialogy.VyberSubor(Cesta(QStringLiteral("nakup")));
     zoznam.UlozitButtonClick();
     EXPECT_EQ(Obsah(Cesta(QStringLiteral("nakup.txt"))),
-              QByteArray("Nákupný zoznam pre 6 osôb\r\n\r\nMlieko 28 dl\r\nVajcia 6 ks\r\n"));
+              QByteArray("Nákupný zoznam pre 6 osôb\r\n\r\nMlieko 2,8 l\r\nVajcia 6 ks\r\n"));
 
     // Changing the count asks for another list; the open one keeps its own.
     Pocet().setValue(1);
@@ -126,7 +126,7 @@ TEST_F(PeopleCountTest, TheListAndTheBuyingFollowTheCount) {
     Pocet().setValue(3);
     Plan().NakupnyZoznamButton->click();
     EXPECT_EQ(zoznam.ZoznamMemo->toPlainText(),
-              QStringLiteral("Nákupný zoznam pre 3 osoby\n\nMlieko 13 dl\nVajcia 4 ks\n"));
+              QStringLiteral("Nákupný zoznam pre 3 osoby\n\nMlieko 1,3 l\nVajcia 4 ks\n"));
 
     // "Nakúpené" buys what the list showed.
     dialogy.OdpovedzSpravu(TOdpovedSpravy::Ano);

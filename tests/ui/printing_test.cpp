@@ -45,19 +45,20 @@ protected:
         const char* nazov;
         std::function<QWidget*()> otvor;
         std::function<QPushButton*()> tlacidlo;
-        // The box whose text is printed.
-        const char* text;
+        // The text printed, as the window shows it.
+        std::function<QString()> text;
     };
 
     std::vector<TOkno> Okna() {
         return {{"Jedálny lístok", [this] { return static_cast<QWidget*>(&Plan()); },
-                 [this] { return Plan().TlacitButton; }, "Memo1"},
+                 [this] { return Plan().TlacitButton; }, [this] { return Plan().Memo1->toPlainText(); }},
                 {"Nákupný zoznam",
                  [this] {
                      Plan().NakupnyZoznamButtonClick();
                      return static_cast<QWidget*>(Plan().NakupnyZoznamForm);
                  },
-                 [this] { return Plan().NakupnyZoznamForm->TlacitButton; }, "ZoznamMemo"}};
+                 [this] { return Plan().NakupnyZoznamForm->TlacitButton; },
+                 [this] { return Plan().NakupnyZoznamForm->Text(); }}};
     }
 };
 
@@ -146,11 +147,10 @@ TEST_F(PrintingTest, PrintsEachWindowsTextIntoTheFileThePrintDialogChose) {
 
         // On the page: the heading, the day, then the window's text line by
         // line; after it only page numbers.
-        const auto* box = o.otvor()->findChild<QPlainTextEdit*>(QString::fromLatin1(o.text));
-        ASSERT_NE(box, nullptr);
+        o.otvor();
         QStringList ocakavane = {QString::fromUtf8(o.nazov) + QStringLiteral(" – Domov"),
                                  poTlaci.toString(QStringLiteral("d. M. yyyy"))};
-        for (const QString& riadok : box->toPlainText().split(QLatin1Char('\n')))
+        for (const QString& riadok : o.text().split(QLatin1Char('\n')))
             if (!riadok.trimmed().isEmpty())
                 ocakavane.append(riadok.trimmed());
         ASSERT_GT(ocakavane.size(), 2) << "the window has no text to print";

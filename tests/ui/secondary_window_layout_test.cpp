@@ -4,7 +4,9 @@
 #include "ui/editors/PotravinaUnit.h"
 #include "ui/main/MainUnit.h"
 #include "ui/plan/JedListokUnit.h"
+#include "ui/plan/NakupDoMobiluUnit.h"
 #include "ui/plan/NakupnyZoznamUnit.h"
+#include "ui/plan/PoradieOddeleniUnit.h"
 #include "ui/recipe/ReceptUnit.h"
 #include "ui/search/HladatUnit.h"
 
@@ -26,11 +28,13 @@ namespace {
 class WindowLayoutTest : public ZaznamyTest {
 protected:
     // The program's own controls: those it named. Qt's inner parts of a
-    // control (a combo box's text field, a scroll area's bars) are left out.
+    // control (a combo box's text field, a scroll area's bars) are left out,
+    // and so are the windows a window owns and what is in them.
     static std::vector<const QWidget*> Ovladace(const QWidget& okno) {
         std::vector<const QWidget*> ovladace;
         for (const QWidget* w : okno.findChildren<QWidget*>())
-            if (!w->objectName().isEmpty() && !w->objectName().startsWith(QStringLiteral("qt_")))
+            if (!w->objectName().isEmpty() && !w->objectName().startsWith(QStringLiteral("qt_")) &&
+                w->window() == &okno)
                 ovladace.push_back(w);
         return ovladace;
     }
@@ -76,9 +80,13 @@ TEST_F(WindowLayoutTest, EveryCaptionFitsAndNoControlCoversAnother) {
     h.AkcieJedListokItemClick();
     JedListokForm()->GenerovatButtonClick();
     JedListokForm()->NakupnyZoznamButtonClick();
+    JedListokForm()->NakupnyZoznamForm->DoMobiluButtonClick();
+    h.UkazPoradieOddeleni();
     for (const QWidget* okno : {static_cast<QWidget*>(JedloForm()), static_cast<QWidget*>(PotravinaForm()),
                                 static_cast<QWidget*>(HladatForm()), static_cast<QWidget*>(JedListokForm()),
                                 static_cast<QWidget*>(JedListokForm()->NakupnyZoznamForm),
+                                static_cast<QWidget*>(JedListokForm()->NakupnyZoznamForm->NakupDoMobiluForm),
+                                static_cast<QWidget*>(h.findChild<TPoradieOddeleniForm*>()),
                                 h.findChild<QWidget*>(QStringLiteral("ReceptForm"))}) {
         ASSERT_NE(okno, nullptr);
         ASSERT_TRUE(okno->isVisible()) << okno->objectName().toStdString();

@@ -8,6 +8,7 @@
 #include "ui/main/MainUnit.h"
 #include "ui/plan/JedListokUnit.h"
 #include "ui/plan/NakupnyZoznamUnit.h"
+#include "ui/plan/shopping_list_view.h"
 #include "ui/platform/program_paths.h"
 #include "ui/platform/text_conversion.h"
 #include "ui/widgets/list_box.h"
@@ -27,7 +28,7 @@ namespace {
 const QString planPalaciniek =
     QStringLiteral("Raňajky: Palacinky\nObed: gulas\nVečera: Palacinky\nObed: Pizza\nVečera: Palacinky");
 const QString zoznamPalaciniek =
-    QStringLiteral("Cibuľa 2 ks\nMäso 50 dag\nMlieko 13 dl\nVajcia 6 ks\n\nNenájdené jedlá:\nPizza\n");
+    QStringLiteral("Cibuľa 2 ks\nMäso 50 dag\nMlieko 1,3 l\nVajcia 6 ks\n\nNenájdené jedlá:\nPizza\n");
 
 class ShoppingListWindowTest : public ZaznamyTest {
 protected:
@@ -131,9 +132,9 @@ TEST_F(ShoppingListWindowTest, ShowsWhatToBuyForThePlanAsTyped) {
     EXPECT_EQ(o.parentWidget(), &Hlavne());
     EXPECT_EQ(o.windowModality(), Qt::NonModal);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_TRUE(o.ZoznamMemo->isReadOnly());
+    EXPECT_EQ(o.ZoznamMemo->Zaskrtnute().size(), 4u) << "every line ticked";
     EXPECT_EQ(o.UlozitButton->text(), QStringLiteral("Uložiť"));
-    EXPECT_EQ(o.size(), QSize(360, 400));
+    EXPECT_EQ(o.size(), QSize(360, 433));
     // Centred before its frame was known: off by no more than the frame.
     const QPoint stred = Hlavne().frameGeometry().center() - o.frameGeometry().center();
     EXPECT_LE(std::abs(stred.x()), 2) << "not centred over the main window";
@@ -180,13 +181,13 @@ TEST_F(ShoppingListWindowTest, ListsAGeneratedPlan) {
     Plan().NakupnyZoznamButton->click();
     ASSERT_NE(Okno(), nullptr);
     // Five days of a soup and a lunch.
-    EXPECT_EQ(Okno()->ZoznamMemo->toPlainText(), QStringLiteral("Cibuľa 7 ks\nFazuľa 1 kg\nMäso 250 dag\n"));
+    EXPECT_EQ(Okno()->ZoznamMemo->toPlainText(), QStringLiteral("Cibuľa 7 ks\nFazuľa 1 kg\nMäso 2,5 kg\n"));
 }
 
 TEST_F(ShoppingListWindowTest, SavesTheListAsThePlanIsSaved) {
     ZobrazZoznamPalaciniek();
     const QByteArray bajty =
-        "Cibuľa 2 ks\r\nMäso 50 dag\r\nMlieko 13 dl\r\nVajcia 6 ks\r\n\r\nNenájdené jedlá:\r\nPizza\r\n";
+        "Cibuľa 2 ks\r\nMäso 50 dag\r\nMlieko 1,3 l\r\nVajcia 6 ks\r\n\r\nNenájdené jedlá:\r\nPizza\r\n";
     ASSERT_EQ(bajty.toStdString(), NakupnyZoznam(Db(), Utf8(planPalaciniek)));
     const struct {
         const char* vybrana;
@@ -250,13 +251,23 @@ TEST_F(ShoppingListWindowTest, ResizingGrowsTheListAndKeepsTheButtonsInTheCorner
     EXPECT_EQ(o.TlacitButton->geometry(), QRect(100, 367, 80, 25));
     EXPECT_EQ(o.NakupeneButton->text(), QStringLiteral("Nakúpené"));
     EXPECT_EQ(o.TlacitButton->text(), QStringLiteral("Tlačiť"));
+    // The second row below the first, where the window grew.
+    EXPECT_EQ(o.DoMobiluButton->geometry(), QRect(272, 400, 80, 25));
+    EXPECT_EQ(o.KopirovatButton->geometry(), QRect(186, 400, 80, 25));
+    EXPECT_EQ(o.OddeleniaButton->geometry(), QRect(100, 400, 80, 25));
+    EXPECT_EQ(o.DoMobiluButton->text(), QStringLiteral("Do mobilu"));
+    EXPECT_EQ(o.KopirovatButton->text(), QStringLiteral("Kopírovať"));
+    EXPECT_EQ(o.OddeleniaButton->text(), QStringLiteral("Oddelenia…"));
     o.resize(500, 300);
-    EXPECT_EQ(o.ZoznamMemo->geometry(), QRect(8, 8, 484, 251));
-    EXPECT_EQ(o.UlozitButton->geometry(), QRect(412, 267, 80, 25));
-    EXPECT_EQ(o.TlacitButton->geometry(), QRect(240, 267, 80, 25));
+    EXPECT_EQ(o.ZoznamMemo->geometry(), QRect(8, 8, 484, 218));
+    EXPECT_EQ(o.UlozitButton->geometry(), QRect(412, 234, 80, 25));
+    EXPECT_EQ(o.TlacitButton->geometry(), QRect(240, 234, 80, 25));
+    EXPECT_EQ(o.DoMobiluButton->geometry(), QRect(412, 267, 80, 25));
+    EXPECT_EQ(o.OddeleniaButton->geometry(), QRect(240, 267, 80, 25));
     // At its least width the three buttons fill the row, margins kept.
     o.resize(o.minimumSize());
     EXPECT_EQ(o.TlacitButton->x(), 8);
+    EXPECT_EQ(o.OddeleniaButton->x(), 8);
 }
 
 TEST_F(ShoppingListWindowTest, BoughtPutsTheListIntoTheStockAfterAYesAndShowsWhatIsLeft) {

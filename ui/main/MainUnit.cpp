@@ -18,6 +18,7 @@
 #include "ui/main/recent_databases_menu.h"
 #include "ui/plan/JedListokUnit.h"
 #include "ui/plan/NakupnyZoznamUnit.h"
+#include "ui/plan/PoradieOddeleniUnit.h"
 #include "ui/platform/appearance.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/text_conversion.h"
@@ -243,6 +244,8 @@ void TMainForm::vytvorMenu() {
     NastaveniaItem->setObjectName(QStringLiteral("NastaveniaItem"));
     NastaveniaProgramuItem = polozka(NastaveniaItem, "NastaveniaProgramuItem", QStringLiteral("&Nastavenia programu"),
                                      {}, QStringLiteral("nastavenia"));
+    NastaveniaPoradieOddeleniItem = polozka(NastaveniaItem, "NastaveniaPoradieOddeleniItem",
+                                            QStringLiteral("&Poradie oddelení…"), {}, QStringLiteral("nakupny_zoznam"));
 
     OprogrameItem = menu->addAction(QStringLiteral("O &programe "));
     OprogrameItem->setObjectName(QStringLiteral("OprogrameItem"));
@@ -298,6 +301,7 @@ void TMainForm::prepojUdalosti() {
     connect(JedlaListBox->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TMainForm::ObnovUvaritJedlo);
     connect(&JedlaListBox->Model(), &QAbstractItemModel::modelReset, this, &TMainForm::ObnovUvaritJedlo);
     connect(NastaveniaProgramuItem, &QAction::triggered, this, &TMainForm::NastaveniaProgramuItemClick);
+    connect(NastaveniaPoradieOddeleniItem, &QAction::triggered, this, &TMainForm::UkazPoradieOddeleni);
     connect(OprogrameItem, &QAction::triggered, this, &TMainForm::OprogrameItemClick);
 
     connect(PridatJedloButton, &QPushButton::clicked, this, &TMainForm::PridatJedloButtonClick);
@@ -364,7 +368,7 @@ void TMainForm::FormShow() {
 
 void TMainForm::nastavPristupnost(bool pristupne) {
     for (QAction* a : {DatabazaUlozitItem, DatabazaUlozitAkoItem, DatabazaZatvoritItem, AkcieHladatJedloItem,
-                       AkcieHladatPotravinuItem, AkcieJedListokItem})
+                       AkcieHladatPotravinuItem, AkcieJedListokItem, NastaveniaPoradieOddeleniItem})
         a->setEnabled(pristupne);
     // A disabled submenu leaves its actions and their shortcuts alive, so
     // every action is disabled itself.
@@ -418,9 +422,9 @@ void TMainForm::SkryOkna() {
     // A minimised window is still open: it is hidden all the same. The
     // meal plan creates its shopping list when first asked for one.
     QWidget* nakupnyZoznam = JedListokForm ? JedListokForm->NakupnyZoznamForm : nullptr;
-    for (QWidget* okno :
-         {static_cast<QWidget*>(JedloForm), static_cast<QWidget*>(PotravinaForm), static_cast<QWidget*>(HladatForm),
-          static_cast<QWidget*>(JedListokForm), nakupnyZoznam, static_cast<QWidget*>(ReceptForm)})
+    for (QWidget* okno : {static_cast<QWidget*>(JedloForm), static_cast<QWidget*>(PotravinaForm),
+                          static_cast<QWidget*>(HladatForm), static_cast<QWidget*>(JedListokForm), nakupnyZoznam,
+                          static_cast<QWidget*>(ReceptForm), static_cast<QWidget*>(PoradieOddeleniForm)})
         if (okno && okno->isVisible())
             okno->hide();
 }
@@ -542,10 +546,10 @@ void TMainForm::closeEvent(QCloseEvent* udalost) {
     zamok_.reset();
     UvolniTabulkuZnakov();
     // The other windows go with this one.
-    for (QWidget* okno :
-         {static_cast<QWidget*>(JedloForm), static_cast<QWidget*>(PotravinaForm), static_cast<QWidget*>(JedListokForm),
-          static_cast<QWidget*>(NastaveniaForm), static_cast<QWidget*>(OprogrameForm),
-          static_cast<QWidget*>(HladatForm), static_cast<QWidget*>(ReceptForm)})
+    for (QWidget* okno : {static_cast<QWidget*>(JedloForm), static_cast<QWidget*>(PotravinaForm),
+                          static_cast<QWidget*>(JedListokForm), static_cast<QWidget*>(NastaveniaForm),
+                          static_cast<QWidget*>(OprogrameForm), static_cast<QWidget*>(HladatForm),
+                          static_cast<QWidget*>(ReceptForm), static_cast<QWidget*>(PoradieOddeleniForm)})
         if (okno)
             okno->hide();
     udalost->accept();

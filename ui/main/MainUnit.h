@@ -28,6 +28,7 @@ class TOprogrameForm;
 class TOznamenie;
 class TPotravinaForm;
 class TReceptForm;
+class TPoradieOddeleniForm;
 class TStavovyRiadok;
 class TZamokDatabazy;
 class TZoznamBox;
@@ -63,6 +64,7 @@ public:
     // A line over the bottom of the window that says what a command did and
     // fades after a few seconds.
     void UkazOznamenie(const QString& text) override;
+    void UkazPoradieOddeleni() override;
 
     // Database commands.
     void DatabazaNovaItemClick();
@@ -234,6 +236,7 @@ private:
     QAction* AkcieUvaritJedloItem = nullptr;
     QMenu* NastaveniaItem = nullptr;
     QAction* NastaveniaProgramuItem = nullptr;
+    QAction* NastaveniaPoradieOddeleniItem = nullptr;
     QAction* OprogrameItem = nullptr;
     // The meal list's context menu: cook, edit and delete the selection, and
     // show its recipe.
@@ -251,6 +254,8 @@ private:
     THladatForm* HladatForm = nullptr;
     // Made when a recipe is first asked for.
     TReceptForm* ReceptForm = nullptr;
+    // Made when the order of the shop's sections is first asked for.
+    TPoradieOddeleniForm* PoradieOddeleniForm = nullptr;
 
     TDialogy& dialogy_;
     const QString suborNastaveni_;

@@ -7,6 +7,7 @@
 #include "ui/main/MainUnit.h"
 #include "ui/main/main_sides.h"
 #include "ui/plan/JedListokUnit.h"
+#include "ui/plan/PoradieOddeleniUnit.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/window_frame.h"
 #include "ui/recipe/ReceptUnit.h"
@@ -101,6 +102,14 @@ void TMainForm::AkcieJedListokItemClick() {
 
 void TMainForm::NastaveniaProgramuItemClick() {
     NastaveniaForm->Otvor();
+}
+
+void TMainForm::UkazPoradieOddeleni() {
+    if (!odomknute_ || !Databaza_)
+        return;
+    if (!PoradieOddeleniForm)
+        PoradieOddeleniForm = new TPoradieOddeleniForm(*this);
+    PoradieOddeleniForm->Zobraz();
 }
 
 void TMainForm::OprogrameItemClick() {

@@ -39,6 +39,8 @@ public:
     // Selects the record of this folded name alone and scrolls it into view;
     // nothing when the list does not show it.
     virtual void UkazZaznam(TDruhZaznamu druh, std::string_view skladanyNazov) = 0;
+    // Shows the window that orders the sections of the household's shop.
+    virtual void UkazPoradieOddeleni() = 0;
     // Tells in a notice over the bottom of the main window what was done; it
     // fades by itself and asks nothing.
     virtual void UkazOznamenie(const QString& text) = 0;

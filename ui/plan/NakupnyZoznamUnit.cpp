@@ -4,6 +4,9 @@
 #include "mealplan/list_heading.h"
 #include "mealplan/shopping_list.h"
 #include "ui/main/program_context.h"
+#include "ui/plan/NakupDoMobiluUnit.h"
+#include "ui/plan/shopping_list_view.h"
+#include "ui/plan/window_button.h"
 #include "ui/platform/appearance.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/left_out_message.h"
@@ -14,24 +17,21 @@
 #include "ui/platform/window_frame.h"
 #include "ui/platform/window_keys.h"
 
-#include <QPlainTextEdit>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHideEvent>
 #include <QPushButton>
+
+#include <algorithm>
+#include <array>
+#include <utility>
 
 namespace {
 
 constexpr int okraj = 8;
-constexpr int sirkaTlacidla = 80;
 constexpr int vyskaTlacidla = 25;
 // Between the buttons of the bottom row, as between those of the meal plan.
 constexpr int medzera = 6;
-
-QPushButton* tlacidlo(QWidget* rodic, const char* meno, const QString& text) {
-    auto* b = new QPushButton(text, rodic);
-    b->setObjectName(QString::fromLatin1(meno));
-    b->setFont(Pismo());
-    b->resize(SirkaAspon(*b, sirkaTlacidla), vyskaTlacidla);
-    return b;
-}
 
 } // namespace
 
@@ -41,58 +41,71 @@ TNakupnyZoznamForm::TNakupnyZoznamForm(TKontextProgramu& program) : QWidget(&pro
     setWindowIcon(Ikona(QStringLiteral("nakupny_zoznam")));
     NastavOknoBezMaximalizacie(*this);
 
-    // Read-only: the list follows from the plan, which is where to change it.
-    // Its lines can still be selected and copied.
-    ZoznamMemo = new QPlainTextEdit(this);
+    // The lines follow from the plan, which is where to change what they
+    // are; here they are ticked off and their quantities changed.
+    ZoznamMemo = new TZoznamNakupuView(this);
     ZoznamMemo->setObjectName(QStringLiteral("ZoznamMemo"));
-    ZoznamMemo->setFont(Pismo());
-    ZoznamMemo->setReadOnly(true);
-    ZoznamMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    ZoznamMemo->setTabChangesFocus(true);
 
-    TlacitButton = tlacidlo(this, "TlacitButton", QStringLiteral("Tlačiť"));
-    NakupeneButton = tlacidlo(this, "NakupeneButton", QStringLiteral("Nakúpené"));
-    UlozitButton = tlacidlo(this, "UlozitButton", QStringLiteral("Uložiť"));
+    TlacitButton = TlacidloOkna(this, "TlacitButton", QStringLiteral("Tlačiť"));
+    NakupeneButton = TlacidloOkna(this, "NakupeneButton", QStringLiteral("Nakúpené"));
+    UlozitButton = TlacidloOkna(this, "UlozitButton", QStringLiteral("Uložiť"));
+    OddeleniaButton = TlacidloOkna(this, "OddeleniaButton", QStringLiteral("Oddelenia…"));
+    KopirovatButton = TlacidloOkna(this, "KopirovatButton", QStringLiteral("Kopírovať"));
+    DoMobiluButton = TlacidloOkna(this, "DoMobiluButton", QStringLiteral("Do mobilu"));
     setTabOrder(ZoznamMemo, TlacitButton);
     setTabOrder(TlacitButton, NakupeneButton);
     setTabOrder(NakupeneButton, UlozitButton);
+    setTabOrder(UlozitButton, OddeleniaButton);
+    setTabOrder(OddeleniaButton, KopirovatButton);
+    setTabOrder(KopirovatButton, DoMobiluButton);
     NastavKlavesyOkna(*this);
     connect(TlacitButton, &QPushButton::clicked, this, &TNakupnyZoznamForm::TlacitButtonClick);
     connect(NakupeneButton, &QPushButton::clicked, this, &TNakupnyZoznamForm::NakupeneButtonClick);
     connect(UlozitButton, &QPushButton::clicked, this, &TNakupnyZoznamForm::UlozitButtonClick);
+    connect(OddeleniaButton, &QPushButton::clicked, this, &TNakupnyZoznamForm::OddeleniaButtonClick);
+    connect(KopirovatButton, &QPushButton::clicked, this, &TNakupnyZoznamForm::KopirovatButtonClick);
+    connect(DoMobiluButton, &QPushButton::clicked, this, &TNakupnyZoznamForm::DoMobiluButtonClick);
 
-    // The three buttons side by side, with the margins.
-    setMinimumSize(2 * okraj + TlacitButton->width() + NakupeneButton->width() + UlozitButton->width() + 2 * medzera,
-                   150);
-    resize(360, 400);
+    // Three buttons side by side in each row, with the margins.
+    const int prvyRad = TlacitButton->width() + NakupeneButton->width() + UlozitButton->width();
+    const int druhyRad = OddeleniaButton->width() + KopirovatButton->width() + DoMobiluButton->width();
+    setMinimumSize(2 * okraj + std::max(prvyRad, druhyRad) + 2 * medzera, 150 + vyskaTlacidla + okraj);
+    // The second row of buttons came below the first: the window grew by it
+    // and everything else stands where it stood.
+    resize(360, 400 + vyskaTlacidla + okraj);
     rozmiestni();
 }
 
 void TNakupnyZoznamForm::Zobraz(const std::string& jedalnyListok, int osoby) {
     jedalnyListok_ = jedalnyListok;
     osoby_ = osoby;
-    vypisZoznam();
+    vypisZoznam(false);
     ZobrazOkno(*this, program_.HlavneOkno());
 }
 
 void TNakupnyZoznamForm::Obnov() {
     if (isVisible())
-        vypisZoznam();
+        vypisZoznam(true);
 }
 
-void TNakupnyZoznamForm::vypisZoznam() {
+QString TNakupnyZoznamForm::Text() const {
+    return ZoznamMemo->toPlainText();
+}
+
+void TNakupnyZoznamForm::vypisZoznam(bool ponechat) {
     const TDatabaza* db = program_.Databaza();
     if (!db)
         return;
-    std::string text = NakupnyZoznam(*db, jedalnyListok_, osoby_);
-    if (osoby_ > 0)
-        text.insert(0, NadpisNakupnehoZoznamu(osoby_) + "\r\n\r\n");
-    // The box keeps LF alone between lines, as the meal plan's box does.
-    ZoznamMemo->setPlainText(ZUtf8(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    TPolozkyNakupu polozky = PolozkyNakupu(*db, jedalnyListok_, osoby_);
+    polozky.Nadpis = NadpisNakupnehoZoznamu(osoby_);
+    ZoznamMemo->Nastav(std::move(polozky), ponechat);
+    // The phone is never shown a list that is gone.
+    if (NakupDoMobiluForm && NakupDoMobiluForm->isVisible())
+        NakupDoMobiluForm->Nastav(Text());
 }
 
 void TNakupnyZoznamForm::UlozitButtonClick() {
-    UlozTextDoSuboru(program_.Dialogy(), PociatocnyPriecinokDialogov(program_.Databaza()), *this, *ZoznamMemo,
+    UlozTextDoSuboru(program_.Dialogy(), PociatocnyPriecinokDialogov(program_.Databaza()), *this, Text(),
                      QStringLiteral("Nastala chyba pri ukladaní nákupného zoznamu do súboru!"));
 }
 
@@ -104,18 +117,41 @@ void TNakupnyZoznamForm::NakupeneButtonClick() {
     if (program_.Dialogy().Sprava(this, nadpis, QStringLiteral("Pridať nakúpené potraviny do zásob?"),
                                   TIkonaSpravy::Otazka, TTlacidlaSpravy::AnoNie) != TOdpovedSpravy::Ano)
         return;
-    const TZmenaZasob zmena = NakupDoZasob(*db, jedalnyListok_, osoby_);
+    const TZmenaZasob zmena = NakupVybraneDoZasob(*db, ZoznamMemo->Zaskrtnute());
     if (zmena.Zmenene)
         program_.ObnovPoZmene();
     // Nothing was taken out of the stock here: what could not go into it is
     // told as such.
     UkazVynechane(program_.Dialogy(), this, nadpis, QStringLiteral("Tieto potraviny sa nedali pridať do zásob:"),
                   zmena.Vynechane);
-    vypisZoznam();
+    // What was not bought stays as the user left it.
+    vypisZoznam(true);
 }
 
 void TNakupnyZoznamForm::TlacitButtonClick() {
-    VytlacText(program_.Dialogy(), program_.Databaza(), *this, windowTitle(), TextPola(*ZoznamMemo));
+    VytlacText(program_.Dialogy(), program_.Databaza(), *this, windowTitle(), Text());
+}
+
+void TNakupnyZoznamForm::OddeleniaButtonClick() {
+    program_.UkazPoradieOddeleni();
+}
+
+void TNakupnyZoznamForm::KopirovatButtonClick() {
+    QGuiApplication::clipboard()->setText(Text());
+}
+
+void TNakupnyZoznamForm::DoMobiluButtonClick() {
+    if (!NakupDoMobiluForm)
+        NakupDoMobiluForm = new TNakupDoMobiluForm(this);
+    NakupDoMobiluForm->Nastav(Text());
+    ZobrazOkno(*NakupDoMobiluForm, *this);
+}
+
+void TNakupnyZoznamForm::hideEvent(QHideEvent* udalost) {
+    QWidget::hideEvent(udalost);
+    // The phone's window goes with the list it shows.
+    if (NakupDoMobiluForm && !udalost->spontaneous())
+        NakupDoMobiluForm->hide();
 }
 
 void TNakupnyZoznamForm::resizeEvent(QResizeEvent* udalost) {
@@ -126,13 +162,19 @@ void TNakupnyZoznamForm::resizeEvent(QResizeEvent* udalost) {
 void TNakupnyZoznamForm::rozmiestni() {
     const int w = width();
     const int h = height();
-    // The list takes the window; the buttons keep to the bottom right corner,
-    // "Uložiť" in it and the others to its left.
-    ZoznamMemo->setGeometry(okraj, okraj, w - 2 * okraj, h - vyskaTlacidla - 3 * okraj);
-    int x = w - okraj;
-    for (QPushButton* b : {UlozitButton, NakupeneButton, TlacitButton}) {
-        x -= b->width();
-        b->move(x, h - okraj - vyskaTlacidla);
-        x -= medzera;
+    // The list takes the window; two rows of buttons keep to the bottom right
+    // corner, "Do mobilu" in it and "Uložiť" above it, the others to their
+    // left.
+    const int druhyRad = h - okraj - vyskaTlacidla;
+    const int prvyRad = druhyRad - okraj - vyskaTlacidla;
+    ZoznamMemo->setGeometry(okraj, okraj, w - 2 * okraj, prvyRad - 2 * okraj);
+    for (const auto& [y, rad] : {std::pair{prvyRad, std::array{UlozitButton, NakupeneButton, TlacitButton}},
+                                 std::pair{druhyRad, std::array{DoMobiluButton, KopirovatButton, OddeleniaButton}}}) {
+        int x = w - okraj;
+        for (QPushButton* b : rad) {
+            x -= b->width();
+            b->move(x, y);
+            x -= medzera;
+        }
     }
 }

@@ -34,6 +34,11 @@ QString TextPola(const QPlainTextEdit& pole) {
 
 void UlozTextDoSuboru(TDialogy& dialogy, const QString& priecinok, QWidget& okno, const QPlainTextEdit& pole,
                       const QString& chybaUkladania) {
+    UlozTextDoSuboru(dialogy, priecinok, okno, TextPola(pole), chybaUkladania);
+}
+
+void UlozTextDoSuboru(TDialogy& dialogy, const QString& priecinok, QWidget& okno, const QString& text,
+                      const QString& chybaUkladania) {
     const QString nadpis = QStringLiteral("Zelvora");
     const std::optional<QString> vybrana =
         dialogy.VyberSubor(&okno, TDruhSuborovehoDialogu::Ulozit, priecinok, QStringLiteral("Textový súbor (*.txt)"));
@@ -45,7 +50,7 @@ void UlozTextDoSuboru(TDialogy& dialogy, const QString& priecinok, QWidget& okno
                        TTlacidlaSpravy::AnoNie) != TOdpovedSpravy::Ano)
         return;
     std::string dovod;
-    if (!ZapisSuborBezpecne(cesta, JedalnyListokDoSuboru(Utf8(TextPola(pole))), &dovod))
+    if (!ZapisSuborBezpecne(cesta, JedalnyListokDoSuboru(Utf8(text)), &dovod))
         dialogy.Sprava(&okno, nadpis,
                        chybaUkladania + QStringLiteral("\n\nSúbor: %1\nDôvod: %2").arg(ZUtf8(cesta), ZUtf8(dovod)),
                        TIkonaSpravy::Chyba, TTlacidlaSpravy::Ok);

@@ -15,6 +15,9 @@ class TDialogy;
 // the reason; the text stays in the box either way.
 void UlozTextDoSuboru(TDialogy& dialogy, const QString& priecinok, QWidget& okno, const QPlainTextEdit& pole,
                       const QString& chybaUkladania);
+// The same for a text that is no box's, lines separated by LF.
+void UlozTextDoSuboru(TDialogy& dialogy, const QString& priecinok, QWidget& okno, const QString& text,
+                      const QString& chybaUkladania);
 
 // The text exactly as the box holds it, lines separated by LF.
 QString TextPola(const QPlainTextEdit& pole);
