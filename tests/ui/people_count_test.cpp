@@ -9,6 +9,7 @@
 #include "ui/main/MainUnit.h"
 #include "ui/plan/JedListokUnit.h"
 #include "ui/plan/NakupnyZoznamUnit.h"
+#include "ui/plan/shopping_list_view.h"
 #include "ui/platform/text_conversion.h"
 #include "ui/widgets/list_box.h"
 
@@ -92,8 +93,9 @@ TEST_F(PeopleCountTest, TheCountBoxStandsUnderTheSlotsAndReadsByRecipesAtZero) {
     EXPECT_EQ(Plan().PocetOsobLabel->x(), Plan().BezOpakovaniaCheckBox->x());
     EXPECT_LT(pocet.geometry().bottom(), pocet.parentWidget()->height());
     for (QWidget* iny : pocet.parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (iny != &pocet && iny->isVisibleTo(&Plan()))
+        if (iny != &pocet && iny->isVisibleTo(&Plan())) {
             EXPECT_FALSE(iny->geometry().intersects(pocet.geometry())) << iny->objectName().toStdString();
+        }
     }
     EXPECT_FALSE(Plan().PocetOsobLabel->geometry().intersects(pocet.geometry()));
 }

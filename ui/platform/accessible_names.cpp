@@ -1,6 +1,7 @@
 #include "ui/platform/accessible_names.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QEvent>
@@ -45,17 +46,19 @@ QString menoOdQt(QWidget& w) {
     return rozhranie ? rozhranie->text(QAccessible::Name) : QString();
 }
 
-bool jeTextovePole(const QWidget& w) {
-    return qobject_cast<const QPlainTextEdit*>(&w) || qobject_cast<const QTextEdit*>(&w);
+// A box that shows what its window is about: a text or a list of lines.
+bool jeObsah(const QWidget& w) {
+    return qobject_cast<const QPlainTextEdit*>(&w) || qobject_cast<const QTextEdit*>(&w) ||
+           qobject_cast<const QAbstractItemView*>(&w);
 }
 
-// A window whose one text box is what it shows (the plan, the shopping list,
+// A window whose one such box is what it shows (the plan, the shopping list,
 // the recipe) names that box after itself.
 QString menoPodlaOkna(const QWidget& w, const QWidget& okno) {
-    if (!jeTextovePole(w))
+    if (!jeObsah(w))
         return {};
     for (const QWidget* iny : okno.findChildren<QWidget*>())
-        if (iny != &w && jeTextovePole(*iny))
+        if (iny != &w && !w.isAncestorOf(iny) && jeObsah(*iny))
             return {};
     return okno.windowTitle();
 }
