@@ -2,6 +2,7 @@
 
 #include "ui/main/MainUnit.h"
 #include "ui/plan/JedListokUnit.h"
+#include "ui/plan/NakupnyZoznamUnit.h"
 #include "ui/recipe/ReceptUnit.h"
 
 #include <QAction>
@@ -20,7 +21,12 @@ void OtvorOknaNaPoziadanie(TMainForm& hlavne) {
     if (auto* plan = hlavne.findChild<TJedListokForm*>(QStringLiteral("JedListokForm"))) {
         plan->Memo1->setPlainText(QStringLiteral("1. deň\nObed: Palacinky"));
         plan->NakupnyZoznamButtonClick();
+        if (plan->NakupnyZoznamForm)
+            plan->NakupnyZoznamForm->DoMobiluButtonClick();
     }
+    if (auto* oddelenia = hlavne.findChild<QAction*>(QStringLiteral("NastaveniaPoradieOddeleniItem"));
+        oddelenia && oddelenia->isEnabled())
+        oddelenia->trigger();
 }
 
 std::vector<QWidget*> VsetkyOkna() {
