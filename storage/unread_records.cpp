@@ -1,6 +1,6 @@
 #include "storage/unread_records.h"
 
-#include "core/text_length.h"
+#include "core/shown_names.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ constexpr std::size_t ZnakovNazvu = 50;
 constexpr std::size_t ZnakovTextu = 80;
 
 std::string naRiadok(std::string_view text, std::size_t znakov) {
-    std::string v = SkratText(text, znakov);
+    std::string v = SkratenyText(text, znakov);
     for (char& c : v)
         if (static_cast<unsigned char>(c) < 32)
             c = ' ';
