@@ -1,0 +1,297 @@
+#include "exchange/csv_import.h"
+
+#include "core/database.h"
+#include "core/folding.h"
+#include "core/ingredients.h"
+#include "core/input_rules.h"
+#include "core/recipe_limits.h"
+#include "core/typed_text.h"
+#include "core/unit_spellings.h"
+#include "exchange/csv_table.h"
+#include "exchange/exchange_texts.h"
+
+#include <array>
+#include <optional>
+#include <unordered_map>
+
+namespace {
+
+enum TStlpec { Nazov, Kategoria, Mnozstvo, Jednotka, Obrazok, Potraviny, Porcie, Postup, PocetStlpcov };
+
+// Folded header names of each column, Slovak and English.
+constexpr std::array<std::array<std::string_view, 2>, PocetStlpcov> mena = {{
+    {"nazov", "name"},
+    {"kategoria", "category"},
+    {"mnozstvo", "quantity"},
+    {"jednotka", "unit"},
+    {"obrazok", "picture"},
+    {"potraviny", "ingredients"},
+    {"porcie", "servings"},
+    {"postup", "method"},
+}};
+
+constexpr std::size_t ziadny = static_cast<std::size_t>(-1);
+using TStlpce = std::array<std::size_t, PocetStlpcov>;
+
+TStlpce najdiStlpce(const std::vector<std::string>& hlavicka) {
+    TStlpce stlpce;
+    stlpce.fill(ziadny);
+    for (std::size_t i = 0; i < hlavicka.size(); ++i) {
+        const std::string nazov = BezDiakritiky(OrezBiele(hlavicka[i]));
+        for (std::size_t s = 0; s < PocetStlpcov; ++s)
+            if (stlpce[s] == ziadny && (nazov == mena[s][0] || nazov == mena[s][1]))
+                stlpce[s] = i;
+    }
+    return stlpce;
+}
+
+std::string_view pole(const std::vector<std::string>& polia, const TStlpce& stlpce, TStlpec s) {
+    const std::size_t i = stlpce[s];
+    return i < polia.size() ? BezOchranyVzorca(polia[i]) : std::string_view();
+}
+
+// A short text of a row: without blanks at either end, composed.
+std::string kratky(const std::vector<std::string>& polia, const TStlpce& stlpce, TStlpec s) {
+    return PripravNapisanyText(OrezBiele(pole(polia, stlpce, s)));
+}
+
+std::string riadok(std::size_t cislo) {
+    return "Riadok " + std::to_string(cislo) + ": ";
+}
+
+bool jeDesatinne(std::string_view text) {
+    if (!text.empty() && (text.front() == '+' || text.front() == '-'))
+        text.remove_prefix(1);
+    const std::size_t ciarka = text.find_first_of(",.");
+    if (ciarka == 0 || ciarka == std::string_view::npos || ciarka + 1 == text.size())
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (i != ciarka && (text[i] < '0' || text[i] > '9'))
+            return false;
+    return true;
+}
+
+bool suCislice(std::string_view text) {
+    if (!text.empty() && (text.front() == '+' || text.front() == '-'))
+        text.remove_prefix(1);
+    if (text.empty())
+        return false;
+    for (char c : text)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+// The quantity and unit of a food row, or why they cannot be read.
+std::optional<std::string> citajMnozstvo(std::size_t cislo, const std::string& mnozstvo, TPotravinaZTabulky& p) {
+    if (mnozstvo.empty()) {
+        p.Mnozstvo = 0;
+        return std::nullopt;
+    }
+    if (const std::optional<int32_t> cele = NacitajMnozstvo(mnozstvo)) {
+        p.Mnozstvo = *cele;
+        return std::nullopt;
+    }
+    if (const std::optional<TCeleMnozstvo> prevedene = PrevedDesatinneMnozstvo(mnozstvo, p.Jednotka)) {
+        p.Mnozstvo = prevedene->Mnozstvo;
+        p.Jednotka = std::string(prevedene->Jednotka);
+        return std::nullopt;
+    }
+    if (jeDesatinne(mnozstvo))
+        return riadok(cislo) + "množstvo „" + mnozstvo + " " + p.Jednotka + "“ nie je celé číslo.";
+    if (suCislice(mnozstvo))
+        return riadok(cislo) + "množstvo „" + mnozstvo + "“ je príliš veľké.";
+    return riadok(cislo) + "množstvo „" + mnozstvo + "“ nie je číslo.";
+}
+
+std::optional<std::string> citajPotravinu(std::size_t cislo, const std::vector<std::string>& polia,
+                                          const TStlpce& stlpce, TPotravinaZTabulky& p) {
+    p.Riadok = cislo;
+    p.Nazov = kratky(polia, stlpce, Nazov);
+    if (p.Nazov.empty())
+        return riadok(cislo) + "chýba názov.";
+    p.Kategoria = kratky(polia, stlpce, Kategoria);
+    const std::string jednotka = kratky(polia, stlpce, Jednotka);
+    if (jednotka.empty())
+        return riadok(cislo) + "chýba jednotka.";
+    const std::optional<std::string_view> znama = JednotkaZoZapisu(jednotka);
+    p.Jednotka = znama ? std::string(*znama) : jednotka;
+    p.Obrazok = OrezBiele(pole(polia, stlpce, Obrazok));
+    return citajMnozstvo(cislo, OrezBiele(pole(polia, stlpce, Mnozstvo)), p);
+}
+
+std::optional<std::string> citajJedlo(std::size_t cislo, const std::vector<std::string>& polia, const TStlpce& stlpce,
+                                      TJedloZTabulky& j) {
+    j.Riadok = cislo;
+    j.Nazov = kratky(polia, stlpce, Nazov);
+    if (j.Nazov.empty())
+        return riadok(cislo) + "chýba názov.";
+    j.Kategoria = kratky(polia, stlpce, Kategoria);
+    const TNapisanePotraviny potraviny = PrecitajNapisanePotraviny(PripravNapisanyText(pole(polia, stlpce, Potraviny)));
+    if (!potraviny.Neprecitane.empty())
+        return riadok(cislo) + "potraviny „" + potraviny.Neprecitane.front() + "“ sa nedajú prečítať.";
+    if (potraviny.Precitane.empty())
+        return riadok(cislo) + "chýbajú potraviny.";
+    j.Potraviny = potraviny.Precitane;
+    const std::string porcie = OrezBiele(pole(polia, stlpce, Porcie));
+    if (!porcie.empty()) {
+        const std::optional<int32_t> cislaPorcii = NacitajMnozstvo(porcie);
+        if (!cislaPorcii || *cislaPorcii < 0 || *cislaPorcii > NajviacPorcii)
+            return riadok(cislo) + "porcie „" + porcie + "“ nie sú celé číslo od 0 do 99.";
+        j.Porcie = *cislaPorcii;
+    }
+    const std::string_view postup = pole(polia, stlpce, Postup);
+    if (!OrezBiele(postup).empty())
+        j.Postup = std::string(postup);
+    if (!JeReceptPlatny(j.Porcie, j.Postup))
+        return riadok(cislo) + "postup je dlhší ako 1 MB.";
+    j.Obrazok = OrezBiele(pole(polia, stlpce, Obrazok));
+    return std::nullopt;
+}
+
+bool jePrazdny(const std::vector<std::string>& polia) {
+    for (const std::string& p : polia)
+        if (!OrezBiele(p).empty())
+            return false;
+    return true;
+}
+
+// Adds or replaces one record, or only counts what it would do.
+template <typename TZaznam, typename TNajdi, typename TUloz>
+void importujZaznam(const TZaznam& zaznam, bool nahradit, TImport& import, std::size_t TImport::*pridane,
+                    std::size_t TImport::*nahradene, TNajdi najdi, TUloz uloz) {
+    const bool existuje = najdi(BezDiakritiky(zaznam.Nazov));
+    if (existuje && !nahradit) {
+        ++import.Ponechane;
+        return;
+    }
+    ++(import.*(existuje ? nahradene : pridane));
+    uloz(zaznam, existuje);
+}
+
+TImport vykonaj(TDatabaza* databaza, const TDatabaza& citana, const TTabulkaNaImport& tabulka, bool nahradit) {
+    TImport import;
+    import.Chyby = tabulka.Chyby;
+    import.Chyba = tabulka.Chyba;
+    for (const TPotravinaZTabulky& p : tabulka.Potraviny)
+        importujZaznam(
+            p, nahradit, import, &TImport::PridanePotraviny, &TImport::NahradenePotraviny,
+            [&](const std::string& s) { return citana.NajdiPotravinu(s) != nullptr; },
+            [&](const TPotravinaZTabulky& p, bool existuje) {
+                if (!databaza)
+                    return;
+                if (existuje)
+                    databaza->UpravPotravinu(*databaza->NajdiPotravinu(BezDiakritiky(p.Nazov)), p.Nazov, p.Kategoria,
+                                             p.Mnozstvo, p.Jednotka, p.Obrazok);
+                else
+                    databaza->PridajPotravinu(p.Nazov, p.Kategoria, p.Mnozstvo, p.Jednotka, p.Obrazok);
+            });
+    for (const TJedloZTabulky& j : tabulka.Jedla)
+        importujZaznam(
+            j, nahradit, import, &TImport::PridaneJedla, &TImport::NahradeneJedla,
+            [&](const std::string& s) { return citana.NajdiJedlo(s) != nullptr; },
+            [&](const TJedloZTabulky& j, bool existuje) {
+                if (!databaza)
+                    return;
+                const std::string skladany = BezDiakritiky(j.Nazov);
+                if (existuje)
+                    databaza->UpravJedlo(*databaza->NajdiJedlo(skladany), j.Nazov, j.Kategoria, j.Potraviny, j.Obrazok);
+                else
+                    databaza->PridajJedlo(j.Nazov, j.Kategoria, j.Potraviny, j.Obrazok, true);
+                if (TJedlo* ulozene = databaza->NajdiJedlo(skladany))
+                    databaza->UpravRecept(*ulozene, j.Porcie, j.Postup);
+            });
+    return import;
+}
+
+} // namespace
+
+TTabulkaNaImport PrecitajTabulku(std::string_view bajty) {
+    TTabulkaNaImport tabulka;
+    bajty = BezZnackyPoradia(bajty);
+    if (!JeTextUtf8(bajty)) {
+        tabulka.Chyba = TextNieJeTabulka;
+        return tabulka;
+    }
+    TCitacCsv citac(bajty, NajdiOddelovac(bajty));
+    std::vector<std::string> polia;
+    bool neuzavrete = false;
+    if (citac.Dalsi(polia, neuzavrete) == TCitacCsv::TStav::PrilisDlhy) {
+        tabulka.Chyba = TextPrilisDlhyRiadok(citac.Cislo());
+        return tabulka;
+    }
+    const TStlpce stlpce = najdiStlpce(polia);
+    if (stlpce[Nazov] != ziadny && stlpce[Potraviny] != ziadny)
+        tabulka.Druh = TDruhTabulky::Jedla;
+    else if (stlpce[Nazov] != ziadny && stlpce[Jednotka] != ziadny)
+        tabulka.Druh = TDruhTabulky::Potraviny;
+    else {
+        tabulka.Chyba = TextNeznamaHlavicka;
+        return tabulka;
+    }
+    // The first row of each folded name, for a later row of the same name.
+    std::unordered_map<std::string, std::size_t> videne;
+    for (;;) {
+        const TCitacCsv::TStav stav = citac.Dalsi(polia, neuzavrete);
+        if (stav == TCitacCsv::TStav::Koniec)
+            break;
+        const std::size_t cislo = citac.Cislo();
+        if (stav == TCitacCsv::TStav::PrilisDlhy) {
+            tabulka = TTabulkaNaImport();
+            tabulka.Chyba = TextPrilisDlhyRiadok(cislo);
+            return tabulka;
+        }
+        if (jePrazdny(polia))
+            continue;
+        std::optional<std::string> chyba;
+        std::string nazov;
+        if (neuzavrete) {
+            chyba = riadok(cislo) + "úvodzovky poľa sa do konca súboru neuzavreli.";
+        } else if (tabulka.Druh == TDruhTabulky::Potraviny) {
+            TPotravinaZTabulky p;
+            chyba = citajPotravinu(cislo, polia, stlpce, p);
+            nazov = p.Nazov;
+            if (!chyba)
+                tabulka.Potraviny.push_back(std::move(p));
+        } else {
+            TJedloZTabulky j;
+            chyba = citajJedlo(cislo, polia, stlpce, j);
+            nazov = j.Nazov;
+            if (!chyba)
+                tabulka.Jedla.push_back(std::move(j));
+        }
+        if (!chyba) {
+            const auto [miesto, nove] = videne.emplace(BezDiakritiky(nazov), cislo);
+            if (!nove) {
+                chyba = riadok(cislo) + "názov „" + nazov + "“ už je v riadku " + std::to_string(miesto->second) + ".";
+                if (tabulka.Druh == TDruhTabulky::Potraviny)
+                    tabulka.Potraviny.pop_back();
+                else
+                    tabulka.Jedla.pop_back();
+            }
+        }
+        if (chyba)
+            tabulka.Chyby.push_back({cislo, std::move(*chyba)});
+    }
+    return tabulka;
+}
+
+TImport NahladImportu(const TDatabaza& databaza, const TTabulkaNaImport& tabulka, bool nahradit) {
+    return vykonaj(nullptr, databaza, tabulka, nahradit);
+}
+
+TImport ImportujTabulku(TDatabaza& databaza, const TTabulkaNaImport& tabulka, bool nahradit) {
+    TDatabaza::TSkupinaZmien skupina(databaza, tabulka.Druh == TDruhTabulky::Jedla ? PopisImportuJedalZTabulky()
+                                                                                   : PopisImportuPotravinZTabulky());
+    return vykonaj(&databaza, databaza, tabulka, nahradit);
+}
+
+TImport ImportujCsv(TDatabaza& databaza, std::string_view bajty, bool nahradit) {
+    const TTabulkaNaImport tabulka = PrecitajTabulku(bajty);
+    if (!tabulka.Chyba.empty()) {
+        TImport import;
+        import.Chyba = tabulka.Chyba;
+        return import;
+    }
+    return ImportujTabulku(databaza, tabulka, nahradit);
+}
