@@ -16,6 +16,8 @@ std::string TextPrilisDlhyRiadok(std::size_t riadok);
 inline constexpr std::string_view TextBezReceptu = "V súbore nie je žiadny recept.";
 inline constexpr std::string_view TextPrilisVnoreny = "Súbor nie je recept, ktorý by program vedel prečítať: údaje "
                                                       "sú vnorené príliš hlboko.";
+inline constexpr std::string_view TextZlozitaStranka =
+    "Stránka je príliš rozsiahla alebo vnorená príliš hlboko na to, aby z nej program prečítal recept.";
 inline constexpr std::string_view TextNieJeJson = "Súbor nie je recept, ktorý by program vedel prečítať.";
 
 std::string PopisImportuPotravinZTabulky();

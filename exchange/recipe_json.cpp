@@ -312,6 +312,11 @@ TPrecitaneRecepty PrecitajRecepty(std::string_view bajty) {
         citajJson(bajty, vysledok.Recepty, chyba);
     } else {
         // A page: a block that cannot be read leaves the others to be read.
+        const TZlozitostStranky zlozitost = ZlozitostStranky(bajty);
+        if (zlozitost.Znacky > NajviacZnaciek || zlozitost.Praca > NajviacPrace) {
+            vysledok.Chyba = TextZlozitaStranka;
+            return vysledok;
+        }
         for (const std::string& blok : BlokyLdJson(bajty)) {
             std::string chybaBloku;
             citajJson(blok, vysledok.Recepty, chybaBloku);
