@@ -21,6 +21,9 @@ public:
     std::optional<QString> ZadajText(QWidget*, const QString&, const QString&, const QString&) override {
         std::abort();
     }
+    std::optional<int> VyberZoZoznamu(QWidget*, const QString&, const QString&, const QStringList&) override {
+        std::abort();
+    }
     std::optional<QString> VyberSubor(QWidget*, TDruhSuborovehoDialogu, const QString&, const QString&) override {
         std::abort();
     }

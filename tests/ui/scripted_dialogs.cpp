@@ -72,6 +72,14 @@ void TSkriptovaneDialogy::ZrusVyberSuboru() {
     odpovede_.emplace_back(TSuborovaOdpoved{std::nullopt});
 }
 
+void TSkriptovaneDialogy::VyberZoZoznamu(int index) {
+    odpovede_.emplace_back(TOdpovedZoZoznamu{index});
+}
+
+void TSkriptovaneDialogy::ZrusZoznam() {
+    odpovede_.emplace_back(TOdpovedZoZoznamu{std::nullopt});
+}
+
 void TSkriptovaneDialogy::TlacDoPdf(const QString& cesta) {
     odpovede_.emplace_back(TOdpovedTlace{cesta});
 }
@@ -155,6 +163,20 @@ std::optional<QString> TSkriptovaneDialogy::ZadajText(QWidget* rodic, const QStr
     const TTextovaOdpoved odpoved = std::get<TTextovaOdpoved>(odpovede_.front());
     odpovede_.pop_front();
     return odpoved.text;
+}
+
+std::optional<int> TSkriptovaneDialogy::VyberZoZoznamu(QWidget* rodic, const QString& nadpis, const QString& vyzva,
+                                                       const QStringList& polozky) {
+    if (PriDialogu)
+        PriDialogu(rodic);
+    zobrazene_.emplace_back(TZobrazenyZoznam{nadpis, vyzva, polozky});
+    if (odpovede_.empty() || !std::holds_alternative<TOdpovedZoZoznamu>(odpovede_.front())) {
+        ADD_FAILURE() << "unexpected list \"" << nadpis.toStdString() << "\"";
+        return std::nullopt;
+    }
+    const TOdpovedZoZoznamu odpoved = std::get<TOdpovedZoZoznamu>(odpovede_.front());
+    odpovede_.pop_front();
+    return odpoved.index;
 }
 
 std::optional<QString> TSkriptovaneDialogy::VyberSubor(QWidget* rodic, TDruhSuborovehoDialogu druh,

@@ -41,12 +41,17 @@ public:
         QString priecinok;
         QString filter;
     };
+    struct TZobrazenyZoznam {
+        QString nadpis;
+        QString vyzva;
+        QStringList polozky;
+    };
     // The print dialog, with the name the program gave the document.
     struct TZobrazenaTlac {
         QString nazovDokumentu;
     };
-    using TZobrazene =
-        std::variant<TZobrazenaSprava, TZobrazenaVolba, TZobrazenyVstup, TZobrazenySubor, TZobrazenaTlac>;
+    using TZobrazene = std::variant<TZobrazenaSprava, TZobrazenaVolba, TZobrazenyVstup, TZobrazenySubor, TZobrazenaTlac,
+                                    TZobrazenyZoznam>;
 
     // The answers, in the order the dialogs come.
     void OdpovedzSpravu(TOdpovedSpravy odpoved);
@@ -59,6 +64,9 @@ public:
     void ZrusVstup();
     void VyberSubor(const QString& cesta);
     void ZrusVyberSuboru();
+    // The item picked from a list, by its index; or the list cancelled.
+    void VyberZoZoznamu(int index);
+    void ZrusZoznam();
     // The print dialog answered with a PDF file as the printer, so that the
     // program prints into it; or cancelled.
     void TlacDoPdf(const QString& cesta);
@@ -84,6 +92,8 @@ public:
               const QStringList& tlacidla, int predvolene, int priZruseni) override;
     std::optional<QString> ZadajText(QWidget* rodic, const QString& nadpis, const QString& vyzva,
                                      const QString& predvolenyText) override;
+    std::optional<int> VyberZoZoznamu(QWidget* rodic, const QString& nadpis, const QString& vyzva,
+                                      const QStringList& polozky) override;
     std::optional<QString> VyberSubor(QWidget* rodic, TDruhSuborovehoDialogu druh, const QString& priecinok,
                                       const QString& filter) override;
     bool VyberTlaciaren(QWidget* rodic, QPrinter& tlaciaren) override;
@@ -101,7 +111,11 @@ private:
     struct TOdpovedTlace {
         std::optional<QString> pdf;
     };
-    using TOdpoved = std::variant<TOdpovedSpravy, TTextovaOdpoved, TSuborovaOdpoved, TOdpovedVolbou, TOdpovedTlace>;
+    struct TOdpovedZoZoznamu {
+        std::optional<int> index;
+    };
+    using TOdpoved = std::variant<TOdpovedSpravy, TTextovaOdpoved, TSuborovaOdpoved, TOdpovedVolbou, TOdpovedTlace,
+                                  TOdpovedZoZoznamu>;
 
     std::deque<TOdpoved> odpovede_;
     std::vector<TZobrazene> zobrazene_;

@@ -45,6 +45,11 @@ public:
     virtual std::optional<QString> ZadajText(QWidget* rodic, const QString& nadpis, const QString& vyzva,
                                              const QString& predvolenyText) = 0;
 
+    // One item picked from a list (the first is preselected): its index, or
+    // nothing after Cancel or closing.
+    virtual std::optional<int> VyberZoZoznamu(QWidget* rodic, const QString& nadpis, const QString& vyzva,
+                                              const QStringList& polozky) = 0;
+
     // The chosen path exactly as typed or picked (no suffix is added), or
     // nothing when the user cancelled. The open dialog also returns a name
     // of a file that does not exist: the caller completes and tests it.
@@ -66,6 +71,8 @@ public:
               const QStringList& tlacidla, int predvolene, int priZruseni) override;
     std::optional<QString> ZadajText(QWidget* rodic, const QString& nadpis, const QString& vyzva,
                                      const QString& predvolenyText) override;
+    std::optional<int> VyberZoZoznamu(QWidget* rodic, const QString& nadpis, const QString& vyzva,
+                                      const QStringList& polozky) override;
     std::optional<QString> VyberSubor(QWidget* rodic, TDruhSuborovehoDialogu druh, const QString& priecinok,
                                       const QString& filter) override;
     bool VyberTlaciaren(QWidget* rodic, QPrinter& tlaciaren) override;
