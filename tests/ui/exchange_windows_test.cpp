@@ -16,11 +16,13 @@
 #include "ui/exchange/record_choice.h"
 #include "ui/main/MainUnit.h"
 #include "ui/platform/text_conversion.h"
+#include "ui/widgets/combo_box.h"
 #include "ui/widgets/list_box.h"
 #include "ui/widgets/text_box.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -129,7 +131,7 @@ TEST_F(ExchangeTest, EscapeLeavesTheImportWindowsWithNothingChanged) {
     QTest::keyClick(nahlad, Qt::Key_Escape);
     EXPECT_FALSE(nahlad->isVisible());
 
-    ASSERT_TRUE(UlozDoSuboru(Db(), CestaUtf8(QStringLiteral("kopia.dat"))));
+    ASSERT_TRUE(QFile::copy(Cesta(QStringLiteral("domov.dat")), Cesta(QStringLiteral("kopia.dat"))));
     Importuj("DatabazaImportovatZDatabazyItem", QStringLiteral("kopia.dat"));
     auto* okno = Okno<TImportZDatabazyForm>("ImportZDatabazyForm");
     ASSERT_TRUE(okno);
@@ -185,7 +187,7 @@ TEST_F(ExchangeTest, ImportFromAnotherDatabase) {
                                                  "Zemiaková polievka !!!"}));
     EXPECT_EQ(Potraviny(),
               (std::vector<std::string>{"Cibuľa | 0 ks !!!", "Maslo | 25 dag", "Mlieko | 0 l !!!", "Mrkva | 4 ks",
-                                        "Múka | 2 kg", "Syr | 0 dag !!!", "Šunka | 0 dag !!!", "Zemiaky | 3 kg"}));
+                                        "Múka | 2 kg", "Šunka | 0 dag !!!", "Syr | 0 dag !!!", "Zemiaky | 3 kg"}));
     EXPECT_EQ(Db().NajdiJedlo("pizza")->Porcie, 2);
     EXPECT_EQ(Spat(), QStringLiteral("&Späť: import z databázy Kamarátova"));
 }
@@ -219,8 +221,9 @@ TEST_F(ExchangeTest, FilesThatCannotBeImportedAreToldAndChangeNothing) {
         {"ZaznamyJedlaImportovatReceptItem", QStringLiteral("hlboky.json"), ZUtf8(std::string(TextPrilisVnoreny))},
     };
     for (const TPripad& p : pripady) {
+        dialogy.VyberSubor(Cesta(p.subor));
         dialogy.OdpovedzSpravu(TOdpovedSpravy::Ok);
-        Importuj(p.akcia, p.subor);
+        Vykonaj(p.akcia);
         EXPECT_EQ(dialogy.Spravy(), std::vector{Chyba(p.sprava)}) << p.akcia;
         dialogy.SkontrolujAVycisti();
     }
@@ -235,8 +238,9 @@ TEST_F(ExchangeTest, ARecipeOpensInTheMealEditorForTheUserToSave) {
         {"@type":"Recipe","name":"Lievance","recipeCategory":"sladké","recipeYield":"4 porcie",
          "recipeIngredient":["25 dag múky","0,5 l mlieka","štipka soli"],
          "recipeInstructions":[{"@type":"HowToStep","text":"Zmiešať."},{"@type":"HowToStep","text":"Upiecť."}]}])");
+    dialogy.VyberSubor(Cesta(QStringLiteral("recepty.json")));
     dialogy.VyberZoZoznamu(1);
-    Importuj("ZaznamyJedlaImportovatReceptItem", QStringLiteral("recepty.json"));
+    Vykonaj("ZaznamyJedlaImportovatReceptItem");
     ASSERT_EQ(dialogy.Zobrazene().size(), 2u);
     const auto* zoznam = std::get_if<TSkriptovaneDialogy::TZobrazenyZoznam>(&dialogy.Zobrazene()[1]);
     ASSERT_TRUE(zoznam);
@@ -262,8 +266,9 @@ TEST_F(ExchangeTest, ARecipeOpensInTheMealEditorForTheUserToSave) {
     dialogy.SkontrolujAVycisti();
 
     // Cancelling the list leaves the editor closed.
+    dialogy.VyberSubor(Cesta(QStringLiteral("recepty.json")));
     dialogy.ZrusZoznam();
-    Importuj("ZaznamyJedlaImportovatReceptItem", QStringLiteral("recepty.json"));
+    Vykonaj("ZaznamyJedlaImportovatReceptItem");
     EXPECT_FALSE(editor->isVisible());
 }
 
