@@ -21,8 +21,7 @@
 namespace {
 
 std::string subor(const char* pripona) {
-    return (std::filesystem::temp_directory_path() /
-            ("zelvora-bench-" + std::to_string(::getpid()) + pripona))
+    return (std::filesystem::temp_directory_path() / ("zelvora-bench-" + std::to_string(::getpid()) + pripona))
         .string();
 }
 

@@ -14,8 +14,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bajty(reinterpret_cast<const char*>(data), size);
     const TTabulkaNaImport tabulka = PrecitajTabulku(bajty);
-    if (!tabulka.Chyba.empty() &&
-        (!tabulka.Potraviny.empty() || !tabulka.Jedla.empty() || !tabulka.Chyby.empty()))
+    if (!tabulka.Chyba.empty() && (!tabulka.Potraviny.empty() || !tabulka.Jedla.empty() || !tabulka.Chyby.empty()))
         std::abort();
     for (const TJedloZTabulky& j : tabulka.Jedla) {
         // Every meal's ingredients are in the database's own form, read whole.
@@ -25,8 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             std::abort();
     }
     TDatabaza db(false, false, true, "fuzz");
-    db.PridajPotravinu("Mlieko", "", 1, "l", "");
-    db.PridajJedlo("Čaj", "", "Voda 3 dl", "", false);
+    {
+        TDatabaza::TBezHistorie bezHistorie(db);
+        db.PridajPotravinu("Mlieko", "", 1, "l", "");
+        db.PridajJedlo("Čaj", "", "Voda 3 dl", "", false);
+    }
     const TImport nahlad = NahladImportu(db, tabulka, true);
     const int32_t potravin = db.PocetPotravin();
     const int32_t jedal = db.PocetJedal();
