@@ -3,9 +3,9 @@
 // window frames.
 
 #include "ui/main/MainUnit.h"
+#include "ui/program_fixture.h"
 #include "ui/settings/NastaveniaUnit.h"
 #include "ui/settings/OprogrameUnit.h"
-#include "ui/program_fixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -177,6 +177,9 @@ TEST_F(LayoutTest, MenuHasItsCaptionsShortcutsAndPictures) {
                      {"DatabazaUlozitItem", "&Uložiť databázu", QKeySequence(Qt::CTRL | Qt::Key_S)},
                      {"DatabazaUlozitAkoItem", "Uložiť databázu &ako...", ziadna},
                      {"DatabazaZatvoritItem", "&Zatvoriť databázu", ziadna},
+                     {"DatabazaImportovatZDatabazyItem", "&Importovať z databázy…", ziadna},
+                     {"DatabazaImportovatZCsvItem", "Importovať z &CSV…", ziadna},
+                     {"DatabazaExportovatItem", "E&xportovať", ziadna},
                      {"DatabazaKoniecItem", "Koni&ec", QKeySequence(Qt::CTRL | Qt::Key_K)}});
     OcakavajPolozky(menu("ZaznamyItem"), {{"ZaznamyJedlaItem", "Jedlá", ziadna},
                                           {"ZaznamyPotravinyItem", "&Potraviny", ziadna},
@@ -185,7 +188,12 @@ TEST_F(LayoutTest, MenuHasItsCaptionsShortcutsAndPictures) {
     OcakavajPolozky(menu("ZaznamyJedlaItem"),
                     {{"ZaznamyJedlaPridatItem", "&Pridať", QKeySequence(Qt::CTRL | Qt::Key_J)},
                      {"ZaznamyJedlaUpravitItem", "&Upraviť", QKeySequence(Qt::CTRL | Qt::Key_E)},
-                     {"ZaznamyJedlaOdstranitItem", "&Odstrániť", ziadna}});
+                     {"ZaznamyJedlaOdstranitItem", "&Odstrániť", ziadna},
+                     {"ZaznamyJedlaReceptItem", "&Recept", QKeySequence(Qt::CTRL | Qt::Key_R)},
+                     {"ZaznamyJedlaImportovatReceptItem", "&Importovať recept…", ziadna},
+                     {"ZaznamyJedlaExportovatReceptItem", "E&xportovať recept…", ziadna}});
+    OcakavajPolozky(menu("DatabazaExportovatItem"), {{"DatabazaExportovatPotravinyItem", "&Potraviny do CSV…", ziadna},
+                                                     {"DatabazaExportovatJedlaItem", "&Jedlá do CSV…", ziadna}});
     OcakavajPolozky(menu("ZaznamyPotravinyItem"),
                     {{"ZaznamyPotravinyPridatItem", "Pridať", QKeySequence(Qt::CTRL | Qt::Key_P)},
                      {"ZaznamyPotravinyUpravitItem", "&Upraviť", QKeySequence(Qt::CTRL | Qt::Key_D)},

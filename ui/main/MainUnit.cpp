@@ -184,15 +184,17 @@ void TMainForm::vytvorMenu() {
                                    QStringLiteral("zatvorit"));
     DatabazaItem->addSeparator();
     DatabazaImportovatZDatabazyItem =
-        polozka(DatabazaItem, "DatabazaImportovatZDatabazyItem", QStringLiteral("&Importovať z databázy…"));
-    DatabazaImportovatZCsvItem =
-        polozka(DatabazaItem, "DatabazaImportovatZCsvItem", QStringLiteral("Importovať z &CSV…"));
-    DatabazaExportovatItem = DatabazaItem->addMenu(QStringLiteral("&Exportovať"));
+        polozka(DatabazaItem, "DatabazaImportovatZDatabazyItem", QStringLiteral("&Importovať z databázy…"), {},
+                QStringLiteral("importovat"));
+    DatabazaImportovatZCsvItem = polozka(DatabazaItem, "DatabazaImportovatZCsvItem",
+                                         QStringLiteral("Importovať z &CSV…"), {}, QStringLiteral("importovat"));
+    DatabazaExportovatItem = DatabazaItem->addMenu(QStringLiteral("E&xportovať"));
     DatabazaExportovatItem->setObjectName(QStringLiteral("DatabazaExportovatItem"));
-    DatabazaExportovatPotravinyItem =
-        polozka(DatabazaExportovatItem, "DatabazaExportovatPotravinyItem", QStringLiteral("&Potraviny do CSV…"));
-    DatabazaExportovatJedlaItem =
-        polozka(DatabazaExportovatItem, "DatabazaExportovatJedlaItem", QStringLiteral("&Jedlá do CSV…"));
+    DatabazaExportovatItem->setIcon(Ikona(QStringLiteral("exportovat")));
+    DatabazaExportovatPotravinyItem = polozka(DatabazaExportovatItem, "DatabazaExportovatPotravinyItem",
+                                              QStringLiteral("&Potraviny do CSV…"), {}, QStringLiteral("exportovat"));
+    DatabazaExportovatJedlaItem = polozka(DatabazaExportovatItem, "DatabazaExportovatJedlaItem",
+                                          QStringLiteral("&Jedlá do CSV…"), {}, QStringLiteral("exportovat"));
     DatabazaItem->addSeparator();
     DatabazaKoniecItem = polozka(DatabazaItem, "DatabazaKoniecItem", QStringLiteral("Koni&ec"),
                                  QKeySequence(Qt::CTRL | Qt::Key_K), QStringLiteral("koniec"));
@@ -210,10 +212,10 @@ void TMainForm::vytvorMenu() {
     ZaznamyJedlaReceptItem = polozka(ZaznamyJedlaItem, "ZaznamyJedlaReceptItem", QStringLiteral("&Recept"),
                                      QKeySequence(Qt::CTRL | Qt::Key_R), QStringLiteral("recept"));
     ZaznamyJedlaItem->addSeparator();
-    ZaznamyJedlaImportovatReceptItem =
-        polozka(ZaznamyJedlaItem, "ZaznamyJedlaImportovatReceptItem", QStringLiteral("&Importovať recept…"));
-    ZaznamyJedlaExportovatReceptItem =
-        polozka(ZaznamyJedlaItem, "ZaznamyJedlaExportovatReceptItem", QStringLiteral("E&xportovať recept…"));
+    ZaznamyJedlaImportovatReceptItem = polozka(ZaznamyJedlaItem, "ZaznamyJedlaImportovatReceptItem",
+                                               QStringLiteral("&Importovať recept…"), {}, QStringLiteral("importovat"));
+    ZaznamyJedlaExportovatReceptItem = polozka(ZaznamyJedlaItem, "ZaznamyJedlaExportovatReceptItem",
+                                               QStringLiteral("E&xportovať recept…"), {}, QStringLiteral("exportovat"));
     ZaznamyPotravinyItem = ZaznamyItem->addMenu(QStringLiteral("&Potraviny"));
     ZaznamyPotravinyItem->setObjectName(QStringLiteral("ZaznamyPotravinyItem"));
     ZaznamyPotravinyPridatItem = polozka(ZaznamyPotravinyItem, "ZaznamyPotravinyPridatItem", QStringLiteral("Pridať"),
