@@ -2,6 +2,8 @@
 
 #include "ui/platform/text_conversion.h"
 
+#include "ui/platform/window_frame.h"
+
 #include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>

@@ -3,6 +3,8 @@
 #include "core/database.h"
 #include "ui/exchange/record_choice.h"
 
+#include "ui/platform/window_frame.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -27,6 +29,7 @@ TImportZDatabazyForm::TImportZDatabazyForm(QWidget* rodic, const TDatabaza& nasa
     : QDialog(rodic), ina_(std::move(ina)) {
     setObjectName(QStringLiteral("ImportZDatabazyForm"));
     setWindowTitle(QStringLiteral("Import z databázy"));
+    NastavOknoBezMaximalizacie(*this);
     VyberZaznamov = new TVyberZaznamov(this);
 
     std::vector<TZaskrtavaciaPolozka> jedla;
