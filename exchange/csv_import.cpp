@@ -10,6 +10,7 @@
 #include "exchange/csv_table.h"
 #include "exchange/exchange_texts.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <unordered_map>
@@ -50,9 +51,19 @@ std::string_view pole(const std::vector<std::string>& polia, const TStlpce& stlp
     return i < polia.size() ? BezOchranyVzorca(polia[i]) : std::string_view();
 }
 
+// The text without blank and control bytes at either end, as OrezBiele
+// trims, without a copy.
+std::string_view orezane(std::string_view text) {
+    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
 // A short text of a row: without blanks at either end, composed.
 std::string kratky(const std::vector<std::string>& polia, const TStlpce& stlpce, TStlpec s) {
-    return PripravNapisanyText(OrezBiele(pole(polia, stlpce, s)));
+    return PripravNapisanyText(orezane(pole(polia, stlpce, s)));
 }
 
 std::string riadok(std::size_t cislo) {
@@ -110,14 +121,15 @@ std::optional<std::string> citajPotravinu(std::size_t cislo, const std::vector<s
     p.Nazov = kratky(polia, stlpce, Nazov);
     if (p.Nazov.empty())
         return riadok(cislo) + "chýba názov.";
+    p.SkladanyNazov = BezDiakritiky(p.Nazov);
     p.Kategoria = kratky(polia, stlpce, Kategoria);
     const std::string jednotka = kratky(polia, stlpce, Jednotka);
     if (jednotka.empty())
         return riadok(cislo) + "chýba jednotka.";
     const std::optional<std::string_view> znama = JednotkaZoZapisu(jednotka);
     p.Jednotka = znama ? std::string(*znama) : jednotka;
-    p.Obrazok = OrezBiele(pole(polia, stlpce, Obrazok));
-    return citajMnozstvo(cislo, OrezBiele(pole(polia, stlpce, Mnozstvo)), p);
+    p.Obrazok = orezane(pole(polia, stlpce, Obrazok));
+    return citajMnozstvo(cislo, std::string(orezane(pole(polia, stlpce, Mnozstvo))), p);
 }
 
 std::optional<std::string> citajJedlo(std::size_t cislo, const std::vector<std::string>& polia, const TStlpce& stlpce,
@@ -126,6 +138,7 @@ std::optional<std::string> citajJedlo(std::size_t cislo, const std::vector<std::
     j.Nazov = kratky(polia, stlpce, Nazov);
     if (j.Nazov.empty())
         return riadok(cislo) + "chýba názov.";
+    j.SkladanyNazov = BezDiakritiky(j.Nazov);
     j.Kategoria = kratky(polia, stlpce, Kategoria);
     const TNapisanePotraviny potraviny = PrecitajNapisanePotraviny(PripravNapisanyText(pole(polia, stlpce, Potraviny)));
     if (!potraviny.Neprecitane.empty())
@@ -149,9 +162,47 @@ std::optional<std::string> citajJedlo(std::size_t cislo, const std::vector<std::
     return std::nullopt;
 }
 
+// A later row of a name that folds like an earlier row's is not read; the
+// rows that could not be read stay in the order of their numbers.
+template <typename TZaznam> void vynechajOpakovane(std::vector<TZaznam>& zaznamy, std::vector<TChybaRiadku>& chyby) {
+    // A table in the order of its names, as the exports write it, has no
+    // two alike when each name folds greater than the one before.
+    bool vzostupne = true;
+    for (std::size_t i = 1; i < zaznamy.size() && vzostupne; ++i)
+        vzostupne = zaznamy[i - 1].SkladanyNazov < zaznamy[i].SkladanyNazov;
+    if (vzostupne)
+        return;
+    std::vector<char> opakovany(zaznamy.size(), 0);
+    bool nejaky = false;
+    {
+        std::unordered_map<std::string_view, std::size_t> videne;
+        videne.reserve(zaznamy.size());
+        for (std::size_t i = 0; i < zaznamy.size(); ++i) {
+            const TZaznam& z = zaznamy[i];
+            const auto [miesto, nove] = videne.emplace(z.SkladanyNazov, z.Riadok);
+            if (nove)
+                continue;
+            opakovany[i] = 1;
+            nejaky = true;
+            chyby.push_back({z.Riadok, riadok(z.Riadok) + "názov „" + z.Nazov + "“ už je v riadku " +
+                                           std::to_string(miesto->second) + "."});
+        }
+    }
+    if (!nejaky)
+        return;
+    std::stable_sort(chyby.begin(), chyby.end(),
+                     [](const TChybaRiadku& a, const TChybaRiadku& b) { return a.Riadok < b.Riadok; });
+    std::vector<TZaznam> jedinecne;
+    jedinecne.reserve(zaznamy.size());
+    for (std::size_t i = 0; i < zaznamy.size(); ++i)
+        if (!opakovany[i])
+            jedinecne.push_back(std::move(zaznamy[i]));
+    zaznamy = std::move(jedinecne);
+}
+
 bool jePrazdny(const std::vector<std::string>& polia) {
     for (const std::string& p : polia)
-        if (!OrezBiele(p).empty())
+        if (!orezane(p).empty())
             return false;
     return true;
 }
@@ -160,7 +211,7 @@ bool jePrazdny(const std::vector<std::string>& polia) {
 template <typename TZaznam, typename TNajdi, typename TUloz>
 void importujZaznam(const TZaznam& zaznam, bool nahradit, TImport& import, std::size_t TImport::*pridane,
                     std::size_t TImport::*nahradene, TNajdi najdi, TUloz uloz) {
-    const bool existuje = najdi(BezDiakritiky(zaznam.Nazov));
+    const bool existuje = najdi(zaznam.SkladanyNazov);
     if (existuje && !nahradit) {
         ++import.Ponechane;
         return;
@@ -176,12 +227,12 @@ TImport vykonaj(TDatabaza* databaza, const TDatabaza& citana, const TTabulkaNaIm
     for (const TPotravinaZTabulky& p : tabulka.Potraviny)
         importujZaznam(
             p, nahradit, import, &TImport::PridanePotraviny, &TImport::NahradenePotraviny,
-            [&](const std::string& s) { return citana.NajdiPotravinu(s) != nullptr; },
+            [&](std::string_view s) { return citana.NajdiPotravinu(s) != nullptr; },
             [&](const TPotravinaZTabulky& p, bool existuje) {
                 if (!databaza)
                     return;
                 if (existuje)
-                    databaza->UpravPotravinu(*databaza->NajdiPotravinu(BezDiakritiky(p.Nazov)), p.Nazov, p.Kategoria,
+                    databaza->UpravPotravinu(*databaza->NajdiPotravinu(p.SkladanyNazov), p.Nazov, p.Kategoria,
                                              p.Mnozstvo, p.Jednotka, p.Obrazok);
                 else
                     databaza->PridajPotravinu(p.Nazov, p.Kategoria, p.Mnozstvo, p.Jednotka, p.Obrazok);
@@ -189,11 +240,11 @@ TImport vykonaj(TDatabaza* databaza, const TDatabaza& citana, const TTabulkaNaIm
     for (const TJedloZTabulky& j : tabulka.Jedla)
         importujZaznam(
             j, nahradit, import, &TImport::PridaneJedla, &TImport::NahradeneJedla,
-            [&](const std::string& s) { return citana.NajdiJedlo(s) != nullptr; },
+            [&](std::string_view s) { return citana.NajdiJedlo(s) != nullptr; },
             [&](const TJedloZTabulky& j, bool existuje) {
                 if (!databaza)
                     return;
-                const std::string skladany = BezDiakritiky(j.Nazov);
+                const std::string& skladany = j.SkladanyNazov;
                 if (existuje)
                     databaza->UpravJedlo(*databaza->NajdiJedlo(skladany), j.Nazov, j.Kategoria, j.Potraviny, j.Obrazok);
                 else
@@ -229,8 +280,6 @@ TTabulkaNaImport PrecitajTabulku(std::string_view bajty) {
         tabulka.Chyba = TextNeznamaHlavicka;
         return tabulka;
     }
-    // The first row of each folded name, for a later row of the same name.
-    std::unordered_map<std::string, std::size_t> videne;
     for (;;) {
         const TCitacCsv::TStav stav = citac.Dalsi(polia, neuzavrete);
         if (stav == TCitacCsv::TStav::Koniec)
@@ -244,35 +293,24 @@ TTabulkaNaImport PrecitajTabulku(std::string_view bajty) {
         if (jePrazdny(polia))
             continue;
         std::optional<std::string> chyba;
-        std::string nazov;
         if (neuzavrete) {
             chyba = riadok(cislo) + "úvodzovky poľa sa do konca súboru neuzavreli.";
         } else if (tabulka.Druh == TDruhTabulky::Potraviny) {
             TPotravinaZTabulky p;
             chyba = citajPotravinu(cislo, polia, stlpce, p);
-            nazov = p.Nazov;
             if (!chyba)
                 tabulka.Potraviny.push_back(std::move(p));
         } else {
             TJedloZTabulky j;
             chyba = citajJedlo(cislo, polia, stlpce, j);
-            nazov = j.Nazov;
             if (!chyba)
                 tabulka.Jedla.push_back(std::move(j));
-        }
-        if (!chyba) {
-            const auto [miesto, nove] = videne.emplace(BezDiakritiky(nazov), cislo);
-            if (!nove) {
-                chyba = riadok(cislo) + "názov „" + nazov + "“ už je v riadku " + std::to_string(miesto->second) + ".";
-                if (tabulka.Druh == TDruhTabulky::Potraviny)
-                    tabulka.Potraviny.pop_back();
-                else
-                    tabulka.Jedla.pop_back();
-            }
         }
         if (chyba)
             tabulka.Chyby.push_back({cislo, std::move(*chyba)});
     }
+    vynechajOpakovane(tabulka.Potraviny, tabulka.Chyby);
+    vynechajOpakovane(tabulka.Jedla, tabulka.Chyby);
     return tabulka;
 }
 

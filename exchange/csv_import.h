@@ -24,6 +24,7 @@ enum class TDruhTabulky { Ziadna, Potraviny, Jedla };
 struct TPotravinaZTabulky {
     std::size_t Riadok = 0;
     std::string Nazov;
+    std::string SkladanyNazov;
     std::string Kategoria;
     int32_t Mnozstvo = 0;
     std::string Jednotka;
@@ -33,6 +34,7 @@ struct TPotravinaZTabulky {
 struct TJedloZTabulky {
     std::size_t Riadok = 0;
     std::string Nazov;
+    std::string SkladanyNazov;
     std::string Kategoria;
     // In the database's own form, every item read.
     std::string Potraviny;

@@ -1,6 +1,8 @@
 #include "exchange/csv_table.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -79,16 +81,26 @@ char NajdiOddelovac(std::string_view bajty) {
 }
 
 TCitacCsv::TStav TCitacCsv::Dalsi(std::vector<std::string>& polia, bool& neuzavrete) {
-    polia.clear();
     neuzavrete = false;
-    if (poz_ >= bajty_.size())
+    if (poz_ >= bajty_.size()) {
+        polia.clear();
         return TStav::Koniec;
+    }
+    // The fields of the record before keep their room for this one's.
+    std::size_t pocet = 0;
+    auto dalsiePole = [&]() -> std::string& {
+        if (pocet == polia.size())
+            polia.emplace_back();
+        std::string& pole = polia[pocet++];
+        pole.clear();
+        return pole;
+    };
     ++cislo_;
     const std::size_t zaciatok = poz_;
     const std::size_t n = bajty_.size();
     std::size_t i = poz_;
     for (;;) {
-        std::string& pole = polia.emplace_back();
+        std::string& pole = dalsiePole();
         if (i < n && bajty_[i] == '"') {
             ++i;
             for (;;) {
@@ -108,16 +120,20 @@ TCitacCsv::TStav TCitacCsv::Dalsi(std::vector<std::string>& polia, bool& neuzavr
                 }
                 break;
             }
-            if (i - zaciatok > NajdlhsiRiadokCsv)
+            if (i - zaciatok > NajdlhsiRiadokCsv) {
+                polia.resize(pocet);
                 return TStav::PrilisDlhy;
+            }
         }
         // Unquoted bytes, or what a sloppy writer left after the closing
         // quote, belong to the field as they are.
         std::size_t koniec = i;
         while (koniec < n && bajty_[koniec] != oddelovac_ && !jeZlom(bajty_[koniec]))
             ++koniec;
-        if (koniec - zaciatok > NajdlhsiRiadokCsv)
+        if (koniec - zaciatok > NajdlhsiRiadokCsv) {
+            polia.resize(pocet);
             return TStav::PrilisDlhy;
+        }
         pole.append(bajty_.substr(i, koniec - i));
         i = koniec;
         if (i < n && bajty_[i] == oddelovac_) {
@@ -133,6 +149,7 @@ TCitacCsv::TStav TCitacCsv::Dalsi(std::vector<std::string>& polia, bool& neuzavr
     } else if (i < n && bajty_[i] == '\n') {
         ++i;
     }
+    polia.resize(pocet);
     poz_ = i;
     return TStav::Zaznam;
 }
@@ -141,6 +158,16 @@ bool JeTextUtf8(std::string_view bajty) {
     const std::size_t n = bajty.size();
     std::size_t i = 0;
     while (i < n) {
+        // Eight bytes of ASCII without a NUL at a time: most of a table.
+        if (i + 8 <= n) {
+            uint64_t osem;
+            std::memcpy(&osem, bajty.data() + i, 8);
+            const uint64_t nuly = (osem - 0x0101010101010101ULL) & ~osem & 0x8080808080808080ULL;
+            if ((osem & 0x8080808080808080ULL) == 0 && nuly == 0) {
+                i += 8;
+                continue;
+            }
+        }
         const auto c = static_cast<unsigned char>(bajty[i]);
         if (c == 0)
             return false;
