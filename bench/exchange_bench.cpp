@@ -44,6 +44,30 @@ void BM_ImportPotravinZCsv(benchmark::State& state) {
     std::filesystem::remove(cesta);
 }
 
+// The two halves of the import: reading and checking the table, and adding
+// its rows to the database.
+void BM_CitanieTabulkyPotravin(benchmark::State& state) {
+    const std::string csv = PotravinyDoCsv(*potraviny(state.range(0)));
+    for (auto _ : state) {
+        auto tabulka = std::make_unique<TTabulkaNaImport>(PrecitajTabulku(csv));
+        benchmark::DoNotOptimize(tabulka->Potraviny.data());
+        state.PauseTiming();
+        tabulka.reset();
+        state.ResumeTiming();
+    }
+}
+
+void BM_PridaniePrecitanychPotravin(benchmark::State& state) {
+    const TTabulkaNaImport tabulka = PrecitajTabulku(PotravinyDoCsv(*potraviny(state.range(0))));
+    for (auto _ : state) {
+        auto db = std::make_unique<TDatabaza>(true, true, false, "x");
+        benchmark::DoNotOptimize(ImportujTabulku(*db, tabulka, false).PridanePotraviny);
+        state.PauseTiming();
+        db.reset();
+        state.ResumeTiming();
+    }
+}
+
 void BM_OtvoreniePotravinZoSuboru(benchmark::State& state) {
     const std::string cesta = subor(".dat");
     UlozDoSuboru(*potraviny(state.range(0)), cesta);
@@ -79,6 +103,8 @@ void BM_UlozenieDatabazy(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_ImportPotravinZCsv)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CitanieTabulkyPotravin)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PridaniePrecitanychPotravin)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OtvoreniePotravinZoSuboru)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportObochTabuliek)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UlozenieDatabazy)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 #include <unordered_map>
 
 namespace {
@@ -208,10 +209,9 @@ bool jePrazdny(const std::vector<std::string>& polia) {
 }
 
 // Adds or replaces one record, or only counts what it would do.
-template <typename TZaznam, typename TNajdi, typename TUloz>
-void importujZaznam(const TZaznam& zaznam, bool nahradit, TImport& import, std::size_t TImport::*pridane,
-                    std::size_t TImport::*nahradene, TNajdi najdi, TUloz uloz) {
-    const bool existuje = najdi(zaznam.SkladanyNazov);
+template <typename TZaznam, typename TUloz>
+void importujZaznam(const TZaznam& zaznam, bool existuje, bool nahradit, TImport& import, std::size_t TImport::*pridane,
+                    std::size_t TImport::*nahradene, TUloz uloz) {
     if (existuje && !nahradit) {
         ++import.Ponechane;
         return;
@@ -224,34 +224,49 @@ TImport vykonaj(TDatabaza* databaza, const TDatabaza& citana, const TTabulkaNaIm
     TImport import;
     import.Chyby = tabulka.Chyby;
     import.Chyba = tabulka.Chyba;
-    for (const TPotravinaZTabulky& p : tabulka.Potraviny)
-        importujZaznam(
-            p, nahradit, import, &TImport::PridanePotraviny, &TImport::NahradenePotraviny,
-            [&](std::string_view s) { return citana.NajdiPotravinu(s) != nullptr; },
-            [&](const TPotravinaZTabulky& p, bool existuje) {
-                if (!databaza)
-                    return;
-                if (existuje)
-                    databaza->UpravPotravinu(*databaza->NajdiPotravinu(p.SkladanyNazov), p.Nazov, p.Kategoria,
-                                             p.Mnozstvo, p.Jednotka, p.Obrazok);
-                else
-                    databaza->PridajPotravinu(p.Nazov, p.Kategoria, p.Mnozstvo, p.Jednotka, p.Obrazok);
-            });
+    if (databaza) {
+        // The name indexes grow once, not step by step on the way.
+        databaza->RezervujPotraviny(static_cast<int32_t>(tabulka.Potraviny.size()));
+        databaza->RezervujJedla(static_cast<int32_t>(tabulka.Jedla.size()));
+    }
+    // The foods are looked up a group at a time, which lets the lookups wait
+    // on memory together; the rows' names are unlike each other, so what one
+    // row does never changes whether another's name is ours.
+    constexpr std::size_t Skupina = 64;
+    std::array<std::string_view, Skupina> mena;
+    std::array<TPotravina*, Skupina> nase;
+    for (std::size_t zaciatok = 0; zaciatok < tabulka.Potraviny.size(); zaciatok += Skupina) {
+        const std::size_t n = std::min(Skupina, tabulka.Potraviny.size() - zaciatok);
+        for (std::size_t i = 0; i < n; ++i)
+            mena[i] = tabulka.Potraviny[zaciatok + i].SkladanyNazov;
+        citana.NajdiPotraviny(std::span(mena.data(), n), std::span(nase.data(), n));
+        for (std::size_t i = 0; i < n; ++i)
+            importujZaznam(
+                tabulka.Potraviny[zaciatok + i], nase[i] != nullptr, nahradit, import, &TImport::PridanePotraviny,
+                &TImport::NahradenePotraviny, [&](const TPotravinaZTabulky& p, bool existuje) {
+                    if (!databaza)
+                        return;
+                    if (existuje)
+                        databaza->UpravPotravinu(*databaza->NajdiPotravinu(p.SkladanyNazov), p.Nazov, p.Kategoria,
+                                                 p.Mnozstvo, p.Jednotka, p.Obrazok);
+                    else
+                        databaza->PridajDovezenuPotravinu(p.Nazov, p.Kategoria, p.Mnozstvo, p.Jednotka, p.Obrazok);
+                });
+    }
     for (const TJedloZTabulky& j : tabulka.Jedla)
-        importujZaznam(
-            j, nahradit, import, &TImport::PridaneJedla, &TImport::NahradeneJedla,
-            [&](std::string_view s) { return citana.NajdiJedlo(s) != nullptr; },
-            [&](const TJedloZTabulky& j, bool existuje) {
-                if (!databaza)
-                    return;
-                const std::string& skladany = j.SkladanyNazov;
-                if (existuje)
-                    databaza->UpravJedlo(*databaza->NajdiJedlo(skladany), j.Nazov, j.Kategoria, j.Potraviny, j.Obrazok);
-                else
-                    databaza->PridajJedlo(j.Nazov, j.Kategoria, j.Potraviny, j.Obrazok, true);
-                if (TJedlo* ulozene = databaza->NajdiJedlo(skladany))
-                    databaza->UpravRecept(*ulozene, j.Porcie, j.Postup);
-            });
+        importujZaznam(j, citana.NajdiJedlo(j.SkladanyNazov) != nullptr, nahradit, import, &TImport::PridaneJedla,
+                       &TImport::NahradeneJedla, [&](const TJedloZTabulky& j, bool existuje) {
+                           if (!databaza)
+                               return;
+                           const std::string& skladany = j.SkladanyNazov;
+                           if (existuje)
+                               databaza->UpravJedlo(*databaza->NajdiJedlo(skladany), j.Nazov, j.Kategoria, j.Potraviny,
+                                                    j.Obrazok);
+                           else
+                               databaza->PridajJedlo(j.Nazov, j.Kategoria, j.Potraviny, j.Obrazok, true);
+                           if (TJedlo* ulozene = databaza->NajdiJedlo(skladany))
+                               databaza->UpravRecept(*ulozene, j.Porcie, j.Postup);
+                       });
     return import;
 }
 
@@ -280,6 +295,12 @@ TTabulkaNaImport PrecitajTabulku(std::string_view bajty) {
         tabulka.Chyba = TextNeznamaHlavicka;
         return tabulka;
     }
+    // A row per line at most, but for line breaks within quotes.
+    const auto riadkov = static_cast<std::size_t>(std::count(bajty.begin(), bajty.end(), '\n'));
+    if (tabulka.Druh == TDruhTabulky::Potraviny)
+        tabulka.Potraviny.reserve(riadkov);
+    else
+        tabulka.Jedla.reserve(riadkov);
     for (;;) {
         const TCitacCsv::TStav stav = citac.Dalsi(polia, neuzavrete);
         if (stav == TCitacCsv::TStav::Koniec)

@@ -10,6 +10,21 @@ bool jeZlom(char c) {
     return c == '\r' || c == '\n';
 }
 
+constexpr uint64_t Jednotky = 0x0101010101010101ULL;
+constexpr uint64_t Horne = 0x8080808080808080ULL;
+
+// Whether one of eight bytes is zero (sometimes also a byte just after a
+// zero one, which the caller's byte-by-byte look sorts out).
+uint64_t maNulu(uint64_t osem) {
+    return (osem - Jednotky) & ~osem & Horne;
+}
+
+uint64_t osemBajtov(const char* p) {
+    uint64_t osem;
+    std::memcpy(&osem, p, sizeof osem);
+    return osem;
+}
+
 bool jeZaciatokVzorca(char c) {
     return c == '=' || c == '+' || c == '-' || c == '@' || c == '\t' || c == '\r';
 }
@@ -80,6 +95,11 @@ char NajdiOddelovac(std::string_view bajty) {
     return oddelovace[najlepsi];
 }
 
+TCitacCsv::TCitacCsv(std::string_view bajty, char oddelovac) : bajty_(bajty), oddelovac_(oddelovac) {
+    for (char c : {oddelovac, '\r', '\n'})
+        konciPole_[static_cast<unsigned char>(c)] = true;
+}
+
 TCitacCsv::TStav TCitacCsv::Dalsi(std::vector<std::string>& polia, bool& neuzavrete) {
     neuzavrete = false;
     if (poz_ >= bajty_.size()) {
@@ -127,8 +147,17 @@ TCitacCsv::TStav TCitacCsv::Dalsi(std::vector<std::string>& polia, bool& neuzavr
         }
         // Unquoted bytes, or what a sloppy writer left after the closing
         // quote, belong to the field as they are.
+        const char* const bajty = bajty_.data();
         std::size_t koniec = i;
-        while (koniec < n && bajty_[koniec] != oddelovac_ && !jeZlom(bajty_[koniec]))
+        // Eight bytes at a time up to the group that holds the field's end.
+        const uint64_t oddelovace = Jednotky * static_cast<unsigned char>(oddelovac_);
+        while (koniec + 8 <= n) {
+            const uint64_t osem = osemBajtov(bajty + koniec);
+            if (maNulu(osem ^ oddelovace) | maNulu(osem ^ (Jednotky * '\r')) | maNulu(osem ^ (Jednotky * '\n')))
+                break;
+            koniec += 8;
+        }
+        while (koniec < n && !konciPole_[static_cast<unsigned char>(bajty[koniec])])
             ++koniec;
         if (koniec - zaciatok > NajdlhsiRiadokCsv) {
             polia.resize(pocet);
@@ -160,10 +189,8 @@ bool JeTextUtf8(std::string_view bajty) {
     while (i < n) {
         // Eight bytes of ASCII without a NUL at a time: most of a table.
         if (i + 8 <= n) {
-            uint64_t osem;
-            std::memcpy(&osem, bajty.data() + i, 8);
-            const uint64_t nuly = (osem - 0x0101010101010101ULL) & ~osem & 0x8080808080808080ULL;
-            if ((osem & 0x8080808080808080ULL) == 0 && nuly == 0) {
+            const uint64_t osem = osemBajtov(bajty.data() + i);
+            if (((osem & Horne) | maNulu(osem)) == 0) {
                 i += 8;
                 continue;
             }
@@ -173,6 +200,12 @@ bool JeTextUtf8(std::string_view bajty) {
             return false;
         if (c < 0x80) {
             ++i;
+            continue;
+        }
+        // Two bytes from C2 on are never too long a form: every accented
+        // letter of Latin script.
+        if (c >= 0xC2 && c <= 0xDF && i + 1 < n && (static_cast<unsigned char>(bajty[i + 1]) & 0xC0) == 0x80) {
+            i += 2;
             continue;
         }
         std::size_t dalsie;

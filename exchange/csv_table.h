@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -34,7 +35,7 @@ char NajdiOddelovac(std::string_view bajty);
 class TCitacCsv {
 public:
     // `bajty` without a byte-order mark; they outlive the reader.
-    TCitacCsv(std::string_view bajty, char oddelovac) : bajty_(bajty), oddelovac_(oddelovac) {}
+    TCitacCsv(std::string_view bajty, char oddelovac);
 
     enum class TStav {
         Zaznam,
@@ -52,6 +53,8 @@ public:
 private:
     std::string_view bajty_;
     char oddelovac_;
+    // The bytes that end an unquoted field: the separator and line breaks.
+    std::array<bool, 256> konciPole_{};
     std::size_t poz_ = 0;
     std::size_t cislo_ = 0;
 };

@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 #include <initializer_list>
-#include <string>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -117,16 +117,17 @@ TZlozitostStranky ZlozitostStranky(std::string_view html) {
         }
         ++z.Znacky;
         z.Praca += otvorene.size();
-        if (jeVZozname(nazov, {"script", "style", "textarea", "title", "xmp", "iframe", "noembed", "noframes",
-                               "noscript"})) {
+        if (jeVZozname(nazov,
+                       {"script", "style", "textarea", "title", "xmp", "iframe", "noembed", "noframes", "noscript"})) {
             const std::size_t koniec = najdiBezVelkosti(html, "</" + nazov, i);
             i = koniec == std::string_view::npos ? n : koniec;
             continue;
         }
         // Empty elements, and those the next of their kind closes.
-        if (samostatny || jeVZozname(nazov, {"area", "base", "br", "col", "embed", "hr", "img", "input", "link", "meta",
-                                             "param", "source", "track", "wbr", "p", "li", "dt", "dd", "option",
-                                             "optgroup", "tr", "td", "th", "rb", "rt", "rp"}))
+        if (samostatny ||
+            jeVZozname(nazov, {"area",   "base",     "br",     "col",   "embed", "hr", "img", "input", "link",
+                               "meta",   "param",    "source", "track", "wbr",   "p",  "li",  "dt",    "dd",
+                               "option", "optgroup", "tr",     "td",    "th",    "rb", "rt",  "rp"}))
             continue;
         otvorene.push_back(std::move(nazov));
     }

@@ -13,6 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
 namespace {
 
 std::unique_ptr<TDatabaza> prazdna(bool autoPotraviny = false) {
@@ -193,6 +197,60 @@ TEST(CsvImport, KeepsOrReplacesNamesThatFoldAlike) {
         EXPECT_EQ(Obraz(*d), pred) << "one step";
         d->Znova();
         OverJedenKrok(*d, true, "import potravín z tabuľky", pred, po);
+    }
+}
+
+// Hundreds of rows, not in the order of their names, some of them ours and
+// some repeated: each row is judged on its own, whatever group of rows it
+// is looked up with.
+TEST(CsvImport, ManyRowsKeepOrReplaceEachOfOurNames) {
+    constexpr int Riadkov = 300;
+    auto nazov = [](int i, const char* slovo) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%s %03d", slovo, i);
+        return std::string(text);
+    };
+    std::string tabulka = "Názov;Množstvo;Jednotka\r\n";
+    std::vector<std::string> ocakavaneChyby;
+    int riadok = 1;
+    for (int i = Riadkov - 1; i >= 0; --i) {
+        tabulka += nazov(i, "Potravina") + ";" + std::to_string(i) + ";g\r\n";
+        ++riadok;
+        if (i % 50 == 0) {
+            // The row of a name read 20 rows before, in capitals.
+            tabulka += nazov(i + 20, "POTRAVINA") + ";1;kg\r\n";
+            ++riadok;
+            ocakavaneChyby.push_back("Riadok " + std::to_string(riadok) + ": názov „" + nazov(i + 20, "POTRAVINA") +
+                                     "“ už je v riadku " + std::to_string(riadok - 21) + ".");
+        }
+    }
+    for (bool nahradit : {false, true}) {
+        auto d = prazdna();
+        int nasich = 0;
+        for (int i = 0; i < Riadkov; i += 7, ++nasich)
+            d->PridajPotravinu(nazov(i, "potravina"), "", 1000, "kg", "");
+        const TTabulkaNaImport citana = PrecitajTabulku(tabulka);
+        const TImport nahlad = NahladImportu(*d, citana, nahradit);
+        const TImport import = ImportujTabulku(*d, citana, nahradit);
+        std::vector<std::string> chyby;
+        for (const TChybaRiadku& c : import.Chyby)
+            chyby.push_back(c.Text);
+        EXPECT_EQ(chyby, ocakavaneChyby);
+        for (const TImport* i : {&nahlad, &import}) {
+            EXPECT_EQ(i->PridanePotraviny, static_cast<std::size_t>(Riadkov - nasich));
+            EXPECT_EQ(i->NahradenePotraviny, nahradit ? static_cast<std::size_t>(nasich) : 0u);
+            EXPECT_EQ(i->Ponechane, nahradit ? 0u : static_cast<std::size_t>(nasich));
+        }
+        ASSERT_EQ(d->PocetPotravin(), Riadkov);
+        for (int i = 0; i < Riadkov; ++i) {
+            const TPotravina* p = d->NajdiPotravinu(nazov(i, "potravina"));
+            ASSERT_TRUE(p) << i;
+            const bool nasa = i % 7 == 0 && !nahradit;
+            EXPECT_EQ(ObrazPotraviny(*p), nasa ? (TObrazPotraviny{nazov(i, "potravina"), "", 1000, "kg", ""})
+                                               : (TObrazPotraviny{nazov(i, "Potravina"), "", i, "g", ""}))
+                << i;
+        }
+        EXPECT_TRUE(DatabazaSuhlasi(*d));
     }
 }
 

@@ -56,6 +56,24 @@ TEST(CsvTable, ReadsTheCasesOfRfc4180) {
         EXPECT_EQ(precitaj(p.bajty), p.zaznamy) << p.bajty;
 }
 
+// Fields are scanned several bytes at a time: a field of any length ends at
+// its separator, a line break or the end of the bytes, wherever that falls.
+TEST(CsvTable, FieldsOfEveryLengthEndWhereTheyEnd) {
+    for (char oddelovac : {';', ',', '\t'})
+        for (std::size_t dlzka = 0; dlzka <= 20; ++dlzka) {
+            const std::string pole = std::string("ľadový čaj s citrónom").substr(0, dlzka);
+            const std::string d(1, oddelovac);
+            const std::string bajty = pole + d + pole + "\r\n" + pole + "\n" + pole + d + "x" + "\r" + pole;
+            TZaznamy zaznamy = {{pole, pole}, {pole}, {pole, "x"}};
+            // Nothing after the last line break is no record.
+            if (!pole.empty())
+                zaznamy.push_back({pole});
+            EXPECT_EQ(precitaj(bajty, oddelovac), zaznamy) << dlzka << " " << int(oddelovac);
+        }
+    // A short record after a long one has only its own fields.
+    EXPECT_EQ(precitaj("prvé pole,druhé pole,tretie\nx\n"), (TZaznamy{{"prvé pole", "druhé pole", "tretie"}, {"x"}}));
+}
+
 TEST(CsvTable, CountsRecordsAndTellsAnUnclosedQuote) {
     TCitacCsv citac("a\r\n\"b\r\nc\"\r\n\"d", ',');
     std::vector<std::string> polia;
@@ -131,8 +149,14 @@ TEST(CsvTable, FindsTheSeparatorInTheHeader) {
 TEST(CsvTable, TellsTextFromBinary) {
     EXPECT_TRUE(JeTextUtf8("Šťavnatá hruška; ÁÄČĎÉÍĹĽŇÓÔŔŠŤÚÝŽ 😀"));
     EXPECT_FALSE(JeTextUtf8(std::string_view("a\0b", 3)));
-    for (const char* zle : {"\xC3", "\xC3\x28", "\xE2\x82", "\xED\xA0\x80", "\xC0\xAF", "\xF5\x80\x80\x80", "\xFF"})
+    for (const char* zle : {"\xC3", "\xC3\x28", "\xE2\x82", "\xED\xA0\x80", "\xC0\xAF", "\xF5\x80\x80\x80", "\xFF"}) {
         EXPECT_FALSE(JeTextUtf8(zle)) << "bytes of a file saved in another code page, or no text at all";
+        // Found as well amid long runs of plain letters and of accented ones.
+        EXPECT_FALSE(JeTextUtf8(std::string("Mlieko;Nápoje;") + zle + ";ks;obrazok.png")) << zle;
+        EXPECT_FALSE(JeTextUtf8(std::string("ľščťžýáíé") + zle)) << zle;
+    }
+    EXPECT_FALSE(JeTextUtf8(std::string_view("Mlieko;Nápoje;12\0;ks;", 22)));
+    EXPECT_TRUE(JeTextUtf8("Mlieko;Nápoje;12;ks;obrazok.png\r\nĽadový čaj;Nápoje;3;l;\r\n"));
     EXPECT_EQ(BezZnackyPoradia("\xEF\xBB\xBFNázov"), "Názov");
     EXPECT_EQ(BezZnackyPoradia("Názov"), "Názov");
 }
