@@ -1,6 +1,7 @@
 #include "typed_text.h"
 
 #include "shown_names.h"
+#include "text_arena.h"
 
 #include <utf8proc.h>
 
@@ -38,4 +39,8 @@ std::string PripravNapisanyText(std::string_view text) {
     if (dlzka < 0)
         return bezRiadiacich;
     return std::string(reinterpret_cast<const char*>(vysledok), static_cast<std::size_t>(dlzka));
+}
+
+TText PripravNapisanyText(std::string_view text, TPamatTextov& pamat) {
+    return jeHotovy(text) ? pamat.Uloz(text) : pamat.Uloz(PripravNapisanyText(text));
 }

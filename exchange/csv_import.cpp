@@ -62,9 +62,15 @@ std::string_view orezane(std::string_view text) {
     return text;
 }
 
-// A short text of a row: without blanks at either end, composed.
-std::string kratky(const std::vector<std::string>& polia, const TStlpce& stlpce, TStlpec s) {
-    return PripravNapisanyText(orezane(pole(polia, stlpce, s)));
+// A short text of a row: without blanks at either end, composed, kept by
+// the table.
+std::string_view kratky(const std::vector<std::string>& polia, const TStlpce& stlpce, TStlpec s, TPamatTextov& texty) {
+    return PripravNapisanyText(orezane(pole(polia, stlpce, s)), texty);
+}
+
+std::string_view skladany(std::string_view nazov, TPamatTextov& texty) {
+    char* miesto = texty.Miesto(nazov.size());
+    return texty.Uzavri(miesto, SkladajDo(nazov, miesto + sizeof(uint32_t)));
 }
 
 std::string riadok(std::size_t cislo) {
@@ -95,7 +101,7 @@ bool suCislice(std::string_view text) {
 }
 
 // The quantity and unit of a food row, or why they cannot be read.
-std::optional<std::string> citajMnozstvo(std::size_t cislo, const std::string& mnozstvo, TPotravinaZTabulky& p) {
+std::optional<std::string> citajMnozstvo(std::size_t cislo, std::string_view mnozstvo, TPotravinaZTabulky& p) {
     if (mnozstvo.empty()) {
         p.Mnozstvo = 0;
         return std::nullopt;
@@ -106,47 +112,48 @@ std::optional<std::string> citajMnozstvo(std::size_t cislo, const std::string& m
     }
     if (const std::optional<TCeleMnozstvo> prevedene = PrevedDesatinneMnozstvo(mnozstvo, p.Jednotka)) {
         p.Mnozstvo = prevedene->Mnozstvo;
-        p.Jednotka = std::string(prevedene->Jednotka);
+        p.Jednotka = prevedene->Jednotka;
         return std::nullopt;
     }
+    const std::string text(mnozstvo);
     if (jeDesatinne(mnozstvo))
-        return riadok(cislo) + "množstvo „" + mnozstvo + " " + p.Jednotka + "“ nie je celé číslo.";
+        return riadok(cislo) + "množstvo „" + text + " " + std::string(p.Jednotka) + "“ nie je celé číslo.";
     if (suCislice(mnozstvo))
-        return riadok(cislo) + "množstvo „" + mnozstvo + "“ je príliš veľké.";
-    return riadok(cislo) + "množstvo „" + mnozstvo + "“ nie je číslo.";
+        return riadok(cislo) + "množstvo „" + text + "“ je príliš veľké.";
+    return riadok(cislo) + "množstvo „" + text + "“ nie je číslo.";
 }
 
 std::optional<std::string> citajPotravinu(std::size_t cislo, const std::vector<std::string>& polia,
-                                          const TStlpce& stlpce, TPotravinaZTabulky& p) {
+                                          const TStlpce& stlpce, TPamatTextov& texty, TPotravinaZTabulky& p) {
     p.Riadok = cislo;
-    p.Nazov = kratky(polia, stlpce, Nazov);
+    p.Nazov = kratky(polia, stlpce, Nazov, texty);
     if (p.Nazov.empty())
         return riadok(cislo) + "chýba názov.";
-    p.SkladanyNazov = BezDiakritiky(p.Nazov);
-    p.Kategoria = kratky(polia, stlpce, Kategoria);
-    const std::string jednotka = kratky(polia, stlpce, Jednotka);
+    p.SkladanyNazov = skladany(p.Nazov, texty);
+    p.Kategoria = kratky(polia, stlpce, Kategoria, texty);
+    const std::string jednotka = PripravNapisanyText(orezane(pole(polia, stlpce, Jednotka)));
     if (jednotka.empty())
         return riadok(cislo) + "chýba jednotka.";
     const std::optional<std::string_view> znama = JednotkaZoZapisu(jednotka);
-    p.Jednotka = znama ? std::string(*znama) : jednotka;
-    p.Obrazok = orezane(pole(polia, stlpce, Obrazok));
-    return citajMnozstvo(cislo, std::string(orezane(pole(polia, stlpce, Mnozstvo))), p);
+    p.Jednotka = znama ? *znama : std::string_view(texty.Uloz(jednotka));
+    p.Obrazok = texty.Uloz(orezane(pole(polia, stlpce, Obrazok)));
+    return citajMnozstvo(cislo, orezane(pole(polia, stlpce, Mnozstvo)), p);
 }
 
 std::optional<std::string> citajJedlo(std::size_t cislo, const std::vector<std::string>& polia, const TStlpce& stlpce,
-                                      TJedloZTabulky& j) {
+                                      TPamatTextov& texty, TJedloZTabulky& j) {
     j.Riadok = cislo;
-    j.Nazov = kratky(polia, stlpce, Nazov);
+    j.Nazov = kratky(polia, stlpce, Nazov, texty);
     if (j.Nazov.empty())
         return riadok(cislo) + "chýba názov.";
-    j.SkladanyNazov = BezDiakritiky(j.Nazov);
-    j.Kategoria = kratky(polia, stlpce, Kategoria);
+    j.SkladanyNazov = skladany(j.Nazov, texty);
+    j.Kategoria = kratky(polia, stlpce, Kategoria, texty);
     const TNapisanePotraviny potraviny = PrecitajNapisanePotraviny(PripravNapisanyText(pole(polia, stlpce, Potraviny)));
     if (!potraviny.Neprecitane.empty())
         return riadok(cislo) + "potraviny „" + potraviny.Neprecitane.front() + "“ sa nedajú prečítať.";
     if (potraviny.Precitane.empty())
         return riadok(cislo) + "chýbajú potraviny.";
-    j.Potraviny = potraviny.Precitane;
+    j.Potraviny = texty.Uloz(potraviny.Precitane);
     const std::string porcie = OrezBiele(pole(polia, stlpce, Porcie));
     if (!porcie.empty()) {
         const std::optional<int32_t> cislaPorcii = NacitajMnozstvo(porcie);
@@ -155,11 +162,11 @@ std::optional<std::string> citajJedlo(std::size_t cislo, const std::vector<std::
         j.Porcie = *cislaPorcii;
     }
     const std::string_view postup = pole(polia, stlpce, Postup);
-    if (!OrezBiele(postup).empty())
-        j.Postup = std::string(postup);
+    if (!orezane(postup).empty())
+        j.Postup = texty.Uloz(postup);
     if (!JeReceptPlatny(j.Porcie, j.Postup))
         return riadok(cislo) + "postup je dlhší ako 1 MB.";
-    j.Obrazok = OrezBiele(pole(polia, stlpce, Obrazok));
+    j.Obrazok = texty.Uloz(orezane(pole(polia, stlpce, Obrazok)));
     return std::nullopt;
 }
 
@@ -185,7 +192,7 @@ template <typename TZaznam> void vynechajOpakovane(std::vector<TZaznam>& zaznamy
                 continue;
             opakovany[i] = 1;
             nejaky = true;
-            chyby.push_back({z.Riadok, riadok(z.Riadok) + "názov „" + z.Nazov + "“ už je v riadku " +
+            chyby.push_back({z.Riadok, riadok(z.Riadok) + "názov „" + std::string(z.Nazov) + "“ už je v riadku " +
                                            std::to_string(miesto->second) + "."});
         }
     }
@@ -241,32 +248,34 @@ TImport vykonaj(TDatabaza* databaza, const TDatabaza& citana, const TTabulkaNaIm
             mena[i] = tabulka.Potraviny[zaciatok + i].SkladanyNazov;
         citana.NajdiPotraviny(std::span(mena.data(), n), std::span(nase.data(), n));
         for (std::size_t i = 0; i < n; ++i)
-            importujZaznam(
-                tabulka.Potraviny[zaciatok + i], nase[i] != nullptr, nahradit, import, &TImport::PridanePotraviny,
-                &TImport::NahradenePotraviny, [&](const TPotravinaZTabulky& p, bool existuje) {
-                    if (!databaza)
-                        return;
-                    if (existuje)
-                        databaza->UpravPotravinu(*databaza->NajdiPotravinu(p.SkladanyNazov), p.Nazov, p.Kategoria,
-                                                 p.Mnozstvo, p.Jednotka, p.Obrazok);
-                    else
-                        databaza->PridajDovezenuPotravinu(p.Nazov, p.Kategoria, p.Mnozstvo, p.Jednotka, p.Obrazok);
-                });
+            importujZaznam(tabulka.Potraviny[zaciatok + i], nase[i] != nullptr, nahradit, import,
+                           &TImport::PridanePotraviny, &TImport::NahradenePotraviny,
+                           [&](const TPotravinaZTabulky& p, bool existuje) {
+                               if (!databaza)
+                                   return;
+                               if (existuje)
+                                   databaza->UpravPotravinu(*databaza->NajdiPotravinu(p.SkladanyNazov),
+                                                            std::string(p.Nazov), std::string(p.Kategoria), p.Mnozstvo,
+                                                            std::string(p.Jednotka), std::string(p.Obrazok));
+                               else
+                                   databaza->PridajDovezenuPotravinu(p.Nazov, p.SkladanyNazov, p.Kategoria, p.Mnozstvo,
+                                                                     p.Jednotka, p.Obrazok);
+                           });
     }
     for (const TJedloZTabulky& j : tabulka.Jedla)
-        importujZaznam(j, citana.NajdiJedlo(j.SkladanyNazov) != nullptr, nahradit, import, &TImport::PridaneJedla,
-                       &TImport::NahradeneJedla, [&](const TJedloZTabulky& j, bool existuje) {
-                           if (!databaza)
-                               return;
-                           const std::string& skladany = j.SkladanyNazov;
-                           if (existuje)
-                               databaza->UpravJedlo(*databaza->NajdiJedlo(skladany), j.Nazov, j.Kategoria, j.Potraviny,
-                                                    j.Obrazok);
-                           else
-                               databaza->PridajJedlo(j.Nazov, j.Kategoria, j.Potraviny, j.Obrazok, true);
-                           if (TJedlo* ulozene = databaza->NajdiJedlo(skladany))
-                               databaza->UpravRecept(*ulozene, j.Porcie, j.Postup);
-                       });
+        importujZaznam(
+            j, citana.NajdiJedlo(j.SkladanyNazov) != nullptr, nahradit, import, &TImport::PridaneJedla,
+            &TImport::NahradeneJedla, [&](const TJedloZTabulky& j, bool existuje) {
+                if (!databaza)
+                    return;
+                const std::string nazov(j.Nazov), kategoria(j.Kategoria), potraviny(j.Potraviny), obrazok(j.Obrazok);
+                if (existuje)
+                    databaza->UpravJedlo(*databaza->NajdiJedlo(j.SkladanyNazov), nazov, kategoria, potraviny, obrazok);
+                else
+                    databaza->PridajJedlo(nazov, kategoria, potraviny, obrazok, true);
+                if (TJedlo* ulozene = databaza->NajdiJedlo(j.SkladanyNazov))
+                    databaza->UpravRecept(*ulozene, j.Porcie, j.Postup);
+            });
     return import;
 }
 
@@ -318,12 +327,12 @@ TTabulkaNaImport PrecitajTabulku(std::string_view bajty) {
             chyba = riadok(cislo) + "úvodzovky poľa sa do konca súboru neuzavreli.";
         } else if (tabulka.Druh == TDruhTabulky::Potraviny) {
             TPotravinaZTabulky p;
-            chyba = citajPotravinu(cislo, polia, stlpce, p);
+            chyba = citajPotravinu(cislo, polia, stlpce, *tabulka.Texty, p);
             if (!chyba)
                 tabulka.Potraviny.push_back(std::move(p));
         } else {
             TJedloZTabulky j;
-            chyba = citajJedlo(cislo, polia, stlpce, j);
+            chyba = citajJedlo(cislo, polia, stlpce, *tabulka.Texty, j);
             if (!chyba)
                 tabulka.Jedla.push_back(std::move(j));
         }

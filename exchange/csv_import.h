@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/text_arena.h"
 #include "exchange/import_result.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,26 +23,27 @@ class TDatabaza;
 
 enum class TDruhTabulky { Ziadna, Potraviny, Jedla };
 
+// The texts of a row are kept by its table (TTabulkaNaImport::Texty).
 struct TPotravinaZTabulky {
     std::size_t Riadok = 0;
-    std::string Nazov;
-    std::string SkladanyNazov;
-    std::string Kategoria;
+    std::string_view Nazov;
+    std::string_view SkladanyNazov;
+    std::string_view Kategoria;
     int32_t Mnozstvo = 0;
-    std::string Jednotka;
-    std::string Obrazok;
+    std::string_view Jednotka;
+    std::string_view Obrazok;
 };
 
 struct TJedloZTabulky {
     std::size_t Riadok = 0;
-    std::string Nazov;
-    std::string SkladanyNazov;
-    std::string Kategoria;
+    std::string_view Nazov;
+    std::string_view SkladanyNazov;
+    std::string_view Kategoria;
     // In the database's own form, every item read.
-    std::string Potraviny;
+    std::string_view Potraviny;
     int Porcie = 0;
-    std::string Postup;
-    std::string Obrazok;
+    std::string_view Postup;
+    std::string_view Obrazok;
 };
 
 // A table read and checked, ready to be compared with a database and
@@ -56,6 +59,10 @@ struct TTabulkaNaImport {
     std::vector<TChybaRiadku> Chyby;
     // Why the table cannot be imported at all; then it has no rows.
     std::string Chyba;
+    // The texts of the rows, in a few large blocks rather than a block each:
+    // a table of 100,000 rows is read and freed that much sooner. They stay
+    // where they are when the table is moved; a table is not copied.
+    std::unique_ptr<TPamatTextov> Texty = std::make_unique<TPamatTextov>();
 };
 
 TTabulkaNaImport PrecitajTabulku(std::string_view bajty);

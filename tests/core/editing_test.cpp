@@ -1,4 +1,5 @@
 #include "chain_helpers.h"
+#include "core/folding.h"
 #include "core/stock_check.h"
 #include "database_snapshot.h"
 
@@ -149,7 +150,8 @@ TEST(AddImportedFood, AsTheAddOfOneFood) {
     for (const auto& p : pridania) {
         SCOPED_TRACE(p.nazov);
         jedna.Ulozena = dovezena.Ulozena = true;
-        EXPECT_EQ(dovezena.PridajDovezenuPotravinu(p.nazov, p.kategoria, p.mnozstvo, p.jednotka, p.obrazok),
+        EXPECT_EQ(dovezena.PridajDovezenuPotravinu(p.nazov, BezDiakritiky(p.nazov), p.kategoria, p.mnozstvo, p.jednotka,
+                                                   p.obrazok),
                   jedna.PridajPotravinu(p.nazov, p.kategoria, p.mnozstvo, p.jednotka, p.obrazok));
         EXPECT_EQ(dovezena.Ulozena, jedna.Ulozena);
         EXPECT_EQ(dovezena.PopisSpat(), jedna.PopisSpat());

@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         TKrok{"AddFoodInAnotherFormOfACategory", "pridanie potraviny Slivka",
               [](TDatabaza& d) { d.PridajPotravinu("Slivka", "ovocie", 5, "ks", ""); }},
         TKrok{"AddImportedFoodInAnotherFormOfACategory", "pridanie potraviny Slivka",
-              [](TDatabaza& d) { d.PridajDovezenuPotravinu("Slivka", "ovocie", 5, "ks", "s.jpg"); }},
+              [](TDatabaza& d) { d.PridajDovezenuPotravinu("Slivka", "slivka", "ovocie", 5, "ks", "s.jpg"); }},
         TKrok{"AddMealWithTheFoodsItAdds", "pridanie jedla Praženica",
               [](TDatabaza& d) {
                   ASSERT_TRUE(d.PridajJedlo("Praženica", "Raňajky", "Vajce 3 ks, Mlieko 1 dl, Soľ 1 g", "", true));
