@@ -1,6 +1,7 @@
 // Imports and exports against the database file of the same records:
 // importing 100,000 foods from a table against opening them from the
-// program's own file, and exporting both tables against one save.
+// program's own file (and the import's two halves, reading the table and
+// adding its rows), and exporting both tables against one save.
 
 #include "generated_database.h"
 
