@@ -22,6 +22,10 @@ public:
         std::abort();
     }
     std::optional<int> ZadajCislo(QWidget*, const QString&, const QString&, int, int, int) override { std::abort(); }
+
+    std::optional<int> VyberZoZoznamu(QWidget*, const QString&, const QString&, const QStringList&) override {
+        std::abort();
+    }
     std::optional<QString> VyberSubor(QWidget*, TDruhSuborovehoDialogu, const QString&, const QString&) override {
         std::abort();
     }

@@ -98,6 +98,13 @@ public:
     // nothing, not even the category list.
     bool PridajPotravinu(const std::string& Nazov, const std::string& Kategoria, int32_t Mnozstvo,
                          const std::string& JednotkaMn, const std::string& Obrazok);
+    // The same for a food an import brings among many, its name folded
+    // already (SkladajDo, folding.h): its texts are placed in the room the
+    // records read from a file lend theirs from, instead of a block each.
+    // That room is freed only with every record (Vycisti), so the texts of a
+    // food whose add is undone stay there until then.
+    bool PridajDovezenuPotravinu(std::string_view Nazov, std::string_view SkladanyNazov, std::string_view Kategoria,
+                                 int32_t Mnozstvo, std::string_view JednotkaMn, std::string_view Obrazok);
     // False when the ingredient text yields no ingredient or a meal of the
     // same folded name exists; a refused add changes nothing: no category is
     // registered and no ingredient becomes a food.

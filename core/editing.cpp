@@ -180,6 +180,22 @@ bool TDatabaza::PridajPotravinuZoSuboru(TText nazov, TText kategoria, int32_t mn
     return true;
 }
 
+bool TDatabaza::PridajDovezenuPotravinu(std::string_view nazov, std::string_view skladany, std::string_view kategoria,
+                                        int32_t mnozstvo, std::string_view jednotka, std::string_view obrazok) {
+    TSkupinaHistorie skupina(historia_);
+    if (skupina.Nazyva())
+        skupina.Popis(PopisPridaniaPotraviny(nazov));
+    historia_.Rezervuj();
+    auto potravina = std::make_unique<TPotravina>(pamatTextov_.Uloz(nazov), TText(), mnozstvo, TextJednotky(jednotka),
+                                                  pamatTextov_.Uloz(obrazok), pamatTextov_.Uloz(skladany));
+    if (!potraviny_.Vloz(potravina.get()))
+        return false;
+    // The category comes as the reader's does: lent from its one copy.
+    dajKategoriu(kategoriePotravin_, *potravina, kategoria, &pamatTextov_);
+    zaznamenaj(TZmenaPritomnostiPotraviny{potravina.release(), nullptr});
+    return true;
+}
+
 TDatabaza::TJedloZoSuboru TDatabaza::PridajJedloZoSuboru(TText nazov, TText kategoria, char* potravinySPoctom,
                                                          std::size_t dlzkaPotravin, TText obrazok,
                                                          std::string* textPotravin) {

@@ -134,6 +134,10 @@ TPotravina::TPotravina(TText nazov, TText kategoria, int32_t mnozstvo, TText jed
     : Nazov(std::move(nazov)), Kategoria(std::move(kategoria)), Mnozstvo(mnozstvo), JednotkaMn(std::move(jednotka)),
       Obrazok(std::move(obrazok)), skladany_(skladaj(Nazov, pamat)) {}
 
+TPotravina::TPotravina(TText nazov, TText kategoria, int32_t mnozstvo, TText jednotka, TText obrazok, TText skladany)
+    : Nazov(std::move(nazov)), Kategoria(std::move(kategoria)), Mnozstvo(mnozstvo), JednotkaMn(std::move(jednotka)),
+      Obrazok(std::move(obrazok)), skladany_(std::move(skladany)) {}
+
 TPotravina::TPotravina(TPolozkaJedla, std::string_view nazov, int32_t mnozstvo, std::string_view jednotka)
     : Nazov(nazov), Mnozstvo(mnozstvo), JednotkaMn(TextJednotky(jednotka)) {}
 

@@ -60,6 +60,9 @@ public:
     // The texts as they are, own or lent; the folded name is placed in
     // `pamat`, which lives as long as the record.
     TPotravina(TText Nazov, TText Kategoria, int32_t Mnozstvo, TText JednotkaMn, TText Obrazok, TPamatTextov& pamat);
+    // With the folded name given, for a caller that has folded it already
+    // (SkladajDo, folding.h).
+    TPotravina(TText Nazov, TText Kategoria, int32_t Mnozstvo, TText JednotkaMn, TText Obrazok, TText Skladany);
     // An ingredient as the parser makes it: no category, no picture, and no
     // folded name kept.
     struct TPolozkaJedla {};

@@ -41,6 +41,14 @@ TText TPamatTextov::Uzavri(char* miesto, std::size_t dlzka) {
     return TText::Pozicany(miesto);
 }
 
+TText TPamatTextov::Uloz(std::string_view text) {
+    if (text.empty())
+        return TText();
+    char* miesto = Miesto(text.size());
+    std::memcpy(miesto + sizeof(uint32_t), text.data(), text.size());
+    return Uzavri(miesto, text.size());
+}
+
 void TPamatTextov::Vycisti() {
     for (const TBlok& blok : bloky_)
         if (blok.zVelkejStranky)

@@ -23,6 +23,8 @@ public:
     char* Miesto(std::size_t najviac);
     // The text written to the last room, `dlzka` bytes, lent.
     TText Uzavri(char* miesto, std::size_t dlzka);
+    // A copy of `text` placed here, lent; an empty text takes no room.
+    TText Uloz(std::string_view text);
 
     void Vycisti();
 

@@ -1,6 +1,7 @@
 #include "typed_text.h"
 
 #include "shown_names.h"
+#include "text_arena.h"
 
 #include <utf8proc.h>
 
@@ -9,9 +10,13 @@
 
 namespace {
 
-bool jeAscii(std::string_view text) {
+// Letters below U+0300, which every Slovak and Czech letter is, are in
+// their composed form already, and nothing composes with them but a
+// combining mark, which starts at U+0300; the direction controls lie higher
+// still. Such a text (lead bytes up to 0xCB) is ready as it is.
+bool jeHotovy(std::string_view text) {
     for (char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80)
+        if (static_cast<unsigned char>(c) >= 0xCC)
             return false;
     return true;
 }
@@ -23,8 +28,7 @@ struct TUvolniC {
 } // namespace
 
 std::string PripravNapisanyText(std::string_view text) {
-    // Plain ASCII holds neither controls nor letters to compose.
-    if (jeAscii(text))
+    if (jeHotovy(text))
         return std::string(text);
     std::string bezRiadiacich = BezRiadiacichZnakovSmeru(text);
     utf8proc_uint8_t* vysledok = nullptr;
@@ -35,4 +39,8 @@ std::string PripravNapisanyText(std::string_view text) {
     if (dlzka < 0)
         return bezRiadiacich;
     return std::string(reinterpret_cast<const char*>(vysledok), static_cast<std::size_t>(dlzka));
+}
+
+TText PripravNapisanyText(std::string_view text, TPamatTextov& pamat) {
+    return jeHotovy(text) ? pamat.Uloz(text) : pamat.Uloz(PripravNapisanyText(text));
 }

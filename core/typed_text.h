@@ -1,7 +1,11 @@
 #pragma once
 
+#include "record_text.h"
+
 #include <string>
 #include <string_view>
+
+class TPamatTextov;
 
 // A name, category or ingredient text as it comes from the user's keyboard or
 // from outside the program, made ready for the data: the direction controls
@@ -12,3 +16,5 @@
 //
 // A text that is not valid UTF-8 keeps its letters as they are.
 std::string PripravNapisanyText(std::string_view text);
+// The same, placed in `pamat` and lent from there.
+TText PripravNapisanyText(std::string_view text, TPamatTextov& pamat);

@@ -37,7 +37,7 @@ echo "$fields"
 grep -qx 'Package: zelvora' <<<"$fields" || fail "package name"
 depends=$(dpkg-deb -f "$deb" Depends)
 # Found by dpkg-shlibdeps from the program's libraries.
-for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libutf8proc2 libqrencode4 libc6 libstdc++6; do
+for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libutf8proc2 libqrencode4 libgumbo1 libc6 libstdc++6; do
     grep -q "\(^\|, \)$lib\( \|,\|$\)" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
 grep -q 'qt6-image-formats-plugins' <<<"$(dpkg-deb -f "$deb" Recommends)" || fail "Recommends lacks the image formats"

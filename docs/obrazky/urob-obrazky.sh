@@ -447,6 +447,44 @@ aktivuj "$id"
 klaves alt+F4
 zmizne "Jedálny lístok"
 
+# The imports: a table of foods, then a friend's database. The friend's copy
+# is this database with the table's foods in it, taken before the table's
+# import is undone again, so that the import window marks most records as
+# ours and shows the table's foods as new.
+printf '%s\r\n' 'Názov;Kategória;Množstvo;Jednotka' 'Syr;Mliečne výrobky;20;dag' 'Mlieko;Mliečne výrobky;0,5;l' \
+    'Vajcia;Základné potraviny;2,5;ks' 'Kečup;Omáčky;1;ks' >"$docasny/nakup.csv"
+importuj() {
+    # The database menu is open after Alt and Down; the letter picks the item.
+    aktivuj "$hlavne"
+    klaves alt
+    klaves Down
+    klaves "$1"
+    okno "Otvoriť" >/dev/null
+    pis "$2"
+    klaves Return
+    zmizne "Otvoriť"
+}
+importuj c "$docasny/nakup.csv"
+id=$(okno "Import z CSV")
+odfot import-csv.png "$id"
+aktivuj "$id"
+klaves Return # Ok
+sleep 1
+klaves Return # the message that tells what came in
+aktivuj "$hlavne"
+klaves ctrl+s
+sleep 0.5
+cp "$docasny/domov.dat" "$docasny/kamarat.dat"
+klaves ctrl+z
+klaves ctrl+s
+sleep 0.5
+importuj i "$docasny/kamarat.dat"
+id=$(okno "Import z databázy")
+odfot import-z-databazy.png "$id"
+aktivuj "$id"
+klaves Escape
+zmizne "Import z databázy"
+
 # The settings: "Nastavenia " is the fourth menu.
 menu 3 0
 id=$(okno "Nastavenia")

@@ -1,5 +1,7 @@
 #include "chain_helpers.h"
+#include "core/folding.h"
 #include "core/stock_check.h"
+#include "database_snapshot.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +128,54 @@ TEST(RefusedAdd, ChangesNothing) {
                   (Nazvy{p.jedlo ? "Hlavné" : "Nápoje", "Prílohy"}));
         EXPECT_TRUE(DatabazaJeSpravna(d));
     }
+}
+
+// An import adds its foods with their texts kept by the database: the data,
+// the answers and the undo steps are those of the add of one food, and the
+// records stay whole through edits, undo and the drop of a step to redo.
+TEST(AddImportedFood, AsTheAddOfOneFood) {
+    struct {
+        const char *nazov, *kategoria;
+        int32_t mnozstvo;
+        const char *jednotka, *obrazok;
+    } pridania[] = {
+        {"Jablko", "Ovocie", 3, "ks", "j.jpg"},
+        {"Hruška", "ovocie", 2, "ks", ""},
+        {"Mlieko", "", 1, "l", ""},
+        {"Chlieb", "Pečivo", 2, "krajce", "obrázky/chlieb.png"},
+        {"JABLKO", "Zelenina", 1, "kg", ""},
+        {"Ďatle sušené bez kôstok z dovozu", "Sušené ovocie a orechy", 20, "dag", ""},
+    };
+    TDatabaza jedna = NovaDatabaza(), dovezena = NovaDatabaza();
+    for (const auto& p : pridania) {
+        SCOPED_TRACE(p.nazov);
+        jedna.Ulozena = dovezena.Ulozena = true;
+        EXPECT_EQ(dovezena.PridajDovezenuPotravinu(p.nazov, BezDiakritiky(p.nazov), p.kategoria, p.mnozstvo, p.jednotka,
+                                                   p.obrazok),
+                  jedna.PridajPotravinu(p.nazov, p.kategoria, p.mnozstvo, p.jednotka, p.obrazok));
+        EXPECT_EQ(dovezena.Ulozena, jedna.Ulozena);
+        EXPECT_EQ(dovezena.PopisSpat(), jedna.PopisSpat());
+        EXPECT_EQ(Obraz(dovezena), Obraz(jedna));
+    }
+    EXPECT_TRUE(DatabazaSuhlasi(dovezena));
+
+    auto upravy = [](TDatabaza& d) {
+        d.UpravPotravinu(*d.NajdiPotravinu("chlieb"), "Chlieb", "Pečivo", 1, "ks", "");
+        d.UpravPotravinu(*d.NajdiPotravinu("hruska"), "Hruška", "Zelenina", 2, "ks", "h.jpg");
+        d.UpravPotravinu(*d.NajdiPotravinu("jablko"), "Jablká", "Ovocie", 3, "ks", "j.jpg");
+        d.Spat();
+        d.Spat();
+        // Drops the rename that could be redone, and frees its records.
+        d.OdstranPotraviny({true});
+        d.Spat();
+        d.Spat();
+        d.Znova();
+    };
+    upravy(jedna);
+    upravy(dovezena);
+    EXPECT_EQ(Obraz(dovezena), Obraz(jedna));
+    EXPECT_EQ(dovezena.PopisZnova(), jedna.PopisZnova());
+    EXPECT_TRUE(DatabazaSuhlasi(dovezena));
 }
 
 class EditFood : public ::testing::Test {

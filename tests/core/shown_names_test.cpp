@@ -5,7 +5,10 @@
 #include "core/typed_text.h"
 
 #include <gtest/gtest.h>
+#include <utf8proc.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -98,6 +101,27 @@ TEST(TypedNames, ComposedAndWithoutDirectionControls) {
 
     // Bytes that are no UTF-8 stay as they are, less any control.
     EXPECT_EQ(PripravNapisanyText("Mu\xFF" + RLO + "ka"), "Mu\xFFka");
+}
+
+// Texts of characters below U+0300 are passed through untouched, which holds
+// only while the composed form leaves every such character, and every pair
+// of them, as it is.
+TEST(TypedNames, CharactersBelowCombiningMarksNeverCompose) {
+    long zmenene = 0;
+    for (utf8proc_int32_t a = 1; a < 0x300; ++a)
+        for (utf8proc_int32_t b = 1; b < 0x300; ++b) {
+            utf8proc_uint8_t dvojica[8];
+            utf8proc_ssize_t n = utf8proc_encode_char(a, dvojica);
+            n += utf8proc_encode_char(b, dvojica + n);
+            utf8proc_uint8_t* nfc = nullptr;
+            const utf8proc_ssize_t dlzka =
+                utf8proc_map(dvojica, n, &nfc, static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE));
+            zmenene += dlzka != n || std::memcmp(nfc, dvojica, static_cast<std::size_t>(n)) != 0;
+            std::free(nfc);
+        }
+    EXPECT_EQ(zmenene, 0);
+    // The first combining mark is where the pass-through ends.
+    EXPECT_EQ(PripravNapisanyText("e\u0300"), "\u00E8");
 }
 
 } // namespace

@@ -92,6 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
               [](TDatabaza& d) { d.PridajPotravinu("Múka", "Suroviny", 2, "kg", "m.jpg"); }},
         TKrok{"AddFoodInAnotherFormOfACategory", "pridanie potraviny Slivka",
               [](TDatabaza& d) { d.PridajPotravinu("Slivka", "ovocie", 5, "ks", ""); }},
+        TKrok{"AddImportedFoodInAnotherFormOfACategory", "pridanie potraviny Slivka",
+              [](TDatabaza& d) { d.PridajDovezenuPotravinu("Slivka", "slivka", "ovocie", 5, "ks", "s.jpg"); }},
         TKrok{"AddMealWithTheFoodsItAdds", "pridanie jedla Praženica",
               [](TDatabaza& d) {
                   ASSERT_TRUE(d.PridajJedlo("Praženica", "Raňajky", "Vajce 3 ks, Mlieko 1 dl, Soľ 1 g", "", true));

@@ -177,6 +177,9 @@ TEST_F(LayoutTest, MenuHasItsCaptionsShortcutsAndPictures) {
                      {"DatabazaUlozitItem", "&Uložiť databázu", QKeySequence(Qt::CTRL | Qt::Key_S)},
                      {"DatabazaUlozitAkoItem", "Uložiť databázu &ako...", ziadna},
                      {"DatabazaZatvoritItem", "&Zatvoriť databázu", ziadna},
+                     {"DatabazaImportovatZDatabazyItem", "&Importovať z databázy…", ziadna},
+                     {"DatabazaImportovatZCsvItem", "Importovať z &CSV…", ziadna},
+                     {"DatabazaExportovatItem", "E&xportovať", ziadna},
                      {"DatabazaKoniecItem", "Koni&ec", QKeySequence(Qt::CTRL | Qt::Key_K)}});
     OcakavajPolozky(menu("ZaznamyItem"), {{"ZaznamyJedlaItem", "Jedlá", ziadna},
                                           {"ZaznamyPotravinyItem", "&Potraviny", ziadna},
@@ -186,7 +189,11 @@ TEST_F(LayoutTest, MenuHasItsCaptionsShortcutsAndPictures) {
                     {{"ZaznamyJedlaPridatItem", "&Pridať", QKeySequence(Qt::CTRL | Qt::Key_J)},
                      {"ZaznamyJedlaUpravitItem", "&Upraviť", QKeySequence(Qt::CTRL | Qt::Key_E)},
                      {"ZaznamyJedlaOdstranitItem", "&Odstrániť", ziadna},
-                     {"ZaznamyJedlaReceptItem", "&Recept", QKeySequence(Qt::CTRL | Qt::Key_R)}});
+                     {"ZaznamyJedlaReceptItem", "&Recept", QKeySequence(Qt::CTRL | Qt::Key_R)},
+                     {"ZaznamyJedlaImportovatReceptItem", "&Importovať recept…", ziadna},
+                     {"ZaznamyJedlaExportovatReceptItem", "E&xportovať recept…", ziadna}});
+    OcakavajPolozky(menu("DatabazaExportovatItem"), {{"DatabazaExportovatPotravinyItem", "&Potraviny do CSV…", ziadna},
+                                                     {"DatabazaExportovatJedlaItem", "&Jedlá do CSV…", ziadna}});
     OcakavajPolozky(menu("ZaznamyPotravinyItem"),
                     {{"ZaznamyPotravinyPridatItem", "Pridať", QKeySequence(Qt::CTRL | Qt::Key_P)},
                      {"ZaznamyPotravinyUpravitItem", "&Upraviť", QKeySequence(Qt::CTRL | Qt::Key_D)},

@@ -226,13 +226,26 @@ namespace {
 
 // The menu items usable only while a database is open; a submenu counts by
 // its item in the parent menu.
-const char* const polozkyDatabazy[] = {
-    "DatabazaUlozitItem",         "DatabazaUlozitAkoItem",       "DatabazaZatvoritItem",
-    "AkcieHladatJedloItem",       "AkcieHladatPotravinuItem",    "AkcieJedListokItem",
-    "ZaznamyJedlaPridatItem",     "ZaznamyJedlaUpravitItem",     "ZaznamyJedlaOdstranitItem",
-    "ZaznamyPotravinyPridatItem", "ZaznamyPotravinyUpravitItem", "ZaznamyPotravinyOdstranitItem",
-    "ZaznamyJedlaReceptItem"};
-const char* const podmenuDatabazy[] = {"ZaznamyJedlaItem", "ZaznamyPotravinyItem"};
+const char* const polozkyDatabazy[] = {"DatabazaUlozitItem",
+                                       "DatabazaUlozitAkoItem",
+                                       "DatabazaZatvoritItem",
+                                       "AkcieHladatJedloItem",
+                                       "AkcieHladatPotravinuItem",
+                                       "AkcieJedListokItem",
+                                       "ZaznamyJedlaPridatItem",
+                                       "ZaznamyJedlaUpravitItem",
+                                       "ZaznamyJedlaOdstranitItem",
+                                       "ZaznamyPotravinyPridatItem",
+                                       "ZaznamyPotravinyUpravitItem",
+                                       "ZaznamyPotravinyOdstranitItem",
+                                       "ZaznamyJedlaReceptItem",
+                                       "DatabazaImportovatZDatabazyItem",
+                                       "DatabazaImportovatZCsvItem",
+                                       "DatabazaExportovatPotravinyItem",
+                                       "DatabazaExportovatJedlaItem",
+                                       "ZaznamyJedlaImportovatReceptItem",
+                                       "ZaznamyJedlaExportovatReceptItem"};
+const char* const podmenuDatabazy[] = {"ZaznamyJedlaItem", "ZaznamyPotravinyItem", "DatabazaExportovatItem"};
 const char* const vzdyPristupne[] = {"DatabazaNovaItem", "DatabazaOtvoritItem", "DatabazaKoniecItem",
                                      "NastaveniaProgramuItem", "OprogrameItem"};
 const char* const ovladaceDatabazy[] = {

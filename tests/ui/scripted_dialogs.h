@@ -48,12 +48,17 @@ public:
         QString priecinok;
         QString filter;
     };
+    struct TZobrazenyZoznam {
+        QString nadpis;
+        QString vyzva;
+        QStringList polozky;
+    };
     // The print dialog, with the name the program gave the document.
     struct TZobrazenaTlac {
         QString nazovDokumentu;
     };
     using TZobrazene = std::variant<TZobrazenaSprava, TZobrazenaVolba, TZobrazenyVstup, TZobrazenySubor, TZobrazenaTlac,
-                                    TZobrazenyCiselnyVstup>;
+                                    TZobrazenyCiselnyVstup, TZobrazenyZoznam>;
 
     // The answers, in the order the dialogs come.
     void OdpovedzSpravu(TOdpovedSpravy odpoved);
@@ -69,6 +74,9 @@ public:
     void ZrusCiselnyVstup();
     void VyberSubor(const QString& cesta);
     void ZrusVyberSuboru();
+    // The item picked from a list, by its index; or the list cancelled.
+    void VyberZoZoznamu(int index);
+    void ZrusZoznam();
     // The print dialog answered with a PDF file as the printer, so that the
     // program prints into it; or cancelled.
     void TlacDoPdf(const QString& cesta);
@@ -96,6 +104,8 @@ public:
                                      const QString& predvolenyText) override;
     std::optional<int> ZadajCislo(QWidget* rodic, const QString& nadpis, const QString& vyzva, int predvolene,
                                   int najmenej, int najviac) override;
+    std::optional<int> VyberZoZoznamu(QWidget* rodic, const QString& nadpis, const QString& vyzva,
+                                      const QStringList& polozky) override;
     std::optional<QString> VyberSubor(QWidget* rodic, TDruhSuborovehoDialogu druh, const QString& priecinok,
                                       const QString& filter) override;
     bool VyberTlaciaren(QWidget* rodic, QPrinter& tlaciaren) override;
@@ -116,8 +126,11 @@ private:
     struct TCiselnaOdpoved {
         std::optional<int> cislo;
     };
-    using TOdpoved =
-        std::variant<TOdpovedSpravy, TTextovaOdpoved, TSuborovaOdpoved, TOdpovedVolbou, TOdpovedTlace, TCiselnaOdpoved>;
+    struct TOdpovedZoZoznamu {
+        std::optional<int> index;
+    };
+    using TOdpoved = std::variant<TOdpovedSpravy, TTextovaOdpoved, TSuborovaOdpoved, TOdpovedVolbou, TOdpovedTlace,
+                                  TCiselnaOdpoved, TOdpovedZoZoznamu>;
 
     std::deque<TOdpoved> odpovede_;
     std::vector<TZobrazene> zobrazene_;

@@ -6,8 +6,8 @@
 #include "core/ingredients.h"
 #include "core/input_rules.h"
 #include "core/list_views.h"
-#include "core/typed_text.h"
 #include "core/recipe_limits.h"
+#include "core/typed_text.h"
 #include "ui/main/program_context.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/text_conversion.h"
@@ -65,6 +65,20 @@ TJedloForm::TJedloForm(TKontextProgramu& program)
     PostupLabel->setBuddy(PostupMemo);
     NastavPoradie({NazovEdit, KategoriaComboBox, ObrazokEdit, PotravinyMemo, PorcieSpinBox, PostupMemo, OkButton,
                    ZobrazitObrazokButton});
+}
+
+void TJedloForm::OtvorPredvyplnene(const TPredvyplnene& jedlo) {
+    Otvor(-1);
+    if (!isVisible())
+        return;
+    NazovEdit->setText(jedlo.Nazov);
+    if (!KategoriaComboBox->VyberText(Utf8(jedlo.Kategoria))) {
+        KategoriaComboBox->setCurrentIndex(-1);
+        KategoriaComboBox->setEditText(jedlo.Kategoria);
+    }
+    PotravinyMemo->NastavText(jedlo.Potraviny);
+    PorcieSpinBox->setValue(jedlo.Porcie);
+    PostupMemo->NastavText(jedlo.Postup);
 }
 
 void TJedloForm::ZmenaSirky(bool sObrazkom) {

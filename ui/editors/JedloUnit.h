@@ -16,6 +16,17 @@ class TJedloForm final : public TEditorZaznamu {
 public:
     explicit TJedloForm(TKontextProgramu& program);
 
+    // Opens the editor on a new meal filled in from a recipe read elsewhere,
+    // for the user to check and save as any new meal.
+    struct TPredvyplnene {
+        QString Nazov;
+        QString Kategoria;
+        QString Potraviny;
+        int Porcie = 0;
+        QString Postup;
+    };
+    void OtvorPredvyplnene(const TPredvyplnene& jedlo);
+
     QLabel* PotravinyLabel = nullptr;
     TTextovyBox* PotravinyMemo = nullptr;
     // The recipe, below the fields above: the portions (0 shows as

@@ -194,6 +194,19 @@ void TMainForm::vytvorMenu() {
     DatabazaZatvoritItem = polozka(DatabazaItem, "DatabazaZatvoritItem", QStringLiteral("&Zatvoriť databázu"), {},
                                    QStringLiteral("zatvorit"));
     DatabazaItem->addSeparator();
+    DatabazaImportovatZDatabazyItem =
+        polozka(DatabazaItem, "DatabazaImportovatZDatabazyItem", QStringLiteral("&Importovať z databázy…"), {},
+                QStringLiteral("importovat"));
+    DatabazaImportovatZCsvItem = polozka(DatabazaItem, "DatabazaImportovatZCsvItem",
+                                         QStringLiteral("Importovať z &CSV…"), {}, QStringLiteral("importovat"));
+    DatabazaExportovatItem = DatabazaItem->addMenu(QStringLiteral("E&xportovať"));
+    DatabazaExportovatItem->setObjectName(QStringLiteral("DatabazaExportovatItem"));
+    DatabazaExportovatItem->setIcon(Ikona(QStringLiteral("exportovat")));
+    DatabazaExportovatPotravinyItem = polozka(DatabazaExportovatItem, "DatabazaExportovatPotravinyItem",
+                                              QStringLiteral("&Potraviny do CSV…"), {}, QStringLiteral("exportovat"));
+    DatabazaExportovatJedlaItem = polozka(DatabazaExportovatItem, "DatabazaExportovatJedlaItem",
+                                          QStringLiteral("&Jedlá do CSV…"), {}, QStringLiteral("exportovat"));
+    DatabazaItem->addSeparator();
     DatabazaKoniecItem = polozka(DatabazaItem, "DatabazaKoniecItem", QStringLiteral("Koni&ec"),
                                  QKeySequence(Qt::CTRL | Qt::Key_K), QStringLiteral("koniec"));
 
@@ -209,6 +222,11 @@ void TMainForm::vytvorMenu() {
                                         QStringLiteral("odstranit"));
     ZaznamyJedlaReceptItem = polozka(ZaznamyJedlaItem, "ZaznamyJedlaReceptItem", QStringLiteral("&Recept"),
                                      QKeySequence(Qt::CTRL | Qt::Key_R), QStringLiteral("recept"));
+    ZaznamyJedlaItem->addSeparator();
+    ZaznamyJedlaImportovatReceptItem = polozka(ZaznamyJedlaItem, "ZaznamyJedlaImportovatReceptItem",
+                                               QStringLiteral("&Importovať recept…"), {}, QStringLiteral("importovat"));
+    ZaznamyJedlaExportovatReceptItem = polozka(ZaznamyJedlaItem, "ZaznamyJedlaExportovatReceptItem",
+                                               QStringLiteral("E&xportovať recept…"), {}, QStringLiteral("exportovat"));
     ZaznamyPotravinyItem = ZaznamyItem->addMenu(QStringLiteral("&Potraviny"));
     ZaznamyPotravinyItem->setObjectName(QStringLiteral("ZaznamyPotravinyItem"));
     ZaznamyPotravinyPridatItem = polozka(ZaznamyPotravinyItem, "ZaznamyPotravinyPridatItem", QStringLiteral("Pridať"),
@@ -277,6 +295,16 @@ void TMainForm::prepojUdalosti() {
     connect(DatabazaUlozitAkoItem, &QAction::triggered, this, [this] { DatabazaUlozitAkoItemClick(); });
     connect(DatabazaZatvoritItem, &QAction::triggered, this, &TMainForm::DatabazaZatvoritItemClick);
     connect(DatabazaKoniecItem, &QAction::triggered, this, &TMainForm::DatabazaKoniecItemClick);
+    connect(DatabazaImportovatZDatabazyItem, &QAction::triggered, this,
+            &TMainForm::DatabazaImportovatZDatabazyItemClick);
+    connect(DatabazaImportovatZCsvItem, &QAction::triggered, this, &TMainForm::DatabazaImportovatZCsvItemClick);
+    connect(DatabazaExportovatPotravinyItem, &QAction::triggered, this,
+            &TMainForm::DatabazaExportovatPotravinyItemClick);
+    connect(DatabazaExportovatJedlaItem, &QAction::triggered, this, &TMainForm::DatabazaExportovatJedlaItemClick);
+    connect(ZaznamyJedlaImportovatReceptItem, &QAction::triggered, this,
+            &TMainForm::ZaznamyJedlaImportovatReceptItemClick);
+    connect(ZaznamyJedlaExportovatReceptItem, &QAction::triggered, this,
+            &TMainForm::ZaznamyJedlaExportovatReceptItemClick);
 
     connect(ZaznamyJedlaPridatItem, &QAction::triggered, this, &TMainForm::PridatJedloButtonClick);
     connect(ZaznamyJedlaUpravitItem, &QAction::triggered, this, &TMainForm::UpravitJedloButtonClick);
@@ -368,11 +396,12 @@ void TMainForm::FormShow() {
 
 void TMainForm::nastavPristupnost(bool pristupne) {
     for (QAction* a : {DatabazaUlozitItem, DatabazaUlozitAkoItem, DatabazaZatvoritItem, AkcieHladatJedloItem,
-                       AkcieHladatPotravinuItem, AkcieJedListokItem, NastaveniaPoradieOddeleniItem})
+                       AkcieHladatPotravinuItem, AkcieJedListokItem, NastaveniaPoradieOddeleniItem,
+                       DatabazaImportovatZDatabazyItem, DatabazaImportovatZCsvItem})
         a->setEnabled(pristupne);
     // A disabled submenu leaves its actions and their shortcuts alive, so
     // every action is disabled itself.
-    for (QMenu* m : {ZaznamyJedlaItem, ZaznamyPotravinyItem}) {
+    for (QMenu* m : {ZaznamyJedlaItem, ZaznamyPotravinyItem, DatabazaExportovatItem}) {
         m->setEnabled(pristupne);
         for (QAction* a : m->actions())
             a->setEnabled(pristupne);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -112,6 +113,15 @@ public:
 
     void StatusBarMouseUp(int x);
 
+    // Imports and exports (MainExchangeCommands.cpp).
+    void DatabazaImportovatZDatabazyItemClick();
+    void DatabazaImportovatZCsvItemClick();
+    void DatabazaExportovatPotravinyItemClick();
+    void DatabazaExportovatJedlaItemClick();
+    void ZaznamyJedlaImportovatReceptItemClick();
+    // The meals selected in the meal list as recipes in a JSON file.
+    void ZaznamyJedlaExportovatReceptItemClick();
+
     // Undo and redo of the last change to the data, and the two menu items'
     // states and captions, which name the step.
     void ZaznamySpatItemClick();
@@ -165,6 +175,13 @@ private:
     bool otazkaPouzivanaDatabaza(const TZamokDatabazy& zamok);
     void otvorSuborPoDialogu(const std::string& cesta);
     QString priecinokDialogov() const;
+    // The chosen file's bytes for an import; nothing when the user cancelled
+    // or has been told why the file cannot be read. `cesta` gets its path.
+    std::optional<std::string> suborNaImport(const QString& filter, std::string* cesta = nullptr);
+    // Writes an export where the user chooses; false when cancelled or
+    // failed (the user has been told).
+    bool ulozExport(const QString& filter, std::string_view pripona, std::string_view obsah);
+    void chybaImportu(const QString& text);
     void uvolniPrepinace();
 
     // The two lists share their handlers; a side names the controls and
@@ -216,6 +233,11 @@ private:
     QAction* DatabazaUlozitItem = nullptr;
     QAction* DatabazaUlozitAkoItem = nullptr;
     QAction* DatabazaZatvoritItem = nullptr;
+    QAction* DatabazaImportovatZDatabazyItem = nullptr;
+    QAction* DatabazaImportovatZCsvItem = nullptr;
+    QMenu* DatabazaExportovatItem = nullptr;
+    QAction* DatabazaExportovatPotravinyItem = nullptr;
+    QAction* DatabazaExportovatJedlaItem = nullptr;
     QAction* DatabazaKoniecItem = nullptr;
     QMenu* ZaznamyItem = nullptr;
     QMenu* ZaznamyJedlaItem = nullptr;
@@ -223,6 +245,8 @@ private:
     QAction* ZaznamyJedlaUpravitItem = nullptr;
     QAction* ZaznamyJedlaOdstranitItem = nullptr;
     QAction* ZaznamyJedlaReceptItem = nullptr;
+    QAction* ZaznamyJedlaImportovatReceptItem = nullptr;
+    QAction* ZaznamyJedlaExportovatReceptItem = nullptr;
     QMenu* ZaznamyPotravinyItem = nullptr;
     QAction* ZaznamyPotravinyPridatItem = nullptr;
     QAction* ZaznamyPotravinyUpravitItem = nullptr;

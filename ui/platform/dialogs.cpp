@@ -187,6 +187,25 @@ std::optional<int> TQtDialogy::ZadajCislo(QWidget* rodic, const QString& nadpis,
     return dialog.intValue();
 }
 
+std::optional<int> TQtDialogy::VyberZoZoznamu(QWidget* rodic, const QString& nadpis, const QString& vyzva,
+                                              const QStringList& polozky) {
+    QInputDialog dialog(rodic);
+    dialog.setObjectName("ZoznamBox");
+    dialog.setWindowTitle(nadpis);
+    dialog.setLabelText(vyzva);
+    dialog.setComboBoxItems(polozky);
+    dialog.setComboBoxEditable(false);
+    // A list to look through rather than a box that drops down.
+    dialog.setOption(QInputDialog::UseListViewForComboBoxItems);
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("Zrušiť"));
+    PrisposobDialogObrazovke(dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const int index = static_cast<int>(polozky.indexOf(dialog.textValue()));
+    return index >= 0 ? std::optional<int>(index) : std::nullopt;
+}
+
 std::optional<QString> TQtDialogy::VyberSubor(QWidget* rodic, TDruhSuborovehoDialogu druh, const QString& priecinok,
                                               const QString& filter) {
     TDialogSuboru dialog(rodic, QString(), priecinok, filter);

@@ -49,6 +49,10 @@ public:
     // `predvolene`; nothing after Cancel, Escape or closing.
     virtual std::optional<int> ZadajCislo(QWidget* rodic, const QString& nadpis, const QString& vyzva, int predvolene,
                                           int najmenej, int najviac) = 0;
+    // One item picked from a list (the first is preselected): its index, or
+    // nothing after Cancel or closing.
+    virtual std::optional<int> VyberZoZoznamu(QWidget* rodic, const QString& nadpis, const QString& vyzva,
+                                              const QStringList& polozky) = 0;
 
     // The chosen path exactly as typed or picked (no suffix is added), or
     // nothing when the user cancelled. The open dialog also returns a name
@@ -73,6 +77,8 @@ public:
                                      const QString& predvolenyText) override;
     std::optional<int> ZadajCislo(QWidget* rodic, const QString& nadpis, const QString& vyzva, int predvolene,
                                   int najmenej, int najviac) override;
+    std::optional<int> VyberZoZoznamu(QWidget* rodic, const QString& nadpis, const QString& vyzva,
+                                      const QStringList& polozky) override;
     std::optional<QString> VyberSubor(QWidget* rodic, TDruhSuborovehoDialogu druh, const QString& priecinok,
                                       const QString& filter) override;
     bool VyberTlaciaren(QWidget* rodic, QPrinter& tlaciaren) override;

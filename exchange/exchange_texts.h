@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// What the imports tell the user, and the names of their undo steps.
+
+inline constexpr std::string_view TextNieJeTabulka =
+    "Súbor nie je tabuľka CSV v kódovaní UTF-8, ktorú by program vedel prečítať.";
+inline constexpr std::string_view TextNeznamaHlavicka =
+    "Prvý riadok tabuľky nemá známe stĺpce: potraviny potrebujú aspoň stĺpce „Názov“ a „Jednotka“, jedlá "
+    "stĺpce „Názov“ a „Potraviny“.";
+std::string TextPrilisDlhyRiadok(std::size_t riadok);
+
+inline constexpr std::string_view TextBezReceptu = "V súbore nie je žiadny recept.";
+inline constexpr std::string_view TextPrilisVnoreny = "Súbor nie je recept, ktorý by program vedel prečítať: údaje "
+                                                      "sú vnorené príliš hlboko.";
+inline constexpr std::string_view TextZlozitaStranka =
+    "Stránka je príliš rozsiahla alebo vnorená príliš hlboko na to, aby z nej program prečítal recept.";
+inline constexpr std::string_view TextNieJeJson = "Súbor nie je recept, ktorý by program vedel prečítať.";
+
+std::string PopisImportuPotravinZTabulky();
+std::string PopisImportuJedalZTabulky();
+// "import z databázy Domov"
+std::string PopisImportuZDatabazy(std::string_view nazovDatabazy);
