@@ -4,6 +4,7 @@
 
 #include "ui/main/MainUnit.h"
 
+#include "core/cooking_day.h"
 #include "core/database.h"
 #include "core/folding.h"
 #include "core/shown_names.h"
@@ -129,6 +130,10 @@ void TMainForm::vytvorOvladacie() {
                                 QStringLiteral("Vypíše jedlá v zozname usporiadané zostupne (Z-A)."), 253, 64, 30, 23);
     JedlaListBox = vytvor<TZoznamBox>(plocha, "JedlaListBox", 48, 88, 235, 344);
     JedlaListBox->setFont(Pismo(15));
+    JedlaListBox->Model().NastavPopis([this](int32_t n) {
+        const TJedlo* j = Databaza_ ? Databaza_->ZobrazeneJedlo(n) : nullptr;
+        return j ? TextNaposledyVarene(j->NaposledyVarene) : std::string();
+    });
     PridatJedloButton = tlacidlo(plocha, "PridatJedloButton", QStringLiteral("Pridať"), 48, 440, 75, 25);
     UpravitJedloButton = tlacidlo(plocha, "UpravitJedloButton", QStringLiteral("Upraviť"), 128, 440, 75, 25);
     OdstranitJedloButton = tlacidlo(plocha, "OdstranitJedloButton", QStringLiteral("Odstrániť"), 208, 440, 75, 25);
