@@ -508,6 +508,10 @@ void TMainForm::NacitajNastavenia() {
     }
     if (JedListokForm && najdene.PocetOsob)
         JedListokForm->PocetOsobSpinBox->setValue(*najdene.PocetOsob);
+    if (JedListokForm && najdene.VynechatDni)
+        JedListokForm->VynechatDniSpinBox->setValue(*najdene.VynechatDni);
+    if (JedListokForm && najdene.NajprvZoDoma)
+        JedListokForm->NajprvZoDomaCheckBox->setChecked(*najdene.NajprvZoDoma);
     // Centred on the desktop unless the file gives a position; each edge the
     // file gives replaces the centred one. Either way the whole window ends
     // up on a screen, which a position left by a larger or a lost screen
@@ -534,8 +538,11 @@ void TMainForm::UlozNastavenia() {
     }
     nastavenia.PozX = pos().x();
     nastavenia.PozY = pos().y();
-    if (JedListokForm)
+    if (JedListokForm) {
         nastavenia.PocetOsob = JedListokForm->PocetOsobSpinBox->value();
+        nastavenia.VynechatDni = JedListokForm->VynechatDniSpinBox->value();
+        nastavenia.NajprvZoDoma = JedListokForm->NajprvZoDomaCheckBox->isChecked();
+    }
     // The settings are not worth keeping the program open for: a file that
     // cannot be written keeps its previous content, and the program ends.
     ZapisSuborNastaveni(Utf8(suborNastaveni_), nastavenia);

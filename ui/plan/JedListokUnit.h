@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mealplan/plan_options.h"
+
 #include <QWidget>
 
 #include <utility>
@@ -47,6 +49,13 @@ public:
     // receptov", takes the meals as their ingredients are written.
     QLabel* PocetOsobLabel = nullptr;
     QSpinBox* PocetOsobSpinBox = nullptr;
+    // The meals cooked within this many days leave the draw; 0, "vypnuté",
+    // leaves none out.
+    QLabel* VynechatDniLabel = nullptr;
+    QSpinBox* VynechatDniSpinBox = nullptr;
+    QLabel* VynechatDniKoniecLabel = nullptr;
+    // Ticked, the meals the stock covers are drawn before the others.
+    QCheckBox* NajprvZoDomaCheckBox = nullptr;
     QLabel* PocetDniLabel = nullptr;
     QRadioButton* Dni5RadioButton = nullptr;
     QRadioButton* Dni7RadioButton = nullptr;
@@ -64,6 +73,8 @@ protected:
 
 private:
     void rozmiestni();
+    // The generator's options as the controls give them, for today.
+    TVolbyListka volby() const;
 
     TKontextProgramu& program_;
     // Controls of the group box that keep their distance from its right edge
