@@ -118,7 +118,8 @@ TEST_F(MealPlanWindowTest, TabGoesThroughTheSlotsThenTheNoRepeatsChoice) {
                                           QStringLiteral("GenerovatButton"),
                                           QStringLiteral("UlozitButton"),
                                           QStringLiteral("NakupnyZoznamButton"),
-                                          QStringLiteral("TlacitButton")};
+                                          QStringLiteral("TlacitButton"),
+                                          QStringLiteral("IneJedloButton")};
     std::vector<QString> cesta;
     QWidget* w = Okno().Memo1;
     for (size_t i = 0; i < poradie.size(); ++i) {

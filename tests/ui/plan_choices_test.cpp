@@ -1,7 +1,7 @@
 // The meal plan's choices of which meals come first: the days of meals
 // cooked lately to leave out and the meals from what is at home, their
 // place in the window, their way to the generator and their lines in the
-// settings file.
+// settings file; and the swap of one meal of the plan.
 
 #include "records_fixture.h"
 
@@ -13,11 +13,15 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <set>
 
@@ -111,6 +115,55 @@ TEST_F(PlanChoicesTest, TheChoicesReachTheGenerator) {
     Plan().NajprvZoDomaCheckBox->setChecked(true);
     Plan().GenerovatButton->click();
     EXPECT_EQ(Obedy(), std::set<QString>{QStringLiteral("Palacinky")});
+}
+
+// The swap of one meal: only the line the cursor stands on changes, the
+// user's edits stay, and the button is there only on a slot line.
+TEST_F(PlanChoicesTest, IneJedloSwapsTheMealOfTheCursorsLineOnly) {
+    for (const char* nazov : {"Guláš", "Rezeň", "Rizoto"})
+        Jedlo(nazov, "", "Mäso 1 kg");
+    OtvorPlan();
+    QPushButton& ine = *Plan().IneJedloButton;
+    EXPECT_EQ(ine.text(), QStringLiteral("&Iné jedlo"));
+    EXPECT_FALSE(ine.isEnabled()) << "no text, no line";
+
+    const QString text = QStringLiteral("1. deň\n---------\nObed: Guláš\nVečera: Rezeň\n\nKúpiť chlieb");
+    Plan().Memo1->setPlainText(text);
+    const auto naRiadok = [&](int riadok) {
+        QTextCursor k(Plan().Memo1->document()->findBlockByNumber(riadok));
+        k.movePosition(QTextCursor::Right);
+        Plan().Memo1->setTextCursor(k);
+    };
+    for (const int riadok : {0, 1, 4, 5}) {
+        naRiadok(riadok);
+        EXPECT_FALSE(ine.isEnabled()) << riadok;
+        Plan().IneJedloButtonClick();
+        EXPECT_EQ(Plan().Memo1->toPlainText(), text) << "a line that is no slot line stays";
+    }
+
+    // Guláš and Rezeň are in the plan: only Rizoto is left for the lunch.
+    naRiadok(2);
+    ASSERT_TRUE(ine.isEnabled());
+    EXPECT_EQ(QKeySequence::mnemonic(ine.text()), QKeySequence(Qt::ALT | Qt::Key_I));
+    ine.click();
+    EXPECT_EQ(Plan().Memo1->toPlainText(),
+              QStringLiteral("1. deň\n---------\nObed: Rizoto\nVečera: Rezeň\n\nKúpiť chlieb"));
+    EXPECT_EQ(Plan().Memo1->textCursor().blockNumber(), 2);
+    // The text's own undo takes the swap back.
+    Plan().Memo1->undo();
+    EXPECT_EQ(Plan().Memo1->toPlainText(), text);
+
+    // A dinner the user typed is a slot line too; every meal is in the plan
+    // now, so any of the three may come.
+    Plan().Memo1->setPlainText(QStringLiteral("Obed: Guláš\nObed: Rezeň\nObed: Rizoto\nVečera: moja pizza"));
+    naRiadok(3);
+    ASSERT_TRUE(ine.isEnabled());
+    ine.click();
+    const QStringList riadky = Plan().Memo1->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_EQ(riadky.size(), 4);
+    EXPECT_EQ(riadky.mid(0, 3), (QStringList{"Obed: Guláš", "Obed: Rezeň", "Obed: Rizoto"}));
+    EXPECT_TRUE(riadky[3] == "Večera: Guláš" || riadky[3] == "Večera: Rezeň" || riadky[3] == "Večera: Rizoto")
+        << riadky[3].toStdString();
 }
 
 using PlanChoicesSettingsTest = ProgramTest;

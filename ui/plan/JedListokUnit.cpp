@@ -1,6 +1,7 @@
 #include "ui/plan/JedListokUnit.h"
 
 #include "mealplan/generator.h"
+#include "mealplan/meal_swap.h"
 #include "mealplan/plan_text.h"
 #include "ui/main/program_context.h"
 #include "ui/plan/NakupnyZoznamUnit.h"
@@ -20,6 +21,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 namespace {
@@ -149,7 +152,14 @@ TJedListokForm::TJedListokForm(TKontextProgramu& program) : QWidget(&program.Hla
     const int sirkaTlace = SirkaAspon(*TlacitButton, 80);
     TlacitButton->setGeometry(NakupnyZoznamButton->x() - medzeraTlacidiel - sirkaTlace, NakupnyZoznamButton->y(),
                               sirkaTlace, 25);
+    // Under the shopping list's row, ending where "Uložiť" ends.
+    IneJedloButton = ovladac(new QPushButton(QStringLiteral("&Iné jedlo"), vnutro), "IneJedloButton",
+                             QStringLiteral("Vylosuje iné jedlo do riadku, v ktorom je kurzor."));
+    const int sirkaIneho = SirkaAspon(*IneJedloButton, 80);
+    IneJedloButton->setGeometry(UlozitButton->geometry().right() + 1 - sirkaIneho, 56 + 2 * radTlacidiel, sirkaIneho,
+                                25);
     ukotveneVpravo_ = {{GenerovatButton, sirkaOkna - 408},
+                       {IneJedloButton, sirkaOkna - IneJedloButton->x()},
                        {UlozitButton, sirkaOkna - 408},
                        {NakupnyZoznamButton, sirkaOkna - NakupnyZoznamButton->x()},
                        {TlacitButton, sirkaOkna - TlacitButton->x()}};
@@ -167,6 +177,7 @@ TJedListokForm::TJedListokForm(TKontextProgramu& program) : QWidget(&program.Hla
     setTabOrder(GenerovatButton, UlozitButton);
     setTabOrder(UlozitButton, NakupnyZoznamButton);
     setTabOrder(NakupnyZoznamButton, TlacitButton);
+    setTabOrder(TlacitButton, IneJedloButton);
     // Escape closes it from the plan's text too, which has no use for the key.
     NastavKlavesyOkna(*this);
 
@@ -174,6 +185,15 @@ TJedListokForm::TJedListokForm(TKontextProgramu& program) : QWidget(&program.Hla
     connect(UlozitButton, &QPushButton::clicked, this, &TJedListokForm::UlozitButtonClick);
     connect(NakupnyZoznamButton, &QPushButton::clicked, this, &TJedListokForm::NakupnyZoznamButtonClick);
     connect(TlacitButton, &QPushButton::clicked, this, &TJedListokForm::TlacitButtonClick);
+    connect(IneJedloButton, &QPushButton::clicked, this, &TJedListokForm::IneJedloButtonClick);
+    // A swap needs a slot line under the cursor: the button follows the
+    // cursor and every change of the text.
+    IneJedloButton->setEnabled(false);
+    const auto obnovIneJedlo = [this] {
+        IneJedloButton->setEnabled(JeRiadokChodu(Utf8(Memo1->textCursor().block().text()), 0));
+    };
+    connect(Memo1, &QPlainTextEdit::cursorPositionChanged, this, obnovIneJedlo);
+    connect(Memo1, &QPlainTextEdit::textChanged, this, obnovIneJedlo);
     // A list needs a plan to read, and a print a text to print: the buttons
     // follow every change of the text, typed, generated or cleared.
     NakupnyZoznamButton->setEnabled(false);
@@ -235,6 +255,24 @@ TVolbyListka TJedListokForm::volby() const {
     return {.bezOpakovania = BezOpakovaniaCheckBox->isChecked(),
             .vynechatDni = VynechatDniSpinBox->value(),
             .najprvZoDoma = NajprvZoDomaCheckBox->isChecked()};
+}
+
+void TJedListokForm::IneJedloButtonClick() {
+    const TDatabaza* db = program_.Databaza();
+    if (!db)
+        return;
+    QTextCursor kurzor = Memo1->textCursor();
+    TRovnomernaNahoda nahoda;
+    const std::optional<std::string> novy =
+        NovyRiadokChodu(*db, Utf8(Memo1->toPlainText()), kurzor.blockNumber(), volby(), nahoda);
+    if (!novy)
+        return;
+    // Only the line's own characters are replaced, as one edit the text's
+    // undo takes back; the cursor ends at the end of the new line.
+    kurzor.movePosition(QTextCursor::StartOfBlock);
+    kurzor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    kurzor.insertText(ZUtf8(*novy));
+    Memo1->setTextCursor(kurzor);
 }
 
 void TJedListokForm::UlozitButtonClick() {

@@ -34,6 +34,9 @@ public:
     void NakupnyZoznamButtonClick();
     // Prints the plan as the text now reads.
     void TlacitButtonClick();
+    // Draws the meal of the slot line the cursor stands on again, by the
+    // same choices; the rest of the text stays as it is.
+    void IneJedloButtonClick();
 
     QPlainTextEdit* Memo1 = nullptr;
     QGroupBox* GenerovanieGroupBox = nullptr;
@@ -63,6 +66,8 @@ public:
     QPushButton* UlozitButton = nullptr;
     QPushButton* NakupnyZoznamButton = nullptr;
     QPushButton* TlacitButton = nullptr;
+    // Enabled only while the cursor stands on a slot line.
+    QPushButton* IneJedloButton = nullptr;
 
     // Created when the list is first asked for; a window of its own, a child
     // of the main window.
