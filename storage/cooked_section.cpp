@@ -4,6 +4,7 @@
 #include "core/database.h"
 #include "core/folding.h"
 #include "storage/block_fields.h"
+#include "storage/meal_lookup.h"
 
 #include <limits>
 
@@ -38,19 +39,11 @@ bool SuVareniaCele(std::span<const char> obsah) {
 }
 
 void PouziVarenia(TDatabaza& db, std::span<const char> obsah) {
-    // Entries come in chain order: the meal after the last one found is tried
-    // before the name index.
-    TJedlo* dalsie = db.PrveJedlo();
-    std::string skladany;
+    THladacJedalVPoradi hladac(db);
     prejdi(obsah, [&](std::string_view nazov, int32_t den) {
-        TJedlo* jedlo = dalsie && dalsie->Nazov == nazov ? dalsie : nullptr;
-        if (!jedlo) {
-            SkladajDo(nazov, skladany);
-            jedlo = dalsie && dalsie->SkladanyNazov() == skladany ? dalsie : db.NajdiJedlo(skladany);
-        }
+        TJedlo* jedlo = hladac.Najdi(nazov);
         if (!jedlo)
             return;
-        dalsie = jedlo->Dalsi;
         if (jedlo->NaposledyVarene == 0)
             TDatabaza::NastavNaposledyVareneZoSuboru(*jedlo, den);
     });

@@ -2,6 +2,8 @@
 // user's own lines and edits stay, the meals the plan names are left for
 // others, the options hold, and a line that is no slot line is refused.
 
+#include "scripted_draws.h"
+
 #include "core/database.h"
 #include "core/folding.h"
 #include "mealplan/meal_swap.h"
@@ -11,33 +13,13 @@
 
 #include <deque>
 #include <optional>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
 
-class SkriptovanaNahoda : public TNahoda {
-public:
-    explicit SkriptovanaNahoda(std::deque<int32_t> tahy) : tahy_(std::move(tahy)) {}
-
-    std::vector<int32_t> rozsahy;
-
-    int32_t Cislo(int32_t n) override {
-        rozsahy.push_back(n);
-        if (tahy_.empty()) {
-            ADD_FAILURE() << "more draws than scripted";
-            return 0;
-        }
-        const int32_t r = tahy_.front();
-        tahy_.pop_front();
-        EXPECT_TRUE(r >= 0 && r < n) << r << " of " << n;
-        return r;
-    }
-
-private:
-    std::deque<int32_t> tahy_;
-};
+using SkriptovanaNahoda = test::SkriptovanaNahoda;
 
 // Lunch and dinner in chain order: Bryndzové halušky and Omeleta the stock
 // covers, Guláš and Rezeň it does not; Rezeň was cooked yesterday.

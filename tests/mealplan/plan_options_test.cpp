@@ -2,6 +2,8 @@
 // covers drawn first, and with every option off the plan of old, draw for
 // draw.
 
+#include "scripted_draws.h"
+
 #include "core/database.h"
 #include "core/folding.h"
 #include "mealplan/generator.h"
@@ -16,29 +18,7 @@ namespace {
 
 using Riadky = std::vector<std::string>;
 
-class SkriptovanaNahoda : public TNahoda {
-public:
-    explicit SkriptovanaNahoda(std::deque<int32_t> tahy) : tahy_(std::move(tahy)) {}
-
-    std::vector<int32_t> rozsahy;
-
-    int32_t Cislo(int32_t n) override {
-        rozsahy.push_back(n);
-        if (tahy_.empty()) {
-            ADD_FAILURE() << "more draws than scripted";
-            return 0;
-        }
-        const int32_t r = tahy_.front();
-        tahy_.pop_front();
-        EXPECT_TRUE(r >= 0 && r < n) << r << " of " << n;
-        return r;
-    }
-
-    bool Minula() const { return tahy_.empty(); }
-
-private:
-    std::deque<int32_t> tahy_;
-};
+using SkriptovanaNahoda = test::SkriptovanaNahoda;
 
 // The slot lines of a plan, headings and empty lines left out.
 Riadky Chody(const std::string& text) {
