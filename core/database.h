@@ -129,6 +129,9 @@ public:
     // nothing changed, when `porcie` is outside 0-99 or the method is too
     // long; true with no step when both are as they were.
     bool UpravRecept(TJedlo& jedlo, int Porcie, std::string_view Postup);
+    // Records the day a meal of this database was cooked (YYYYMMDD, 0 for
+    // never); the same day again changes nothing.
+    void NastavNaposledyVarene(const TJedlo& jedlo, int32_t Den);
     // Delete the visible records whose flag is set; flag i is the i-th visible
     // record in list order as it was before the call.
     void OdstranPotraviny(const std::vector<bool>& Vyber);
@@ -178,6 +181,9 @@ public:
         jedlo.Porcie = Porcie;
         jedlo.Postup = std::move(Postup);
     }
+
+    // The day a meal was last cooked as the file gives it; no step.
+    static void NastavNaposledyVareneZoSuboru(TJedlo& jedlo, int32_t Den) { jedlo.NaposledyVarene = Den; }
 
     // What the file held after its meals that this program does not know:
     // the sections of its extra data, each a 4-byte tag and the bytes as

@@ -360,6 +360,21 @@ bool TDatabaza::UpravRecept(TJedlo& jedlo, int porcie, std::string_view postup) 
     return true;
 }
 
+void TDatabaza::NastavNaposledyVarene(const TJedlo& jedlo, int32_t den) {
+    // The record is one of this database's: its chain entry is the mutable
+    // one.
+    TJedlo* j = jedla_.Najdi(jedlo.SkladanyNazov());
+    if (!j || j->NaposledyVarene == den)
+        return;
+    TSkupinaHistorie skupina(historia_);
+    if (skupina.Nazyva())
+        skupina.Popis(PopisVareniaJedal(1, j->Nazov));
+    historia_.Rezervuj();
+    const int32_t povodny = j->NaposledyVarene;
+    j->NaposledyVarene = den;
+    zaznamenaj(TZmenaJedla{.Jedlo = j, .Pole = TZmenaJedla::TPole::NaposledyVarene, .NaposledyVarene = povodny});
+}
+
 void TDatabaza::odstranPotravinu(TPotravina* p) {
     historia_.Rezervuj();
     zaznamenaj(TZmenaPritomnostiPotraviny{p, vyberPotravinu(p)});

@@ -49,12 +49,13 @@ struct TZmenaPotraviny {
 
 // A field of a meal in the chain; the other ingredient list is owned here.
 struct TZmenaJedla {
-    enum class TPole : uint8_t { Kategoria, Obrazok, Potraviny, Postup, Porcie };
+    enum class TPole : uint8_t { Kategoria, Obrazok, Potraviny, Postup, Porcie, NaposledyVarene };
     TJedlo* Jedlo;
     TPole Pole;
     TText Text{};
     TVlastnenyZoznamPotravin Potraviny{};
     uint8_t Porcie = 0;
+    int32_t NaposledyVarene = 0;
 };
 
 struct TZmenaNazvuDatabazy {

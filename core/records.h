@@ -125,6 +125,9 @@ public:
     // How many people the ingredients feed, 1 to 99; 0 when not given.
     uint8_t Porcie = 0;
     bool Zobrazit = true;
+    // The day the meal was last cooked, as YYYYMMDD; 0 when never. Changed
+    // only through TDatabaza::NastavNaposledyVarene.
+    int32_t NaposledyVarene = 0;
 
     std::string_view SkladanyNazov() const { return skladany_; }
 

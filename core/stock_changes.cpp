@@ -1,5 +1,6 @@
 #include "stock_changes.h"
 
+#include "cooking_day.h"
 #include "database.h"
 #include "history_texts.h"
 #include "ingredients.h"
@@ -38,7 +39,7 @@ std::string TextMnozstva(int64_t mnozstvo, TRodinaJednotiek rodina) {
     return text;
 }
 
-TZmenaZasob UvarJedlo(TDatabaza& databaza, const TJedlo& jedlo, int porcie) {
+TZmenaZasob UvarJedlo(TDatabaza& databaza, const TJedlo& jedlo, int porcie, int dnes) {
     TZmenaZasob zmena;
     std::vector<TPotrebaJedla> potreby = PotrebyJedla(jedlo.Potraviny);
     const bool naPorcie = porcie > 0 && jedlo.Porcie > 0;
@@ -70,5 +71,6 @@ TZmenaZasob UvarJedlo(TDatabaza& databaza, const TJedlo& jedlo, int porcie) {
         databaza.UpravPotravinu(*zasoba, nazov, kategoria, mnozstvo, jednotka, obrazok);
         zmena.Zmenene = true;
     }
+    databaza.NastavNaposledyVarene(jedlo, dnes > 0 ? dnes : DnesnyDen());
     return zmena;
 }

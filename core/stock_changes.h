@@ -50,4 +50,7 @@ std::string TextMnozstva(int64_t mnozstvo, TRodinaJednotiek rodina);
 // cooked for that many: each summed need is scaled by NaPorcie (portions.h)
 // before it is taken, and the step says so, "varenie jedla <name> (6
 // porcií)". Otherwise the needs are taken as written.
-TZmenaZasob UvarJedlo(TDatabaza& databaza, const TJedlo& jedlo, int porcie = 0);
+//
+// The meal records `dnes` (YYYYMMDD; 0 for today's local date) as the day it
+// was last cooked, in the same step.
+TZmenaZasob UvarJedlo(TDatabaza& databaza, const TJedlo& jedlo, int porcie = 0, int dnes = 0);

@@ -70,6 +70,9 @@ void TDatabaza::prepni(TZmena& zmena) {
                 case TZmenaJedla::TPole::Porcie:
                     std::swap(j.Porcie, z.Porcie);
                     break;
+                case TZmenaJedla::TPole::NaposledyVarene:
+                    std::swap(j.NaposledyVarene, z.NaposledyVarene);
+                    break;
                 case TZmenaJedla::TPole::Potraviny: {
                     TPotravina* ine = z.Potraviny.release();
                     z.Potraviny.reset(j.Potraviny);

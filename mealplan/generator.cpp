@@ -1,6 +1,7 @@
 #include "generator.h"
 
 #include "meal_candidates.h"
+#include "plan_options.h"
 #include "slot_labels.h"
 
 #include "core/database.h"
@@ -16,43 +17,10 @@ const std::vector<std::string> VylucneKategorie = {"Raňajky", "Polievky", "Deze
 
 constexpr std::string_view NovyRiadok = "\r\n";
 
-// The candidates that feed one or more slots, in chain order.
-class Zasobnik {
-public:
-    Zasobnik(std::vector<const TJedlo*> kandidati, bool bezOpakovania)
-        : kandidati_(std::move(kandidati)), bezOpakovania_(bezOpakovania) {}
-
-    bool Prazdny() const { return kandidati_.empty(); }
-
-    // Must not be called on an empty pool.
-    const TJedlo* Vyber(TNahoda& nahoda) {
-        if (!bezOpakovania_)
-            return kandidati_[tah(nahoda, kandidati_.size())];
-        // Started over only when a draw finds nothing left, so the meal last
-        // used may come up again first in the next round.
-        if (nepouzite_.empty())
-            nepouzite_ = kandidati_;
-        // Erasing keeps the rest in chain order. A plan has at most a few
-        // dozen slots, so the linear erase costs no more than gathering the
-        // candidates did.
-        const auto poloha = nepouzite_.begin() + static_cast<std::ptrdiff_t>(tah(nahoda, nepouzite_.size()));
-        const TJedlo* jedlo = *poloha;
-        nepouzite_.erase(poloha);
-        return jedlo;
-    }
-
-private:
-    static size_t tah(TNahoda& nahoda, size_t n) { return static_cast<size_t>(nahoda.Cislo(static_cast<int32_t>(n))); }
-
-    const std::vector<const TJedlo*> kandidati_;
-    std::vector<const TJedlo*> nepouzite_;
-    const bool bezOpakovania_;
-};
-
 struct Chod {
     bool ziadany;
     std::string_view popis;
-    Zasobnik* zasobnik;
+    TZasobnikJedal* zasobnik;
 };
 
 } // namespace
@@ -75,24 +43,44 @@ std::string GenerujJedalnyListok(const TDatabaza& databaza, bool ranajky, bool p
 
 std::string GenerujJedalnyListok(const TDatabaza& databaza, bool ranajky, bool polievka, bool obed, bool vecera,
                                  int32_t dni, bool bezOpakovania, TNahoda& nahoda) {
-    // The candidates cannot change during a call, so they are gathered once,
+    return GenerujJedalnyListok(databaza, ranajky, polievka, obed, vecera, dni,
+                                TVolbyListka{.bezOpakovania = bezOpakovania}, nahoda);
+}
+
+std::string GenerujJedalnyListok(const TDatabaza& databaza, bool ranajky, bool polievka, bool obed, bool vecera,
+                                 int32_t dni, const TVolbyListka& volby) {
+    TRovnomernaNahoda nahoda;
+    return GenerujJedalnyListok(databaza, ranajky, polievka, obed, vecera, dni, volby, nahoda);
+}
+
+std::vector<TZasobnikJedal> ZasobnikyChodov(const TDatabaza& databaza, const std::array<bool, 4>& chody,
+                                            const TVolbyListka& volby) {
+    // The candidates cannot change during a plan, so they are gathered once,
     // all three pools in one walk, instead of once per slot and day;
     // candidate r is still the r-th in chain order, as a walk of the chain
     // would number it. A slot not asked for gathers nothing.
-    auto pooly = JedlaPodlaVyberov(databaza,
-                                   {
-                                       {ranajky ? std::vector{KategoriaRanajok} : std::vector<std::string>{}},
-                                       {polievka ? std::vector{KategoriaPolievok} : std::vector<std::string>{}},
-                                       {obed || vecera ? VylucneKategorie : std::vector<std::string>{}, obed || vecera},
-                                   });
-    Zasobnik ranajkove(std::move(pooly[0]), bezOpakovania);
-    Zasobnik polievkove(std::move(pooly[1]), bezOpakovania);
-    Zasobnik hlavne(std::move(pooly[2]), bezOpakovania);
+    const bool hlavne = chody[2] || chody[3];
+    auto pooly =
+        JedlaPodlaVyberov(databaza, {
+                                        {chody[0] ? std::vector{KategoriaRanajok} : std::vector<std::string>{}},
+                                        {chody[1] ? std::vector{KategoriaPolievok} : std::vector<std::string>{}},
+                                        {hlavne ? VylucneKategorie : std::vector<std::string>{}, hlavne},
+                                    });
+    std::vector<TZasobnikJedal> zasobniky;
+    zasobniky.reserve(pooly.size());
+    for (std::vector<const TJedlo*>& pool : pooly)
+        zasobniky.emplace_back(PripravKandidatov(databaza, std::move(pool), volby), volby.bezOpakovania);
+    return zasobniky;
+}
+
+std::string GenerujJedalnyListok(const TDatabaza& databaza, bool ranajky, bool polievka, bool obed, bool vecera,
+                                 int32_t dni, const TVolbyListka& volby, TNahoda& nahoda) {
+    std::vector<TZasobnikJedal> zasobniky = ZasobnikyChodov(databaza, {ranajky, polievka, obed, vecera}, volby);
     const std::array<Chod, 4> chody = {{
-        {ranajky, PopisyChodov[0], &ranajkove},
-        {polievka, PopisyChodov[1], &polievkove},
-        {obed, PopisyChodov[2], &hlavne},
-        {vecera, PopisyChodov[3], &hlavne},
+        {ranajky, PopisyChodov[0], &zasobniky[0]},
+        {polievka, PopisyChodov[1], &zasobniky[1]},
+        {obed, PopisyChodov[2], &zasobniky[2]},
+        {vecera, PopisyChodov[3], &zasobniky[2]},
     }};
 
     std::string text;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "plan_options.h"
 #include "random_source.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class TDatabaza;
 
@@ -33,3 +36,17 @@ std::string GenerujJedalnyListok(const TDatabaza& databaza, bool ranajky, bool p
                                  int32_t dni);
 std::string GenerujJedalnyListok(const TDatabaza& databaza, bool ranajky, bool polievka, bool obed, bool vecera,
                                  int32_t dni, TNahoda& nahoda);
+
+// The same with every option of `volby` (plan_options.h): the meals cooked
+// lately left out of each pool, the cookable ones first. With every option
+// off the plan is drawn exactly as above, draw for draw.
+std::string GenerujJedalnyListok(const TDatabaza& databaza, bool ranajky, bool polievka, bool obed, bool vecera,
+                                 int32_t dni, const TVolbyListka& volby);
+std::string GenerujJedalnyListok(const TDatabaza& databaza, bool ranajky, bool polievka, bool obed, bool vecera,
+                                 int32_t dni, const TVolbyListka& volby, TNahoda& nahoda);
+
+// The three pools of a plan as the options make them: breakfast, soup, and
+// lunch with dinner; `chody` says which of the four slots are asked for. A
+// pool no slot asks for is empty.
+std::vector<TZasobnikJedal> ZasobnikyChodov(const TDatabaza& databaza, const std::array<bool, 4>& chody,
+                                            const TVolbyListka& volby);

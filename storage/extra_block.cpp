@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "storage/block_fields.h"
+#include "storage/cooked_section.h"
 #include "storage/recipe_section.h"
 #include "storage/shop_order_section.h"
 
@@ -49,7 +50,7 @@ TDoplnkySuboru CitajDoplnky(TDatabaza& db, std::span<const char> bajty) {
     // First the whole block is checked, and only then applied: a damaged
     // block leaves the records as the first format reads them.
     TCitacBloku kontrola = c;
-    bool recepty = false, oddelenia = false;
+    bool recepty = false, oddelenia = false, varenia = false;
     // The writer writes each known section once.
     const auto raz = [](bool& videna) { return !std::exchange(videna, true); };
     const bool cely = prejdiSekcie(kontrola, [&](std::string_view z, std::span<const char> obsah) {
@@ -57,6 +58,8 @@ TDoplnkySuboru CitajDoplnky(TDatabaza& db, std::span<const char> bajty) {
             return raz(recepty) && SuReceptyCele(obsah);
         if (z == ZnackaOddeleni)
             return raz(oddelenia) && SuOddeleniaCele(obsah);
+        if (z == ZnackaVarenia)
+            return raz(varenia) && SuVareniaCele(obsah);
         return true;
     });
     if (!cely)
@@ -67,6 +70,8 @@ TDoplnkySuboru CitajDoplnky(TDatabaza& db, std::span<const char> bajty) {
             PouziRecepty(db, obsah);
         else if (z == ZnackaOddeleni)
             PouziOddelenia(db, obsah);
+        else if (z == ZnackaVarenia)
+            PouziVarenia(db, obsah);
         else
             db.NeznameSekcie.push_back({std::string(z), std::string(obsah.data(), obsah.size())});
         return true;
@@ -79,6 +84,10 @@ void TObsahDoplnkov::Pridaj(const TJedlo& jedlo) {
         ++receptov_;
         bajtovReceptov_ += v;
     }
+    if (const uint64_t v = VelkostVarenia(jedlo)) {
+        ++vareni_;
+        bajtovVareni_ += v;
+    }
 }
 
 uint64_t TObsahDoplnkov::Velkost(const TDatabaza& db) const {
@@ -87,6 +96,8 @@ uint64_t TObsahDoplnkov::Velkost(const TDatabaza& db) const {
         v += HlavickaSekcie + 4 + bajtovReceptov_;
     if (const uint64_t oddelenia = VelkostOddeleni(db))
         v += HlavickaSekcie + oddelenia;
+    if (vareni_ > 0)
+        v += HlavickaSekcie + 4 + bajtovVareni_;
     for (const TDatabaza::TNeznamaSekcia& s : db.NeznameSekcie)
         v += HlavickaSekcie + s.Obsah.size();
     return v == 0 ? 0 : HlavickaBloku + v;
@@ -94,12 +105,13 @@ uint64_t TObsahDoplnkov::Velkost(const TDatabaza& db) const {
 
 bool TObsahDoplnkov::Zapis(const TDatabaza& db, std::string& obsah) const {
     const uint64_t oddelenia = VelkostOddeleni(db);
-    const int64_t sekcii =
-        (receptov_ > 0 ? 1 : 0) + (oddelenia > 0 ? 1 : 0) + static_cast<int64_t>(db.NeznameSekcie.size());
+    const int64_t sekcii = (receptov_ > 0 ? 1 : 0) + (oddelenia > 0 ? 1 : 0) + (vareni_ > 0 ? 1 : 0) +
+                           static_cast<int64_t>(db.NeznameSekcie.size());
     if (sekcii == 0)
         return true;
     if (receptov_ > std::numeric_limits<int32_t>::max() || 4 + bajtovReceptov_ > NajdlhsiaSekcia ||
-        oddelenia > NajdlhsiaSekcia || sekcii > std::numeric_limits<int32_t>::max())
+        oddelenia > NajdlhsiaSekcia || vareni_ > std::numeric_limits<int32_t>::max() ||
+        4 + bajtovVareni_ > NajdlhsiaSekcia || sekcii > std::numeric_limits<int32_t>::max())
         return false;
     obsah.reserve(obsah.size() + Velkost(db));
     obsah.append(ZnackaBloku);
@@ -114,6 +126,11 @@ bool TObsahDoplnkov::Zapis(const TDatabaza& db, std::string& obsah) const {
         obsah.append(ZnackaOddeleni);
         PripojCislo(obsah, static_cast<int32_t>(oddelenia));
         ZapisOddelenia(db, obsah);
+    }
+    if (vareni_ > 0) {
+        obsah.append(ZnackaVarenia);
+        PripojCislo(obsah, static_cast<int32_t>(4 + bajtovVareni_));
+        ZapisVarenia(db, static_cast<int32_t>(vareni_), obsah);
     }
     for (const TDatabaza::TNeznamaSekcia& s : db.NeznameSekcie) {
         obsah.append(s.Znacka);

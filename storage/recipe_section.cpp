@@ -4,6 +4,7 @@
 #include "core/folding.h"
 #include "core/recipe_limits.h"
 #include "storage/block_fields.h"
+#include "storage/meal_lookup.h"
 
 #include <limits>
 #include <unordered_set>
@@ -49,24 +50,14 @@ bool SuReceptyCele(std::span<const char> obsah) {
 }
 
 void PouziRecepty(TDatabaza& db, std::span<const char> obsah) {
-    // The entries come in chain order, mostly one for each meal in turn: the
-    // meal after the last one found is tried before the name index.
-    TJedlo* dalsie = db.PrveJedlo();
-    std::string skladany;
+    THladacJedalVPoradi hladac(db);
     // Meals given an entry that left them as they were, which their fields
     // cannot tell from meals given none.
     std::unordered_set<const TJedlo*> bezZmeny;
     prejdi(obsah, [&](std::string_view nazov, uint8_t porcie, const char* postupSPoctom, std::string_view postup) {
-        // An entry holds its meal's name byte for byte as the meal entry
-        // does, so the meal in turn needs no folding.
-        TJedlo* jedlo = dalsie && dalsie->Nazov == nazov ? dalsie : nullptr;
-        if (!jedlo) {
-            SkladajDo(nazov, skladany);
-            jedlo = dalsie && dalsie->SkladanyNazov() == skladany ? dalsie : db.NajdiJedlo(skladany);
-        }
+        TJedlo* jedlo = hladac.Najdi(nazov);
         if (!jedlo)
             return;
-        dalsie = jedlo->Dalsi;
         if (maRecept(*jedlo) || bezZmeny.contains(jedlo))
             return;
         if (porcie == 0 && postup.empty()) {

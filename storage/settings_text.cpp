@@ -63,6 +63,9 @@ TNajdeneNastavenia NajdiNastavenia(std::string_view text) {
         n.Mierka = mierka;
     if (const auto osoby = hodnota(text, "pocet_osob"); osoby && *osoby >= 0 && *osoby <= 20)
         n.PocetOsob = osoby;
+    if (const auto dni = hodnota(text, "vynechat_dni"); dni && *dni >= 0 && *dni <= 60)
+        n.VynechatDni = dni;
+    n.NajprvZoDoma = volba(text, "najprv_z_domu");
     return n;
 }
 
@@ -71,5 +74,7 @@ std::string TextNastaveni(const TNastavenia& n) {
            riadok("auto_pridavanie_potravin", n.AutoPotraviny) + riadok("vypis_mnozstvo", n.VypisMnozstvo) +
            riadok("poz_x", n.PozX) + riadok("poz_y", n.PozY) +
            (n.Mierka != ZakladnaMierka ? riadok("mierka", n.Mierka) : std::string()) +
-           (n.PocetOsob != 0 ? riadok("pocet_osob", n.PocetOsob) : std::string());
+           (n.PocetOsob != 0 ? riadok("pocet_osob", n.PocetOsob) : std::string()) +
+           (n.VynechatDni != 0 ? riadok("vynechat_dni", n.VynechatDni) : std::string()) +
+           (n.NajprvZoDoma ? riadok("najprv_z_domu", n.NajprvZoDoma) : std::string());
 }

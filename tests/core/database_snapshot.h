@@ -29,6 +29,7 @@ struct TObrazJedla {
     std::string Obrazok;
     int Porcie;
     std::string Postup;
+    int32_t NaposledyVarene = 0;
     bool operator==(const TObrazJedla&) const = default;
 };
 
@@ -50,7 +51,7 @@ inline TObrazDatabazy Obraz(const TDatabaza& d) {
     for (const TPotravina* p = d.PrvaPotravina(); p; p = p->Dalsi)
         o.Potraviny.push_back(ObrazPotraviny(*p));
     for (const TJedlo* j = d.PrveJedlo(); j; j = j->Dalsi) {
-        TObrazJedla jedlo{j->Nazov, j->Kategoria, {}, j->Obrazok, j->Porcie, j->Postup};
+        TObrazJedla jedlo{j->Nazov, j->Kategoria, {}, j->Obrazok, j->Porcie, j->Postup, j->NaposledyVarene};
         for (const TPotravina* p = j->Potraviny; p; p = p->Dalsi)
             jedlo.Potraviny.push_back(ObrazPotraviny(*p));
         o.Jedla.push_back(std::move(jedlo));
@@ -105,7 +106,7 @@ inline void PrintTo(const TObrazDatabazy& o, std::ostream* os) {
     }
     for (const auto& j : o.Jedla) {
         *os << "\n  meal " << j.Nazov << " [" << j.Kategoria << "] <" << j.Obrazok << "> (" << j.Porcie << ", "
-            << j.Postup.size() << " B) :";
+            << j.Postup.size() << " B, " << j.NaposledyVarene << ") :";
         for (const auto& p : j.Potraviny)
             *os << ' ' << p.Nazov << ' ' << p.Mnozstvo << ' ' << p.JednotkaMn << ';';
     }

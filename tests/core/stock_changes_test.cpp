@@ -4,6 +4,7 @@
 #include "database_snapshot.h"
 #include "one_step_check.h"
 
+#include "core/cooking_day.h"
 #include "core/database.h"
 #include "core/history_texts.h"
 #include "core/stock_changes.h"
@@ -122,25 +123,30 @@ TEST_P(Cooking, TakesTheNeedsOutOfTheStockAsOneStep) {
     TDatabaza& d = *db;
     const TObrazDatabazy pred = Obraz(d);
 
-    const TZmenaZasob zmena = UvarJedlo(d, *d.PrveJedlo());
+    const TZmenaZasob zmena = UvarJedlo(d, *d.PrveJedlo(), 0, 20261217);
 
     EXPECT_EQ(Zasoby(d), p.potom);
     EXPECT_EQ(zmena.Vynechane, p.vynechane);
-    const bool zmenene = Obraz(d) != pred;
-    EXPECT_EQ(zmena.Zmenene, zmenene);
-    // Only amounts and units change: every other field is as it was.
+    // Only amounts and units change, and the meal's day of cooking: every
+    // other field is as it was.
     const TObrazDatabazy po = Obraz(d);
+    EXPECT_EQ(zmena.Zmenene, po.Potraviny != pred.Potraviny);
     ASSERT_EQ(po.Potraviny.size(), pred.Potraviny.size());
     for (size_t i = 0; i < po.Potraviny.size(); ++i) {
         EXPECT_EQ(po.Potraviny[i].Nazov, pred.Potraviny[i].Nazov);
         EXPECT_EQ(po.Potraviny[i].Kategoria, pred.Potraviny[i].Kategoria);
         EXPECT_EQ(po.Potraviny[i].Obrazok, pred.Potraviny[i].Obrazok);
     }
-    EXPECT_EQ(po.Jedla, pred.Jedla);
+    ASSERT_EQ(po.Jedla.size(), 1u);
+    EXPECT_EQ(po.Jedla[0].NaposledyVarene, 20261217);
+    TObrazJedla bezDna = po.Jedla[0];
+    bezDna.NaposledyVarene = 0;
+    EXPECT_EQ(bezDna, pred.Jedla[0]);
     EXPECT_EQ(po.KategoriePotravin, pred.KategoriePotravin);
     EXPECT_TRUE(DatabazaSuhlasi(d));
 
-    OverJedenKrok(d, zmenene, "varenie jedla Guláš", pred, po);
+    // The day is recorded even when the stock had nothing to give.
+    OverJedenKrok(d, true, "varenie jedla Guláš", pred, po);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Cooking, testing::ValuesIn(Pripady),
@@ -321,3 +327,38 @@ TEST(CookingPortions, CountsOfPortionsAndPeopleInSlovak) {
 }
 
 } // namespace
+
+// The day of cooking is part of the cooking's step: undo takes it back to
+// the meal's earlier day, redo sets it again, and cooking on the same day
+// again with nothing left to take makes no step.
+TEST(Cooking, RecordsTheDayOfCookingInTheSameStep) {
+    const auto db = Databaza({{"Múka", 1, "kg"}}, "Múka 60 dag");
+    TDatabaza& d = *db;
+    const TJedlo& gulas = *d.PrveJedlo();
+    EXPECT_EQ(gulas.NaposledyVarene, 0);
+
+    UvarJedlo(d, gulas, 0, 20261210);
+    EXPECT_EQ(gulas.NaposledyVarene, 20261210);
+    UvarJedlo(d, gulas, 0, 20261217);
+    EXPECT_EQ(gulas.NaposledyVarene, 20261217);
+    EXPECT_EQ(Zasoby(d), (std::vector<std::string>{"Múka 0 dag"}));
+    EXPECT_EQ(d.PopisSpat(), "varenie jedla Guláš");
+
+    ASSERT_TRUE(d.Spat());
+    EXPECT_EQ(gulas.NaposledyVarene, 20261210);
+    EXPECT_EQ(Zasoby(d), (std::vector<std::string>{"Múka 40 dag"}));
+    ASSERT_TRUE(d.Znova());
+    EXPECT_EQ(gulas.NaposledyVarene, 20261217);
+
+    // Nothing left to take and the same day: nothing changes.
+    UvarJedlo(d, gulas, 0, 20261217);
+    ASSERT_TRUE(d.Spat());
+    EXPECT_EQ(gulas.NaposledyVarene, 20261210);
+    ASSERT_TRUE(d.Spat());
+    EXPECT_EQ(gulas.NaposledyVarene, 0);
+    EXPECT_FALSE(d.MozeSpat());
+
+    // No day given: today's local date.
+    UvarJedlo(d, gulas);
+    EXPECT_EQ(gulas.NaposledyVarene, DnesnyDen());
+}

@@ -1,3 +1,5 @@
+#include "scripted_draws.h"
+
 #include "core/database.h"
 #include "mealplan/generator.h"
 #include "mealplan/meal_candidates.h"
@@ -14,31 +16,7 @@ namespace {
 
 using Riadky = std::vector<std::string>;
 
-// Hands out a fixed sequence of draws and records how many candidates each
-// draw was asked to choose from.
-class PevnaNahoda : public TNahoda {
-public:
-    explicit PevnaNahoda(std::deque<int32_t> tahy) : tahy_(std::move(tahy)) {}
-
-    std::vector<int32_t> rozsahy;
-
-    int32_t Cislo(int32_t n) override {
-        rozsahy.push_back(n);
-        if (tahy_.empty()) {
-            ADD_FAILURE() << "more draws than scripted";
-            return 0;
-        }
-        const int32_t r = tahy_.front();
-        tahy_.pop_front();
-        EXPECT_TRUE(r >= 0 && r < n) << r << " of " << n;
-        return r;
-    }
-
-    bool Minula() const { return tahy_.empty(); }
-
-private:
-    std::deque<int32_t> tahy_;
-};
+using PevnaNahoda = test::SkriptovanaNahoda;
 
 // Splits at CR LF; a bare CR or LF inside a line fails the test.
 Riadky RozdelRiadky(const std::string& text) {

@@ -130,6 +130,45 @@ TEST(StorageSettings, TheCountOfPeopleIsWrittenOnlyWhenSet) {
         EXPECT_EQ(NajdiNastavenia(r.text).PocetOsob, r.osoby) << r.text;
 }
 
+// The meal plan's days of meals cooked lately and its choice of what is at
+// home: each a line after the others only when not its default, so a file
+// with both at their defaults is byte for byte as before.
+TEST(StorageSettings, PlanChoicesAreLinesOnlyWhenNotTheirDefaults) {
+    TNastavenia n;
+    n.PocetOsob = 4;
+    const std::string predtym = TextNastaveni(n);
+    n.VynechatDni = 0;
+    n.NajprvZoDoma = false;
+    EXPECT_EQ(TextNastaveni(n), predtym);
+    n.VynechatDni = 14;
+    EXPECT_EQ(TextNastaveni(n), predtym + "vynechat_dni = 14;\r\n");
+    n.NajprvZoDoma = true;
+    EXPECT_EQ(TextNastaveni(n), predtym + "vynechat_dni = 14;\r\nnajprv_z_domu = 1;\r\n");
+    n.VynechatDni = 0;
+    EXPECT_EQ(TextNastaveni(n), predtym + "najprv_z_domu = 1;\r\n");
+
+    n.VynechatDni = 60;
+    std::string spojene = TextNastaveni(n);
+    std::erase_if(spojene, [](char c) { return c == '\r' || c == '\n'; });
+    const auto najdene = NajdiNastavenia(spojene);
+    EXPECT_EQ(najdene.VynechatDni, 60);
+    EXPECT_EQ(najdene.NajprvZoDoma, true);
+    EXPECT_EQ(najdene.PocetOsob, 4);
+
+    const struct {
+        const char* text;
+        std::optional<int32_t> dni;
+        std::optional<bool> zoDoma;
+    } tabulka[] = {
+        {"vynechat_dni = 0;", 0, {}},      {"vynechat_dni = 61;", {}, {}},      {"vynechat_dni = -1;", {}, {}},
+        {"najprv_z_domu = 0;", {}, false}, {"najprv_z_domu = 256;", {}, false}, {"pocet_osob = 3;", {}, {}},
+    };
+    for (const auto& r : tabulka) {
+        EXPECT_EQ(NajdiNastavenia(r.text).VynechatDni, r.dni) << r.text;
+        EXPECT_EQ(NajdiNastavenia(r.text).NajprvZoDoma, r.zoDoma) << r.text;
+    }
+}
+
 TEST(StorageSettings, FileRoundTripAndFilesFromElsewhere) {
     test::DocasnyPriecinok priecinok;
     const std::string cesta = priecinok / SuborNastaveni;

@@ -128,7 +128,7 @@ inline std::string Popis(const TDatabaza& db) {
              (j->Porcie || !j->Postup.empty()
                   ? " | porcie " + std::to_string(j->Porcie) + " | postup " + std::string(j->Postup)
                   : std::string()) +
-             "\n";
+             (j->NaposledyVarene ? " | varene " + std::to_string(j->NaposledyVarene) : std::string()) + "\n";
     for (const TKategoria* k = db.KategoriePotravin(); k; k = k->Dalsi)
         v += "kategoria potravin " + k->Nazov + "\n";
     for (const TKategoria* k = db.KategorieJedal(); k; k = k->Dalsi)

@@ -112,11 +112,14 @@ TEST_F(MealPlanWindowTest, TabGoesThroughTheSlotsThenTheNoRepeatsChoice) {
                                           QStringLiteral("VecereCheckBox"),
                                           QStringLiteral("BezOpakovaniaCheckBox"),
                                           QStringLiteral("PocetOsobSpinBox"),
+                                          QStringLiteral("VynechatDniSpinBox"),
+                                          QStringLiteral("NajprvZoDomaCheckBox"),
                                           QStringLiteral("Dni5RadioButton"),
                                           QStringLiteral("GenerovatButton"),
                                           QStringLiteral("UlozitButton"),
                                           QStringLiteral("NakupnyZoznamButton"),
-                                          QStringLiteral("TlacitButton")};
+                                          QStringLiteral("TlacitButton"),
+                                          QStringLiteral("IneJedloButton")};
     std::vector<QString> cesta;
     QWidget* w = Okno().Memo1;
     for (size_t i = 0; i < poradie.size(); ++i) {
@@ -237,12 +240,12 @@ TEST_F(MealPlanWindowTest, FailedSaveTellsWhereAndWhyAndKeepsTheText) {
 TEST_F(MealPlanWindowTest, ResizingKeepsTheAnchors) {
     Otvor();
     TJedListokForm& o = Okno();
-    // The group box has two more rows, for the choice of no repeats and the
-    // count of people: the window grows by those rows and nothing else drawn
-    // moves.
-    EXPECT_EQ(o.size(), QSize(522, 502));
+    // The group box has four more rows, for the choice of no repeats, the
+    // count of people, the meals cooked lately and those from home: the
+    // window grows by those rows and nothing else drawn moves.
+    EXPECT_EQ(o.size(), QSize(522, 550));
     EXPECT_EQ(o.Memo1->geometry(), QRect(8, 8, 507, 314));
-    EXPECT_EQ(o.GenerovanieGroupBox->geometry(), QRect(8, 330, 507, 164));
+    EXPECT_EQ(o.GenerovanieGroupBox->geometry(), QRect(8, 330, 507, 212));
     EXPECT_EQ(o.RanajkyCheckBox->pos(), QPoint(22, 40));
     EXPECT_EQ(o.VecereCheckBox->pos(), QPoint(149, 64));
     EXPECT_EQ(o.Dni7RadioButton->pos(), QPoint(254, 64));
@@ -262,9 +265,9 @@ TEST_F(MealPlanWindowTest, ResizingKeepsTheAnchors) {
     EXPECT_EQ(tlac, QRect(nakup.left() - 6 - 80, 87, 80, 25));
     EXPECT_EQ(o.TlacitButton->text(), QStringLiteral("Tlačiť"));
 
-    o.resize(622, 602);
+    o.resize(622, 650);
     EXPECT_EQ(o.Memo1->geometry(), QRect(8, 8, 607, 414));
-    EXPECT_EQ(o.GenerovanieGroupBox->geometry(), QRect(8, 430, 607, 164));
+    EXPECT_EQ(o.GenerovanieGroupBox->geometry(), QRect(8, 430, 607, 212));
     EXPECT_EQ(o.GenerovatButton->pos(), QPoint(508, 25));
     EXPECT_EQ(o.UlozitButton->pos(), QPoint(508, 56));
     EXPECT_EQ(o.NakupnyZoznamButton->pos(), nakup.topLeft() + QPoint(100, 0));

@@ -257,3 +257,21 @@ TEST(RecipeCard, APictureTakesAtMostHalfThePagesWidthAndAThirdOfItsHeight) {
 }
 
 } // namespace
+
+// The day a meal was last cooked, in the recipe window and as the meal
+// list's tooltip, following the data.
+TEST_F(RecipeWindowTest, TellsWhenTheMealWasLastCookedAsTheMealListsTooltipDoes) {
+    Otvor(0);
+    TReceptForm& o = *Okno();
+    const TZoznamModel& model = Zoznam("JedlaListBox")->Model();
+    const auto tip = [&](int riadok) { return model.data(model.index(riadok), Qt::ToolTipRole).toString(); };
+    EXPECT_EQ(o.NaposledyVareneLabel->text(), QStringLiteral("ešte nevarené"));
+    EXPECT_EQ(tip(0), QStringLiteral("ešte nevarené"));
+
+    Db().NastavNaposledyVarene(Najdi("Palacinky"), 20261212);
+    Hlavne().ObnovPoZmene();
+    EXPECT_EQ(o.NaposledyVareneLabel->text(), QStringLiteral("Naposledy varené: 12. 12. 2026"));
+    EXPECT_EQ(tip(0), QStringLiteral("Naposledy varené: 12. 12. 2026"));
+    EXPECT_EQ(tip(1), QStringLiteral("ešte nevarené"));
+    EXPECT_EQ(model.data(model.index(0), Qt::DisplayRole).toString(), QStringLiteral("Palacinky"));
+}

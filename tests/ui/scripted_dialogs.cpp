@@ -190,47 +190,49 @@ std::optional<int> TSkriptovaneDialogy::ZadajCislo(QWidget* rodic, const QString
         EXPECT_LE(*odpoved.cislo, najviac);
     }
     return odpoved.cislo;
-    std::optional<int> TSkriptovaneDialogy::VyberZoZoznamu(QWidget * rodic, const QString& nadpis, const QString& vyzva,
-                                                           const QStringList& polozky) {
-        if (PriDialogu)
-            PriDialogu(rodic);
-        zobrazene_.emplace_back(TZobrazenyZoznam{nadpis, vyzva, polozky});
-        if (odpovede_.empty() || !std::holds_alternative<TOdpovedZoZoznamu>(odpovede_.front())) {
-            ADD_FAILURE() << "unexpected list \"" << nadpis.toStdString() << "\"";
-            return std::nullopt;
-        }
-        const TOdpovedZoZoznamu odpoved = std::get<TOdpovedZoZoznamu>(odpovede_.front());
-        odpovede_.pop_front();
-        return odpoved.index;
-    }
+}
 
-    std::optional<QString> TSkriptovaneDialogy::VyberSubor(QWidget * rodic, TDruhSuborovehoDialogu druh,
-                                                           const QString& priecinok, const QString& filter) {
-        if (PriDialogu)
-            PriDialogu(rodic);
-        zobrazene_.emplace_back(TZobrazenySubor{druh, priecinok, filter});
-        if (odpovede_.empty() || !std::holds_alternative<TSuborovaOdpoved>(odpovede_.front())) {
-            ADD_FAILURE() << "unexpected file dialog";
-            return std::nullopt;
-        }
-        const TSuborovaOdpoved odpoved = std::get<TSuborovaOdpoved>(odpovede_.front());
-        odpovede_.pop_front();
-        return odpoved.cesta;
+std::optional<int> TSkriptovaneDialogy::VyberZoZoznamu(QWidget* rodic, const QString& nadpis, const QString& vyzva,
+                                                       const QStringList& polozky) {
+    if (PriDialogu)
+        PriDialogu(rodic);
+    zobrazene_.emplace_back(TZobrazenyZoznam{nadpis, vyzva, polozky});
+    if (odpovede_.empty() || !std::holds_alternative<TOdpovedZoZoznamu>(odpovede_.front())) {
+        ADD_FAILURE() << "unexpected list \"" << nadpis.toStdString() << "\"";
+        return std::nullopt;
     }
+    const TOdpovedZoZoznamu odpoved = std::get<TOdpovedZoZoznamu>(odpovede_.front());
+    odpovede_.pop_front();
+    return odpoved.index;
+}
 
-    bool TSkriptovaneDialogy::VyberTlaciaren(QWidget * rodic, QPrinter & tlaciaren) {
-        if (PriDialogu)
-            PriDialogu(rodic);
-        zobrazene_.emplace_back(TZobrazenaTlac{tlaciaren.docName()});
-        if (odpovede_.empty() || !std::holds_alternative<TOdpovedTlace>(odpovede_.front())) {
-            ADD_FAILURE() << "unexpected print dialog";
-            return false;
-        }
-        const TOdpovedTlace odpoved = std::get<TOdpovedTlace>(odpovede_.front());
-        odpovede_.pop_front();
-        if (!odpoved.pdf)
-            return false;
-        tlaciaren.setOutputFormat(QPrinter::PdfFormat);
-        tlaciaren.setOutputFileName(*odpoved.pdf);
-        return true;
+std::optional<QString> TSkriptovaneDialogy::VyberSubor(QWidget* rodic, TDruhSuborovehoDialogu druh,
+                                                       const QString& priecinok, const QString& filter) {
+    if (PriDialogu)
+        PriDialogu(rodic);
+    zobrazene_.emplace_back(TZobrazenySubor{druh, priecinok, filter});
+    if (odpovede_.empty() || !std::holds_alternative<TSuborovaOdpoved>(odpovede_.front())) {
+        ADD_FAILURE() << "unexpected file dialog";
+        return std::nullopt;
     }
+    const TSuborovaOdpoved odpoved = std::get<TSuborovaOdpoved>(odpovede_.front());
+    odpovede_.pop_front();
+    return odpoved.cesta;
+}
+
+bool TSkriptovaneDialogy::VyberTlaciaren(QWidget* rodic, QPrinter& tlaciaren) {
+    if (PriDialogu)
+        PriDialogu(rodic);
+    zobrazene_.emplace_back(TZobrazenaTlac{tlaciaren.docName()});
+    if (odpovede_.empty() || !std::holds_alternative<TOdpovedTlace>(odpovede_.front())) {
+        ADD_FAILURE() << "unexpected print dialog";
+        return false;
+    }
+    const TOdpovedTlace odpoved = std::get<TOdpovedTlace>(odpovede_.front());
+    odpovede_.pop_front();
+    if (!odpoved.pdf)
+        return false;
+    tlaciaren.setOutputFormat(QPrinter::PdfFormat);
+    tlaciaren.setOutputFileName(*odpoved.pdf);
+    return true;
+}

@@ -103,7 +103,7 @@ TEST_F(WindowLayoutTest, MealPlanControlsStayApartAtEverySize) {
     // height: the buttons anchored right come nearest to the choices there.
     const QSize najmensia = okno.minimumSize();
     for (const QSize velkost :
-         {najmensia, QSize(najmensia.width(), 478), QSize(522, najmensia.height()), QSize(480, 300), QSize(800, 600)}) {
+         {najmensia, QSize(najmensia.width(), 478), QSize(522, najmensia.height()), QSize(480, 348), QSize(800, 600)}) {
         SCOPED_TRACE(std::to_string(velkost.width()) + "x" + std::to_string(velkost.height()));
         okno.resize(velkost);
         ASSERT_EQ(okno.size(), velkost);

@@ -4,6 +4,7 @@
 
 #include "ui/main/MainUnit.h"
 
+#include "core/cooking_day.h"
 #include "core/database.h"
 #include "core/folding.h"
 #include "core/shown_names.h"
@@ -129,6 +130,10 @@ void TMainForm::vytvorOvladacie() {
                                 QStringLiteral("Vypíše jedlá v zozname usporiadané zostupne (Z-A)."), 253, 64, 30, 23);
     JedlaListBox = vytvor<TZoznamBox>(plocha, "JedlaListBox", 48, 88, 235, 344);
     JedlaListBox->setFont(Pismo(15));
+    JedlaListBox->Model().NastavPopis([this](int32_t n) {
+        const TJedlo* j = Databaza_ ? Databaza_->ZobrazeneJedlo(n) : nullptr;
+        return j ? TextNaposledyVarene(j->NaposledyVarene) : std::string();
+    });
     PridatJedloButton = tlacidlo(plocha, "PridatJedloButton", QStringLiteral("Pridať"), 48, 440, 75, 25);
     UpravitJedloButton = tlacidlo(plocha, "UpravitJedloButton", QStringLiteral("Upraviť"), 128, 440, 75, 25);
     OdstranitJedloButton = tlacidlo(plocha, "OdstranitJedloButton", QStringLiteral("Odstrániť"), 208, 440, 75, 25);
@@ -532,6 +537,10 @@ void TMainForm::NacitajNastavenia() {
     }
     if (JedListokForm && najdene.PocetOsob)
         JedListokForm->PocetOsobSpinBox->setValue(*najdene.PocetOsob);
+    if (JedListokForm && najdene.VynechatDni)
+        JedListokForm->VynechatDniSpinBox->setValue(*najdene.VynechatDni);
+    if (JedListokForm && najdene.NajprvZoDoma)
+        JedListokForm->NajprvZoDomaCheckBox->setChecked(*najdene.NajprvZoDoma);
     // Centred on the desktop unless the file gives a position; each edge the
     // file gives replaces the centred one. Either way the whole window ends
     // up on a screen, which a position left by a larger or a lost screen
@@ -558,8 +567,11 @@ void TMainForm::UlozNastavenia() {
     }
     nastavenia.PozX = pos().x();
     nastavenia.PozY = pos().y();
-    if (JedListokForm)
+    if (JedListokForm) {
         nastavenia.PocetOsob = JedListokForm->PocetOsobSpinBox->value();
+        nastavenia.VynechatDni = JedListokForm->VynechatDniSpinBox->value();
+        nastavenia.NajprvZoDoma = JedListokForm->NajprvZoDomaCheckBox->isChecked();
+    }
     // The settings are not worth keeping the program open for: a file that
     // cannot be written keeps its previous content, and the program ends.
     ZapisSuborNastaveni(Utf8(suborNastaveni_), nastavenia);

@@ -1,6 +1,7 @@
 #include "ui/plan/JedListokUnit.h"
 
 #include "mealplan/generator.h"
+#include "mealplan/meal_swap.h"
 #include "mealplan/plan_text.h"
 #include "ui/main/program_context.h"
 #include "ui/plan/NakupnyZoznamUnit.h"
@@ -20,6 +21,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 namespace {
@@ -28,17 +31,18 @@ const QString nadpis = QStringLiteral("Zelvora");
 
 // The window as drawn: 522 x 454 with a group box 116 high, both grown by one
 // row of check boxes (24, the pitch of the rows above it) for the choice of no
-// repeats and by one more for the count of people, so that nothing drawn
-// moves and the group keeps its margin below the last row. On resize the group
+// repeats, by one more for the count of people and by two for the meals
+// cooked lately and those from home, so that nothing drawn moves and the
+// group keeps its margin below the last row. On resize the group
 // box keeps its height and its distance from the bottom, the text takes the
 // rest. The shopping-list button sits under "Uložiť" in the column of buttons:
 // beside it, it would cover the day count once the window is narrower than
 // drawn.
 constexpr int riadok = 24;
 constexpr int sirkaOkna = 522;
-constexpr int vyskaOkna = 454 + 2 * riadok;
+constexpr int vyskaOkna = 454 + 4 * riadok;
 constexpr int okraj = 8;
-constexpr int vyskaSkupiny = 116 + 2 * riadok;
+constexpr int vyskaSkupiny = 116 + 4 * riadok;
 // The most people a plan is bought for.
 constexpr int najviacOsob = 20;
 // From one button of the column to the next, as from "Generovať" to "Uložiť".
@@ -107,6 +111,25 @@ TJedListokForm::TJedListokForm(TKontextProgramu& program) : QWidget(&program.Hla
     PocetOsobSpinBox->adjustSize();
     PocetOsobSpinBox->move(PocetOsobLabel->geometry().right() + 1 + medzeraTlacidiel, 64 + 2 * riadok);
     PocetOsobLabel->setBuddy(PocetOsobSpinBox);
+    // The plan's two choices of which meals come first, each in a row of its
+    // own below the count of people.
+    VynechatDniLabel = sTextom<QLabel>(vnutro, "VynechatDniLabel",
+                                       QStringLiteral("Vynechať jedlá varené za posledných"), 22, 64 + 3 * riadok + 3);
+    VynechatDniSpinBox =
+        ovladac(new QSpinBox(vnutro), "VynechatDniSpinBox",
+                QStringLiteral("Jedlá uvarené za toľko posledných dní (aj dnes) sa do jedálneho lístka "
+                               "nedostanú, pokiaľ sú aj iné."));
+    VynechatDniSpinBox->setRange(0, NajviacVynechanychDni);
+    VynechatDniSpinBox->setSpecialValueText(QStringLiteral("vypnuté"));
+    VynechatDniSpinBox->adjustSize();
+    VynechatDniSpinBox->move(VynechatDniLabel->geometry().right() + 1 + medzeraTlacidiel, 64 + 3 * riadok);
+    VynechatDniLabel->setBuddy(VynechatDniSpinBox);
+    VynechatDniKoniecLabel =
+        sTextom<QLabel>(vnutro, "VynechatDniKoniecLabel", QStringLiteral("dní"),
+                        VynechatDniSpinBox->geometry().right() + 1 + medzeraTlacidiel, 64 + 3 * riadok + 3);
+    NajprvZoDomaCheckBox = sTextom<QCheckBox>(
+        vnutro, "NajprvZoDomaCheckBox", QStringLiteral("Najprv jedlá z toho, čo je doma"), 22, 64 + 4 * riadok,
+        QStringLiteral("Keď je zaškrtnuté, najprv sa vyberajú jedlá, na ktoré je všetko v zásobách."));
     PocetDniLabel = sTextom<QLabel>(vnutro, "PocetDniLabel", QStringLiteral("Počet dní:"), 246, 16);
     Dni5RadioButton = sTextom<QRadioButton>(vnutro, "Dni5RadioButton", QStringLiteral("5 dní"), 254, 40);
     Dni5RadioButton->setChecked(true);
@@ -129,7 +152,14 @@ TJedListokForm::TJedListokForm(TKontextProgramu& program) : QWidget(&program.Hla
     const int sirkaTlace = SirkaAspon(*TlacitButton, 80);
     TlacitButton->setGeometry(NakupnyZoznamButton->x() - medzeraTlacidiel - sirkaTlace, NakupnyZoznamButton->y(),
                               sirkaTlace, 25);
+    // Under the shopping list's row, ending where "Uložiť" ends.
+    IneJedloButton = ovladac(new QPushButton(QStringLiteral("&Iné jedlo"), vnutro), "IneJedloButton",
+                             QStringLiteral("Vylosuje iné jedlo do riadku, v ktorom je kurzor."));
+    const int sirkaIneho = SirkaAspon(*IneJedloButton, 80);
+    IneJedloButton->setGeometry(UlozitButton->geometry().right() + 1 - sirkaIneho, 56 + 2 * radTlacidiel, sirkaIneho,
+                                25);
     ukotveneVpravo_ = {{GenerovatButton, sirkaOkna - 408},
+                       {IneJedloButton, sirkaOkna - IneJedloButton->x()},
                        {UlozitButton, sirkaOkna - 408},
                        {NakupnyZoznamButton, sirkaOkna - NakupnyZoznamButton->x()},
                        {TlacitButton, sirkaOkna - TlacitButton->x()}};
@@ -140,11 +170,14 @@ TJedListokForm::TJedListokForm(TKontextProgramu& program) : QWidget(&program.Hla
     setTabOrder(ObedyCheckBox, VecereCheckBox);
     setTabOrder(VecereCheckBox, BezOpakovaniaCheckBox);
     setTabOrder(BezOpakovaniaCheckBox, PocetOsobSpinBox);
-    setTabOrder(PocetOsobSpinBox, Dni5RadioButton);
+    setTabOrder(PocetOsobSpinBox, VynechatDniSpinBox);
+    setTabOrder(VynechatDniSpinBox, NajprvZoDomaCheckBox);
+    setTabOrder(NajprvZoDomaCheckBox, Dni5RadioButton);
     setTabOrder(Dni5RadioButton, GenerovatButton);
     setTabOrder(GenerovatButton, UlozitButton);
     setTabOrder(UlozitButton, NakupnyZoznamButton);
     setTabOrder(NakupnyZoznamButton, TlacitButton);
+    setTabOrder(TlacitButton, IneJedloButton);
     // Escape closes it from the plan's text too, which has no use for the key.
     NastavKlavesyOkna(*this);
 
@@ -152,6 +185,15 @@ TJedListokForm::TJedListokForm(TKontextProgramu& program) : QWidget(&program.Hla
     connect(UlozitButton, &QPushButton::clicked, this, &TJedListokForm::UlozitButtonClick);
     connect(NakupnyZoznamButton, &QPushButton::clicked, this, &TJedListokForm::NakupnyZoznamButtonClick);
     connect(TlacitButton, &QPushButton::clicked, this, &TJedListokForm::TlacitButtonClick);
+    connect(IneJedloButton, &QPushButton::clicked, this, &TJedListokForm::IneJedloButtonClick);
+    // A swap needs a slot line under the cursor: the button follows the
+    // cursor and every change of the text.
+    IneJedloButton->setEnabled(false);
+    const auto obnovIneJedlo = [this] {
+        IneJedloButton->setEnabled(JeRiadokChodu(Utf8(Memo1->textCursor().block().text()), 0));
+    };
+    connect(Memo1, &QPlainTextEdit::cursorPositionChanged, this, obnovIneJedlo);
+    connect(Memo1, &QPlainTextEdit::textChanged, this, obnovIneJedlo);
     // A list needs a plan to read, and a print a text to print: the buttons
     // follow every change of the text, typed, generated or cleared.
     NakupnyZoznamButton->setEnabled(false);
@@ -163,7 +205,7 @@ TJedListokForm::TJedListokForm(TKontextProgramu& program) : QWidget(&program.Hla
     });
 
     // Small enough to move aside, large enough that no control covers another.
-    setMinimumSize(440, 220 + 2 * riadok);
+    setMinimumSize(440, 220 + 4 * riadok);
     resize(sirkaOkna, vyskaOkna);
     rozmiestni();
 }
@@ -203,10 +245,34 @@ void TJedListokForm::GenerovatButtonClick() {
         return;
     }
     const int32_t dni = Dni5RadioButton->isChecked() ? 5 : 7;
-    const std::string listok = GenerujJedalnyListok(*db, RanajkyCheckBox->isChecked(), PolievkyCheckBox->isChecked(),
-                                                    ObedyCheckBox->isChecked(), VecereCheckBox->isChecked(), dni,
-                                                    BezOpakovaniaCheckBox->isChecked());
+    const std::string listok =
+        GenerujJedalnyListok(*db, RanajkyCheckBox->isChecked(), PolievkyCheckBox->isChecked(),
+                             ObedyCheckBox->isChecked(), VecereCheckBox->isChecked(), dni, volby());
     Memo1->setPlainText(ZUtf8(JedalnyListokNaUpravu(listok)));
+}
+
+TVolbyListka TJedListokForm::volby() const {
+    return {.bezOpakovania = BezOpakovaniaCheckBox->isChecked(),
+            .vynechatDni = VynechatDniSpinBox->value(),
+            .najprvZoDoma = NajprvZoDomaCheckBox->isChecked()};
+}
+
+void TJedListokForm::IneJedloButtonClick() {
+    const TDatabaza* db = program_.Databaza();
+    if (!db)
+        return;
+    QTextCursor kurzor = Memo1->textCursor();
+    TRovnomernaNahoda nahoda;
+    const std::optional<std::string> novy =
+        NovyRiadokChodu(*db, Utf8(Memo1->toPlainText()), kurzor.blockNumber(), volby(), nahoda);
+    if (!novy)
+        return;
+    // Only the line's own characters are replaced, as one edit the text's
+    // undo takes back; the cursor ends at the end of the new line.
+    kurzor.movePosition(QTextCursor::StartOfBlock);
+    kurzor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    kurzor.insertText(ZUtf8(*novy));
+    Memo1->setTextCursor(kurzor);
 }
 
 void TJedListokForm::UlozitButtonClick() {

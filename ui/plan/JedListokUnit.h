@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mealplan/plan_options.h"
+
 #include <QWidget>
 
 #include <utility>
@@ -32,6 +34,9 @@ public:
     void NakupnyZoznamButtonClick();
     // Prints the plan as the text now reads.
     void TlacitButtonClick();
+    // Draws the meal of the slot line the cursor stands on again, by the
+    // same choices; the rest of the text stays as it is.
+    void IneJedloButtonClick();
 
     QPlainTextEdit* Memo1 = nullptr;
     QGroupBox* GenerovanieGroupBox = nullptr;
@@ -47,6 +52,13 @@ public:
     // receptov", takes the meals as their ingredients are written.
     QLabel* PocetOsobLabel = nullptr;
     QSpinBox* PocetOsobSpinBox = nullptr;
+    // The meals cooked within this many days leave the draw; 0, "vypnuté",
+    // leaves none out.
+    QLabel* VynechatDniLabel = nullptr;
+    QSpinBox* VynechatDniSpinBox = nullptr;
+    QLabel* VynechatDniKoniecLabel = nullptr;
+    // Ticked, the meals the stock covers are drawn before the others.
+    QCheckBox* NajprvZoDomaCheckBox = nullptr;
     QLabel* PocetDniLabel = nullptr;
     QRadioButton* Dni5RadioButton = nullptr;
     QRadioButton* Dni7RadioButton = nullptr;
@@ -54,6 +66,8 @@ public:
     QPushButton* UlozitButton = nullptr;
     QPushButton* NakupnyZoznamButton = nullptr;
     QPushButton* TlacitButton = nullptr;
+    // Enabled only while the cursor stands on a slot line.
+    QPushButton* IneJedloButton = nullptr;
 
     // Created when the list is first asked for; a window of its own, a child
     // of the main window.
@@ -64,6 +78,8 @@ protected:
 
 private:
     void rozmiestni();
+    // The generator's options as the controls give them, for today.
+    TVolbyListka volby() const;
 
     TKontextProgramu& program_;
     // Controls of the group box that keep their distance from its right edge

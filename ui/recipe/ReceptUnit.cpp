@@ -1,5 +1,6 @@
 #include "ui/recipe/ReceptUnit.h"
 
+#include "core/cooking_day.h"
 #include "core/database.h"
 #include "core/recipe_limits.h"
 #include "core/recipe_text.h"
@@ -31,6 +32,7 @@ constexpr QRect miestoPotravin(16, 112, 344, 116);
 constexpr QRect miestoPostupu(16, 256, 528, 216);
 constexpr QRect miestoTlace(16, 484, 99, 25);
 constexpr QRect miestoKuchyne(120, 484, 99, 25);
+constexpr QRect miestoVarenia(232, 488, 312, 17);
 // The recipe reads larger than the windows' 11 pixels.
 constexpr int pismoReceptu = 13;
 
@@ -90,6 +92,8 @@ TReceptForm::TReceptForm(TKontextProgramu& program) : QWidget(&program.HlavneOkn
 
     TlacitButton = tlacidlo(this, "TlacitButton", QStringLiteral("Tlačiť"), miestoTlace);
     DoKuchyneButton = tlacidlo(this, "DoKuchyneButton", QStringLiteral("Do kuchyne"), miestoKuchyne);
+    NaposledyVareneLabel = ovladac(new QLabel(this), "NaposledyVareneLabel", miestoVarenia);
+    NaposledyVareneLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setTabOrder(PorcieSpinBox, PotravinyMemo);
     setTabOrder(PotravinyMemo, PostupMemo);
     setTabOrder(PostupMemo, TlacitButton);
@@ -153,6 +157,7 @@ void TReceptForm::vypis(const TJedlo& j, bool porcieJedla) {
     }
     vypisPotraviny();
     PostupMemo->NastavText(ZUtf8(std::string(j.Postup)));
+    NaposledyVareneLabel->setText(ZUtf8(TextNaposledyVarene(j.NaposledyVarene)));
 }
 
 void TReceptForm::vypisPotraviny() {

@@ -18,7 +18,7 @@ class TTextovyBox;
 // The recipe window: a meal as a cook reads it. Its name, its picture, its
 // portions with a spin box that rescales the quantities shown, the
 // ingredients one a line with " !!!" where the home has too little for those
-// portions, and the method. It prints the recipe as a card and shows it in
+// portions, the method, and the day the meal was last cooked. It prints the recipe as a card and shows it in
 // the kitchen view. It follows the data: after any change it shows the meal
 // as it now is, and closes when the meal is gone.
 class TReceptForm final : public QWidget {
@@ -47,6 +47,7 @@ public:
     TTextovyBox* PostupMemo = nullptr;
     QPushButton* TlacitButton = nullptr;
     QPushButton* DoKuchyneButton = nullptr;
+    QLabel* NaposledyVareneLabel = nullptr;
     // Made when first asked for.
     TKuchynaForm* KuchynaForm = nullptr;
 

@@ -10,7 +10,13 @@ int TZoznamModel::rowCount(const QModelIndex& rodic) const {
 }
 
 QVariant TZoznamModel::data(const QModelIndex& index, int rola) const {
-    if (rola != Qt::DisplayRole || !index.isValid() || index.row() >= static_cast<int>(polozky_.size()))
+    if (!index.isValid() || index.row() >= static_cast<int>(polozky_.size()))
+        return {};
+    if (rola == Qt::ToolTipRole && popis_) {
+        const std::string text = popis_(index.row());
+        return text.empty() ? QVariant() : QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    }
+    if (rola != Qt::DisplayRole)
         return {};
     const std::string& text = polozky_[static_cast<size_t>(index.row())];
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

@@ -6,6 +6,7 @@
 #include <QListView>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,12 @@ public:
     const std::vector<std::string>& Polozky() const { return polozky_; }
     // Replaces every item in one reset; the selection goes with it.
     void NastavPolozky(std::vector<std::string> polozky);
+    // The tooltip of the item at a row, asked for only when one is shown;
+    // none when not set or when it answers an empty text.
+    void NastavPopis(std::function<std::string(int32_t)> popis) { popis_ = std::move(popis); }
 
 private:
+    std::function<std::string(int32_t)> popis_;
     std::vector<std::string> polozky_;
 };
 

@@ -1,0 +1,58 @@
+// A 7-day plan with all four slots drawn with the household's options (the
+// meals cooked in the last 14 days left out, those the stock covers first,
+// no repeats) against the same plan with every option off, at 1,000 and
+// 100,000 foods and meals. One meal in three was cooked within the last 30
+// days. The options cost one look at each candidate's day and one stock
+// check of each candidate, next to the walk that gathers the pools.
+
+#include "generated_database.h"
+
+#include "core/cooking_day.h"
+#include "core/database.h"
+#include "mealplan/generator.h"
+#include "mealplan/random_source.h"
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int32_t Dnes = 20261217;
+
+TDatabaza& Ziskaj(int64_t n) {
+    static std::map<int64_t, std::unique_ptr<TDatabaza>> databazy;
+    std::unique_ptr<TDatabaza>& d = databazy[n];
+    if (d)
+        return *d;
+    d = std::make_unique<TDatabaza>(true, true, false, "Plan");
+    PridajZaznamy(*d, GenerujZaznamy({2024, n, n}));
+    int i = 0;
+    for (TJedlo* j = d->PrveJedlo(); j; j = j->Dalsi, ++i)
+        if (i % 3 == 0)
+            d->NastavNaposledyVarene(*j, PosunDen(Dnes, -(i / 3 % 30)));
+    return *d;
+}
+
+// Arguments: foods and meals, whether the options are on.
+void BM_JedalnyListokSVolbami(benchmark::State& state) {
+    const TDatabaza& d = Ziskaj(state.range(0));
+    const TVolbyListka volby =
+        state.range(1) != 0 ? TVolbyListka{.bezOpakovania = true, .vynechatDni = 14, .najprvZoDoma = true, .dnes = Dnes}
+                            : TVolbyListka{};
+    TRovnomernaNahoda nahoda(7);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(GenerujJedalnyListok(d, true, true, true, true, 7, volby, nahoda));
+}
+
+} // namespace
+
+BENCHMARK(BM_JedalnyListokSVolbami)
+    ->ArgNames({"zaznamov", "volby"})
+    ->Args({1'000, 0})
+    ->Args({1'000, 1})
+    ->Args({100'000, 0})
+    ->Args({100'000, 1})
+    ->Unit(benchmark::kMillisecond);
