@@ -401,7 +401,7 @@ id=$(okno "Jedálny lístok")
 klikni "$id" 200 150 # into the text, the first control of the window
 klaves Tab space     # Raňajky
 klaves Tab Tab Tab space # Polievky na obed and Obedy are ticked already; Večere
-klaves Tab Tab Tab Tab space # Bez opakovania jedál stays clear, Počet osôb at "podľa receptov"; 5 dní, then Generovať
+klikni "$id" 458 384 # Generovať; Bez opakovania jedál, Počet osôb, the cooked days and Najprv stay as they are
 sleep 0.3
 odfot jedalny-listok.png "$id"
 
