@@ -75,9 +75,10 @@ TEST_F(PlanChoicesTest, TheChoicesStandInRowsOfTheirOwnClearOfEveryOtherControl)
         const QList<QWidget*> ovladace = vnutro->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         for (QWidget* a : ovladace)
             for (QWidget* b : ovladace)
-                if (a < b && a->isVisibleTo(&o) && b->isVisibleTo(&o))
+                if (a < b && a->isVisibleTo(&o) && b->isVisibleTo(&o)) {
                     EXPECT_FALSE(a->geometry().intersects(b->geometry()))
                         << a->objectName().toStdString() << " and " << b->objectName().toStdString();
+                }
     }
 }
 
