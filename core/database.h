@@ -136,6 +136,9 @@ public:
     // record in list order as it was before the call.
     void OdstranPotraviny(const std::vector<bool>& Vyber);
     void OdstranJedla(const std::vector<bool>& Vyber);
+    // Deletes one record of this database, visible or not.
+    void OdstranPotravinu(TPotravina& potravina);
+    void OdstranJedlo(TJedlo& jedlo);
     // Gives the database another name; a name equal to the present one
     // changes nothing.
     void PremenujDatabazu(const std::string& Nazov);

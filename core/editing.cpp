@@ -423,6 +423,20 @@ void TDatabaza::OdstranJedla(const std::vector<bool>& vyber) {
         skupina.Popis(PopisOdstraneniaJedal(pocet, prve));
 }
 
+void TDatabaza::OdstranPotravinu(TPotravina& potravina) {
+    TSkupinaHistorie skupina(historia_);
+    if (skupina.Nazyva())
+        skupina.Popis(PopisOdstraneniaPotravin(1, potravina.Nazov));
+    odstranPotravinu(&potravina);
+}
+
+void TDatabaza::OdstranJedlo(TJedlo& jedlo) {
+    TSkupinaHistorie skupina(historia_);
+    if (skupina.Nazyva())
+        skupina.Popis(PopisOdstraneniaJedal(1, jedlo.Nazov));
+    odstranJedlo(&jedlo);
+}
+
 void TDatabaza::PremenujDatabazu(const std::string& nazov) {
     if (nazov == Nazov)
         return;

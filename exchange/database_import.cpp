@@ -4,34 +4,11 @@
 #include "core/folding.h"
 #include "exchange/exchange_texts.h"
 #include "exchange/import_file.h"
+#include "exchange/record_transfer.h"
 #include "storage/database_reader.h"
 #include "storage/paths.h"
-#include "storage/picture_folder.h"
-
-#include <sys/stat.h>
 
 namespace {
-
-// The picture of an imported record in our picture folder; empty when it
-// has none or it could not be copied.
-std::string skopirujObrazok(const TDatabaza& nasa, const TDatabaza& ina, std::string_view obrazok,
-                            TImportZDatabazy& import) {
-    if (obrazok.empty())
-        return {};
-    const std::string zdroj = CestaKObrazku(ina, std::string(obrazok));
-    struct stat udaje {};
-    if (ina.KorenovyAdresarObrazkov.empty() || nasa.KorenovyAdresarObrazkov.empty() ||
-        ::stat(zdroj.c_str(), &udaje) != 0 || !S_ISREG(udaje.st_mode)) {
-        ++import.VynechaneObrazky;
-        return {};
-    }
-    const TKopiaObrazka kopia = SkopirujDoPriecinkaObrazkov(nasa.KorenovyAdresarObrazkov, zdroj);
-    if (kopia.Chyba != 0) {
-        ++import.VynechaneObrazky;
-        return {};
-    }
-    return kopia.Nazov;
-}
 
 void importujPotravinu(TDatabaza& nasa, const TDatabaza& ina, const TPotravina& p, const TVyberImportu& vyber,
                        TImportZDatabazy& import) {
@@ -40,7 +17,7 @@ void importujPotravinu(TDatabaza& nasa, const TDatabaza& ina, const TPotravina& 
         ++import.Ponechane;
         return;
     }
-    const std::string obrazok = skopirujObrazok(nasa, ina, p.Obrazok, import);
+    const std::string obrazok = PrevezmiObrazok(nasa, ina, p.Obrazok, import.VynechaneObrazky);
     int32_t mnozstvo = 0;
     std::string jednotka(p.JednotkaMn);
     if (vyber.SMnozstvami) {
@@ -66,20 +43,12 @@ bool importujJedlo(TDatabaza& nasa, const TDatabaza& ina, const TJedlo& j, const
         ++import.Ponechane;
         return false;
     }
-    const std::string obrazok = skopirujObrazok(nasa, ina, j.Obrazok, import);
-    const std::string potraviny = j.PotravinyAkoText();
-    bool ulozene;
-    if (nase) {
-        ulozene = nasa.UpravJedlo(*nase, std::string(j.Nazov), std::string(j.Kategoria), potraviny, obrazok);
-        import.NahradeneJedla += ulozene;
-    } else {
-        ulozene = nasa.PridajJedlo(std::string(j.Nazov), std::string(j.Kategoria), potraviny, obrazok, false);
-        import.PridaneJedla += ulozene;
-    }
+    std::size_t vynechane = 0;
+    const bool ulozene = PrevezmiJedlo(nasa, ina, j, vynechane);
+    import.VynechaneObrazky += vynechane;
     if (!ulozene)
         return false;
-    if (TJedlo* nove = nasa.NajdiJedlo(j.SkladanyNazov()))
-        nasa.UpravRecept(*nove, j.Porcie, j.Postup);
+    ++(nase ? import.NahradeneJedla : import.PridaneJedla);
     return true;
 }
 

@@ -24,3 +24,7 @@ std::string PopisImportuPotravinZTabulky();
 std::string PopisImportuJedalZTabulky();
 // "import z databázy Domov"
 std::string PopisImportuZDatabazy(std::string_view nazovDatabazy);
+// The undo steps of a merge: the changes another computer saved into the
+// database's own file meanwhile, and a copy a sync program set aside.
+inline constexpr std::string_view PopisZluceniaSInymPocitacom = "zlúčenie so zmenami z iného počítača";
+inline constexpr std::string_view PopisZluceniaSKopiou = "zlúčenie s konfliktnou kópiou";
