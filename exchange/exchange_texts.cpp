@@ -1,5 +1,6 @@
 #include "exchange/exchange_texts.h"
 
+#include "core/history_texts.h"
 #include "exchange/import_result.h"
 
 std::string TextPrilisDlhyRiadok(std::size_t riadok) {
@@ -22,4 +23,17 @@ std::string PopisImportuZDatabazy(std::string_view nazovDatabazy) {
 std::string SpravaOImporte(const TImport& import) {
     return "Importované: " + std::to_string(import.Jedla()) + " jedál, " + std::to_string(import.Potraviny()) +
            " potravín; ponechané: " + std::to_string(import.Ponechane) + ".";
+}
+
+std::string SpravaOZluceni(bool zKopie, std::size_t potraviny, std::size_t jedla) {
+    if (potraviny == 0 && jedla == 0)
+        return zKopie ? "Zlúčené s kópiou." : "Zlúčené so zmenami z iného počítača.";
+    std::string text = zKopie ? "Z kópie prevzaté: " : "Z iného počítača prevzaté: ";
+    if (potraviny > 0)
+        text += PocetPotravinSlovom(static_cast<int64_t>(potraviny));
+    if (potraviny > 0 && jedla > 0)
+        text += ", ";
+    if (jedla > 0)
+        text += PocetJedalSlovom(static_cast<int64_t>(jedla));
+    return text + '.';
 }

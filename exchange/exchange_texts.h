@@ -28,3 +28,8 @@ std::string PopisImportuZDatabazy(std::string_view nazovDatabazy);
 // database's own file meanwhile, and a copy a sync program set aside.
 inline constexpr std::string_view PopisZluceniaSInymPocitacom = "zlúčenie so zmenami z iného počítača";
 inline constexpr std::string_view PopisZluceniaSKopiou = "zlúčenie s konfliktnou kópiou";
+// What a merge took from the other side, for the notice after it:
+// "Z iného počítača prevzaté: 2 potraviny, 1 jedlo." (or "Z kópie prevzaté:
+// …"); only the kinds it took are named, and a merge that took no record
+// says "Zlúčené so zmenami z iného počítača." / "Zlúčené s kópiou.".
+std::string SpravaOZluceni(bool zKopie, std::size_t potraviny, std::size_t jedla);

@@ -133,7 +133,7 @@ TEST_F(FileSafetyTest, OverwritingALinkPutInTheFilesPlaceReplacesTheLink) {
     ASSERT_TRUE(QFile::remove(Subor()));
     ASSERT_TRUE(QFile::link(obet, Subor()));
 
-    dialogy.OdpovedzVolbou(0);
+    dialogy.OdpovedzVolbou(TlacidloZmeny::Prepisat);
     Vykonaj("DatabazaUlozitItem");
     ASSERT_EQ(dialogy.Volby().size(), 1u);
     EXPECT_EQ(dialogy.Volby()[0].text, ZmenenySubor(Subor()));

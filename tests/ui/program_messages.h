@@ -27,8 +27,12 @@ inline QString ChybaCitania(const QString& cesta, const QString& dovod) {
 }
 
 inline const QString NadpisZmenenehoSuboru = QStringLiteral("Súbor sa zmenil");
-inline const QStringList TlacidlaZmenenehoSuboru = {QStringLiteral("&Prepísať"), QStringLiteral("Uložiť &ako…"),
-                                                    QStringLiteral("&Zrušiť")};
+inline const QStringList TlacidlaZmenenehoSuboru = {QStringLiteral("&Zlúčiť"), QStringLiteral("&Prepísať"),
+                                                    QStringLiteral("Uložiť &ako…"), QStringLiteral("&Zrušiť")};
+// The buttons of the question, by their place.
+namespace TlacidloZmeny {
+enum : int { Zlucit, Prepisat, UlozitAko, Zrusit };
+}
 
 inline QString ZmenenySubor(const QString& cesta) {
     return QStringLiteral("Súbor s databázou medzitým zmenil iný program alebo iný počítač.\n\nSúbor: %1\n\n"

@@ -38,8 +38,8 @@ void ocakavajOtazkuZmeny(const std::vector<TVolba>& volby, const QString& cesta)
     EXPECT_EQ(v.text, ZmenenySubor(cesta));
     EXPECT_EQ(v.ikona, TIkonaSpravy::Varovanie);
     EXPECT_EQ(v.tlacidla, TlacidlaZmenenehoSuboru);
-    EXPECT_EQ(v.predvolene, 2) << "Zrušiť is the default";
-    EXPECT_EQ(v.priZruseni, 2);
+    EXPECT_EQ(v.predvolene, TlacidloZmeny::Zlucit) << "Zlúčiť is the default";
+    EXPECT_EQ(v.priZruseni, TlacidloZmeny::Zrusit);
 }
 
 class SharedFolderTest : public ProgramTest {
@@ -91,10 +91,10 @@ TEST_P(ChangedOnDisk, SaveAsksAndDoesWhatTheAnswerSays) {
     OtvorZmenAPrepisInde();
     switch (GetParam()) {
     case TOdpovedNaZmenu::Prepisat:
-        dialogy.OdpovedzVolbou(0);
+        dialogy.OdpovedzVolbou(TlacidloZmeny::Prepisat);
         break;
     case TOdpovedNaZmenu::UlozitAko:
-        dialogy.OdpovedzVolbou(1);
+        dialogy.OdpovedzVolbou(TlacidloZmeny::UlozitAko);
         dialogy.VyberSubor(Cesta(QStringLiteral("kopia")));
         break;
     case TOdpovedNaZmenu::Zrusit:
@@ -155,7 +155,7 @@ TEST_F(SharedFolderTest, AFileDeletedMeanwhileAsksAndOverwriteWritesItAgain) {
     OtvorUkazku();
     ZmenDatabazu();
     ASSERT_TRUE(QFile::remove(Subor()));
-    dialogy.OdpovedzVolbou(0);
+    dialogy.OdpovedzVolbou(TlacidloZmeny::Prepisat);
     Vykonaj("DatabazaUlozitItem");
     ocakavajOtazkuZmeny(dialogy.Volby(), Subor());
     const auto ulozena = PrecitajDatabazu(Subor());

@@ -48,8 +48,9 @@ TEST_F(ScaledDialogsTest, EveryDialogFitsTheScreenWithItsButtons) {
         {"question",
          [&] {
              skutocne.Volba(h, QStringLiteral("Súbor sa zmenil"), dlhyText, TIkonaSpravy::Varovanie,
-                            {QStringLiteral("&Prepísať"), QStringLiteral("Uložiť &ako…"), QStringLiteral("&Zrušiť")}, 2,
-                            2);
+                            {QStringLiteral("&Zlúčiť"), QStringLiteral("&Prepísať"), QStringLiteral("Uložiť &ako…"),
+                             QStringLiteral("&Zrušiť")},
+                            0, 3);
          }},
         {"input", [&] { skutocne.ZadajText(h, QStringLiteral("Názov databázy"), dlhyText, QString()); }},
         {"number", [&] { skutocne.ZadajCislo(h, QStringLiteral("Uvariť jedlo"), dlhyText, 4, 1, 99); }},

@@ -8,6 +8,7 @@
 #include "storage/database_size.h"
 #include "storage/file_identity.h"
 #include "storage/file_names.h"
+#include "storage/merge_base.h"
 #include "storage/own_file_save.h"
 #include "storage/unread_records.h"
 #include "ui/main/MainUnit.h"
@@ -100,6 +101,7 @@ bool TMainForm::ulozDo(const std::string& cesta) {
 void TMainForm::poUlozeni(const std::string& cesta) {
     StatusBar->NastavText(0, QLatin1Char(' ') + ZUtf8(Databaza_->NazovSuboru));
     zamkniSubor(cesta);
+    zapamatajZaklad();
     naposledy_->Pridaj(cesta);
 }
 
@@ -108,6 +110,11 @@ void TMainForm::poUlozeni(const std::string& cesta) {
 // looks (storage/own_file_save.h); here the user decides what it found.
 bool TMainForm::ulozDoVlastnehoSuboru(const std::string& cesta) {
     std::optional<TOdtlacokSuboru> ocakavany = Databaza_->OdtlacokSuboru;
+    // The base of a merge: the file as last read or written, then theirs
+    // once merged.
+    std::unique_ptr<TDatabaza> zaklad;
+    bool zakladPrecitany = false;
+    QString oznamenie;
     for (;;) {
         const TUlozenieDoVlastnehoSuboru ulozenie = UlozDoVlastnehoSuboru(*Databaza_, cesta, ocakavany);
         if (!ulozenie.KopiaPovodneho.empty())
@@ -119,6 +126,8 @@ bool TMainForm::ulozDoVlastnehoSuboru(const std::string& cesta) {
         switch (ulozenie.Vysledok) {
         case TUlozenieDoVlastnehoSuboru::TVysledok::Ulozena:
             poUlozeni(cesta);
+            if (!oznamenie.isEmpty())
+                UkazOznamenie(oznamenie);
             return true;
         case TUlozenieDoVlastnehoSuboru::TVysledok::Chyba:
             ohlasChybuUkladania(dialogy_, this, ulozenie.Subor, ulozenie.Dovod);
@@ -129,15 +138,22 @@ bool TMainForm::ulozDoVlastnehoSuboru(const std::string& cesta) {
         const QString text = QStringLiteral("Súbor s databázou medzitým zmenil iný program alebo iný počítač.\n\n"
                                             "Súbor: %1\n\nAk ho prepíšete, zmeny v ňom sa stratia.")
                                  .arg(ZUtf8(cesta));
-        const QStringList tlacidla = {QStringLiteral("&Prepísať"), QStringLiteral("Uložiť &ako…"),
-                                      QStringLiteral("&Zrušiť")};
+        const QStringList tlacidla = {QStringLiteral("&Zlúčiť"), QStringLiteral("&Prepísať"),
+                                      QStringLiteral("Uložiť &ako…"), QStringLiteral("&Zrušiť")};
         switch (
-            dialogy_.Volba(this, QStringLiteral("Súbor sa zmenil"), text, TIkonaSpravy::Varovanie, tlacidla, 2, 2)) {
+            dialogy_.Volba(this, QStringLiteral("Súbor sa zmenil"), text, TIkonaSpravy::Varovanie, tlacidla, 0, 3)) {
         case 0:
+            if (!zakladPrecitany && zaklad_)
+                zaklad = zaklad_->Precitaj(cesta);
+            zakladPrecitany = true;
+            if (!zlucSoSuborom(cesta, zaklad, ocakavany, oznamenie))
+                return false;
+            break;
+        case 1:
             // Written over what the user was told of, and nothing newer.
             ocakavany = ulozenie.Videny;
             break;
-        case 1:
+        case 2:
             return DatabazaUlozitAkoItemClick();
         default:
             return false;
@@ -208,6 +224,7 @@ void TMainForm::DatabazaNovaItemClick() {
     }
     Databaza_.reset();
     zamok_.reset();
+    zaklad_.reset();
     JedlaListBox->VymazPolozky();
     PotravinyListBox->VymazPolozky();
     KategorieJedalComboBox->Vycisti();
@@ -286,6 +303,7 @@ void TMainForm::otvorSuborPoDialogu(const std::string& cesta) {
     }
     if (novyZamok)
         zamok_ = std::move(novyZamok);
+    zapamatajZaklad();
     naposledy_->Pridaj(cesta);
     uvolniPrepinace();
     SpristupniInterface(
@@ -312,6 +330,7 @@ void TMainForm::DatabazaZatvoritItemClick() {
     ZablokujInterface();
     Databaza_.reset();
     zamok_.reset();
+    zaklad_.reset();
 }
 
 void TMainForm::DatabazaKoniecItemClick() {

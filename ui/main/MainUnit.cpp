@@ -3,6 +3,7 @@
 // behind the menu live in the files named after them.
 
 #include "ui/main/MainUnit.h"
+#include "storage/merge_base.h"
 
 #include "core/cooking_day.h"
 #include "core/database.h"

@@ -31,7 +31,9 @@ class TPotravinaForm;
 class TReceptForm;
 class TPoradieOddeleniForm;
 class TStavovyRiadok;
+class TZakladZlucenia;
 class TZamokDatabazy;
+struct TOdtlacokSuboru;
 class TZoznamBox;
 
 // The main window: the meal list on the left, the food list on the right,
@@ -57,6 +59,13 @@ public:
     // The start-up steps, run once before the window is first shown: lock the
     // interface, read the settings.
     void FormShow();
+
+    // Compares the copy at `cestaKopie` (a copy a sync program set aside)
+    // with the open database in the comparison window and takes the ticked
+    // records from it as one undo step. False when the user cancelled or the
+    // copy could not be read (the user has been told); true also when the
+    // copy holds nothing else.
+    bool porovnajAZlucSKopiou(const std::string& cestaKopie);
 
     void ZablokujInterface();
     void SpristupniInterface(const QString& t0, const QString& t1, const QString& t2, const QString& t3);
@@ -170,6 +179,18 @@ private:
     // A save over the database's own file: asks first when someone else
     // wrote it meanwhile; false when the user stopped the save.
     bool ulozDoVlastnehoSuboru(const std::string& cesta);
+    // Merges the file at `cesta` as another computer saved it ("theirs")
+    // into the open database, with the base the file was at its last open
+    // or save (`zaklad`, replaced by theirs once merged, for a further round
+    // against a later writer); conflicts are shown in the comparison window.
+    // `ocakavany` gets what the file was when theirs was read, which the save
+    // after the merge must still find. False when the user stopped it or
+    // theirs could not be read (the user has been told); `oznamenie` gets
+    // what the merge took, for after the save.
+    bool zlucSoSuborom(const std::string& cesta, std::unique_ptr<TDatabaza>& zaklad,
+                       std::optional<TOdtlacokSuboru>& ocakavany, QString& oznamenie);
+    // The file as just read or written, kept as the base of a later merge.
+    void zapamatajZaklad();
     void zamkniSubor(const std::string& cesta);
     // Whether to open a database that another copy of the program holds.
     bool otazkaPouzivanaDatabaza(const TZamokDatabazy& zamok);
@@ -287,6 +308,10 @@ private:
     // The lock beside the open database's file; none while the database has
     // no file.
     std::unique_ptr<TZamokDatabazy> zamok_;
+    // The file as last read or written, for a merge with what another
+    // computer saves over it; none while there is no file or it could not
+    // be kept.
+    std::unique_ptr<TZakladZlucenia> zaklad_;
     std::unique_ptr<TStrana> stranaJedal_;
     std::unique_ptr<TStrana> stranaPotravin_;
     bool zobrazene_ = false;
