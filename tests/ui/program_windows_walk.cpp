@@ -1,5 +1,7 @@
 #include "program_windows_walk.h"
 
+#include "core/database.h"
+#include "ui/exchange/PorovnanieUnit.h"
 #include "ui/main/MainUnit.h"
 #include "ui/plan/JedListokUnit.h"
 #include "ui/plan/NakupnyZoznamUnit.h"
@@ -27,6 +29,13 @@ void OtvorOknaNaPoziadanie(TMainForm& hlavne) {
     if (auto* oddelenia = hlavne.findChild<QAction*>(QStringLiteral("NastaveniaPoradieOddeleniItem"));
         oddelenia && oddelenia->isEnabled())
         oddelenia->trigger();
+    // The comparison window, made for a merge or a copy as needed, here over
+    // records of the open database each as if the other side had none.
+    if (const TDatabaza* db = hlavne.Databaza(); db && db->PrvaPotravina() && db->PrveJedlo()) {
+        auto* porovnanie = new TPorovnanieForm(&hlavne, TPorovnanieForm::TDruh::Kopia, {{db->PrvaPotravina(), nullptr}},
+                                               {{nullptr, db->PrveJedlo()}});
+        porovnanie->setAttribute(Qt::WA_DeleteOnClose);
+    }
 }
 
 std::vector<QWidget*> VsetkyOkna() {
