@@ -60,6 +60,7 @@ TEST(VersionFolder, OnlyItsOwnNamesAreVersions) {
     const auto druha = RozoberNazovVerzie("2026-12-17 18-05-31 kuchyna-pc (2).dat");
     ASSERT_TRUE(druha);
     EXPECT_EQ(druha->Pocitac, "kuchyna-pc");
+    EXPECT_EQ(druha->Poradove, 2);
     const auto zatvorka = RozoberNazovVerzie("2026-12-17 18-05-31 pc (stary).dat");
     ASSERT_TRUE(zatvorka);
     EXPECT_EQ(zatvorka->Pocitac, "pc (stary)");
