@@ -27,6 +27,9 @@ void OtvorOknaNaPoziadanie(TMainForm& hlavne) {
     if (auto* oddelenia = hlavne.findChild<QAction*>(QStringLiteral("NastaveniaPoradieOddeleniItem"));
         oddelenia && oddelenia->isEnabled())
         oddelenia->trigger();
+    if (auto* verzie = hlavne.findChild<QAction*>(QStringLiteral("DatabazaObnovitVerziuItem"));
+        verzie && verzie->isEnabled())
+        verzie->trigger();
 }
 
 std::vector<QWidget*> VsetkyOkna() {
