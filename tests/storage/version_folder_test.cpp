@@ -9,18 +9,7 @@
 
 namespace {
 
-// Local time is what the names show; pin it so the table holds anywhere.
-std::time_t MiestnyCas(int rok, int mesiac, int den, int hodina, int minuta, int sekunda) {
-    std::tm t{};
-    t.tm_year = rok - 1900;
-    t.tm_mon = mesiac - 1;
-    t.tm_mday = den;
-    t.tm_hour = hodina;
-    t.tm_min = minuta;
-    t.tm_sec = sekunda;
-    t.tm_isdst = -1;
-    return std::mktime(&t);
-}
+using test::MiestnyCas;
 
 TEST(VersionFolder, FolderIsHiddenBesideTheDatabase) {
     EXPECT_EQ(PriecinokVerzii("/home/eva/kuchyna.dat"), "/home/eva/.kuchyna.dat.verzie");

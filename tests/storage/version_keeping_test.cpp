@@ -20,17 +20,7 @@ namespace {
 using TVysledok = TUlozenieDoVlastnehoSuboru::TVysledok;
 using test::DocasnyPriecinok;
 
-std::time_t MiestnyCas(int rok, int mesiac, int den, int hodina, int minuta, int sekunda) {
-    std::tm t{};
-    t.tm_year = rok - 1900;
-    t.tm_mon = mesiac - 1;
-    t.tm_mday = den;
-    t.tm_hour = hodina;
-    t.tm_min = minuta;
-    t.tm_sec = sekunda;
-    t.tm_isdst = -1;
-    return std::mktime(&t);
-}
+using test::MiestnyCas;
 
 ino_t Uzol(const std::string& cesta) {
     struct stat st {};
