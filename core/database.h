@@ -224,6 +224,10 @@ public:
     // written to it. Sets Ulozena; undo and redo set it again exactly when
     // they come back to this state.
     void OznacUlozenu();
+    // The data is not what the database's file holds (it came from
+    // elsewhere, an earlier version of the file), and no undo or redo comes
+    // back to what the file holds: only a save does.
+    void OznacNeulozenu();
 
     // Makes the operations called during its life one step with this
     // description, however many records they change. Groups nest: an inner

@@ -100,6 +100,8 @@ public:
 
     // The data now equals the database's file.
     void OznacCistu() { cista_ = pozicia_; }
+    // No position equals the file any more.
+    void ZabudniCistu() { cista_.reset(); }
     // Whether the data equals the database's file: never after the position
     // that equals it was dropped, or when there has been no file.
     bool JeCista() const { return cista_ == pozicia_; }

@@ -23,3 +23,7 @@ std::string OznamVarenia(int64_t pocet, std::string_view nazovJedineho, bool zas
     return "Uvarené: " + nazovAleboPocet(pocet, nazovJedineho, PocetJedalSlovom) +
            (zasobyZmenene ? " – zásoby sa zmenili (Ctrl+Z vráti)." : " – zásoby sa nezmenili.");
 }
+
+std::string OznamVerziaNeodlozena(std::string_view dovod) {
+    return "Uložené, ale predchádzajúca verzia sa neodložila: " + std::string(dovod) + ".";
+}

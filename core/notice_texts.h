@@ -19,3 +19,11 @@ std::string OznamVarenia(int64_t pocet, std::string_view nazovJedineho, bool zas
 
 // With no meal selected.
 inline constexpr std::string_view OznamVyberteJedlo = "Vyberte jedlo, ktoré chcete uvariť.";
+
+// A save that could not keep the file it replaced as a version; said once a
+// run. "Uložené, ale predchádzajúca verzia sa neodložila: <dôvod>."
+std::string OznamVerziaNeodlozena(std::string_view dovod);
+
+// The open database, without unsaved changes, read again after someone else
+// wrote its file.
+inline constexpr std::string_view OznamNacitanaZnova = "Databáza bola zmenená na inom počítači a načítala sa znova.";

@@ -128,6 +128,11 @@ void TDatabaza::OznacUlozenu() {
     historia_.OznacCistu();
 }
 
+void TDatabaza::OznacNeulozenu() {
+    Ulozena = false;
+    historia_.ZabudniCistu();
+}
+
 TDatabaza::TSkupinaZmien::TSkupinaZmien(TDatabaza& databaza, std::string popis) : skupina_(databaza.historia_) {
     skupina_.Popis(std::move(popis));
 }

@@ -116,6 +116,14 @@ public:
         ::close(p);
         return chyba;
     }
+
+    int Prepoj(const std::string& z, const std::string& na) override {
+        return ::link(z.c_str(), na.c_str()) == 0 ? 0 : errno;
+    }
+
+    int VytvorPriecinok(const std::string& priecinok) override {
+        return ::mkdir(priecinok.c_str(), 0777) == 0 ? 0 : errno;
+    }
 };
 
 // The reasons a user may meet while opening or saving, in words.

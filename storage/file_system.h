@@ -50,6 +50,11 @@ public:
     virtual int Premenuj(const std::string& z, const std::string& na) = 0;
     virtual int Odstran(const std::string& cesta) = 0;
     virtual int SynchronizujPriecinok(const std::string& priecinok) = 0;
+    // A second name `na` for the file at `z` (a hard link): no bytes move.
+    // EXDEV, EPERM, ENOTSUP, EMLINK… where the file system has no such names.
+    virtual int Prepoj(const std::string& z, const std::string& na) = 0;
+    // Creates the folder `priecinok`; EEXIST when something is already there.
+    virtual int VytvorPriecinok(const std::string& priecinok) = 0;
 };
 
 // The operating system's own calls.

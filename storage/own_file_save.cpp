@@ -65,7 +65,8 @@ bool ponechajPovodny(const std::string& ciel, TSuborovySystem& system, TUlozenie
 
 TUlozenieDoVlastnehoSuboru UlozDoVlastnehoSuboru(TDatabaza& db, const std::string& cesta,
                                                  const std::optional<TOdtlacokSuboru>& ocakavany,
-                                                 TSuborovySystem& system, std::chrono::milliseconds cakanie) {
+                                                 TSuborovySystem& system, std::chrono::milliseconds cakanie,
+                                                 TUchovavanieVerzii* verzie) {
     TUlozenieDoVlastnehoSuboru vysledok;
     const TOdkazNaSubor odkaz = nasledujeOdkaz(db, cesta) ? TOdkazNaSubor::Nasledovat : TOdkazNaSubor::Nahradit;
     const std::string ciel = odkaz == TOdkazNaSubor::Nasledovat ? system.Ciel(cesta) : cesta;
@@ -96,14 +97,33 @@ TUlozenieDoVlastnehoSuboru UlozDoVlastnehoSuboru(TDatabaza& db, const std::strin
     // file meanwhile without this lock (another program, an older copy of
     // this one) is not written over unseen.
     bool zmenilSa = false;
-    const TPredNahradenim poslednyPohlad = [&](const std::string&) {
+    const TPredNahradenim poslednyPohlad = [&](const std::string& nahradzany) {
         zmenilSa = zmeneny();
-        return zmenilSa ? ChybaSuborSaZmenil : 0;
+        if (zmenilSa)
+            return ChybaSuborSaZmenil;
+        // Kept now, after the look, so the version is the very file the new
+        // one replaces; a version that cannot be kept never stops the save.
+        struct stat st {};
+        if (verzie && ::lstat(nahradzany.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+            if (const int chyba = UchovajVerziu(cesta, nahradzany, *verzie, system, &vysledok.Verzia))
+                vysledok.ChybaVerzie = PopisChyby(chyba);
+        }
+        return 0;
     };
     if (UlozDoSuboru(db, cesta, &vysledok.Dovod, system, odkaz, poslednyPohlad)) {
         vysledok.Vysledok = TVysledok::Ulozena;
         vysledok.Dovod.clear();
+        if (verzie) {
+            verzie->UchovalVerziu = verzie->UchovalVerziu || !vysledok.Verzia.empty();
+            if (verzie->UchovalVerziu)
+                OdstranStareVerzie(cesta, verzie->Hodiny(), system);
+        }
         return vysledok;
+    }
+    // The file stayed: a version of it would only repeat it.
+    if (!vysledok.Verzia.empty()) {
+        system.Odstran(vysledok.Verzia);
+        vysledok.Verzia.clear();
     }
     if (zmenilSa) {
         vysledok.Dovod.clear();

@@ -3,6 +3,7 @@
 #include "core/file_stamp.h"
 #include "storage/file_system.h"
 #include "storage/save_lock.h"
+#include "storage/version_keeping.h"
 
 #include <chrono>
 #include <optional>
@@ -46,13 +47,23 @@ struct TUlozenieDoVlastnehoSuboru {
     // The copy of the file that was kept before it was replaced; empty when
     // none was made.
     std::string KopiaPovodneho;
+    // Ulozena over a file that was there: the version the replaced file was
+    // kept as, or, when it could not be kept, why (the save went on all the
+    // same). Both empty when no versions were asked for or no file was
+    // replaced.
+    std::string Verzia;
+    std::string ChybaVerzie;
 };
 
 // Saves `db` over the file at `cesta` as above. `ocakavany`: what the file
 // must still be for the save to go on (none: whatever is there). Ulozena
 // leaves the database as UlozDoSuboru does; otherwise it keeps its changes
-// and its file texts.
+// and its file texts. With `verzie`, the file the save replaces is kept as a
+// version (version_keeping.h) right before the new one takes its name, and
+// once the run has kept one, the versions the keeping rule lets go are
+// deleted after the save.
 TUlozenieDoVlastnehoSuboru UlozDoVlastnehoSuboru(TDatabaza& db, const std::string& cesta,
                                                  const std::optional<TOdtlacokSuboru>& ocakavany,
                                                  TSuborovySystem& system = SystemovySuborovySystem(),
-                                                 std::chrono::milliseconds cakanie = TZamokUkladania::NajdlhsieCakanie);
+                                                 std::chrono::milliseconds cakanie = TZamokUkladania::NajdlhsieCakanie,
+                                                 TUchovavanieVerzii* verzie = nullptr);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <string>
 
 namespace {
 
@@ -91,8 +92,10 @@ std::optional<TNazovVerzie> RozoberNazovVerzie(const std::string& nazov) {
         const auto zatvorka = v.Pocitac.rfind(" (");
         if (zatvorka != std::string::npos && zatvorka > 0) {
             const std::string cislo = v.Pocitac.substr(zatvorka + 2, v.Pocitac.size() - zatvorka - 3);
-            if (!cislo.empty() && cislo.find_first_not_of("0123456789") == std::string::npos)
+            if (!cislo.empty() && cislo.size() < 9 && cislo.find_first_not_of("0123456789") == std::string::npos) {
                 v.Pocitac.erase(zatvorka);
+                v.Poradove = std::stoi(cislo);
+            }
         }
     }
     return v;

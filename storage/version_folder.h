@@ -25,6 +25,9 @@ struct TNazovVerzie {
     int Rok = 0, Mesiac = 0, Den = 0;
     int Hodina = 0, Minuta = 0, Sekunda = 0;
     std::string Pocitac;
+    // 2, 3 … for a name that took " (2)", " (3)" … because the plain one was
+    // taken in the same second; 1 for the plain name.
+    int Poradove = 1;
     // The order of the number of seconds, for sorting: later is greater.
     long long Poradie() const;
 };

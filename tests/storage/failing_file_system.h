@@ -24,6 +24,8 @@ public:
     int SkonciNaOperacii = -1;
     // A file system without files that have no name.
     bool BezBezmennych = false;
+    // A file system without hard links (FAT, some network shares).
+    bool BezOdkazov = false;
     std::size_t BajtovNaDisku = std::numeric_limits<std::size_t>::max();
     std::size_t NajviacNaZapis = std::numeric_limits<std::size_t>::max();
     std::vector<std::string> Operacie;
@@ -75,6 +77,14 @@ public:
     }
     int SynchronizujPriecinok(const std::string& priecinok) override {
         return zlyha("SynchronizujPriecinok") ? EINVAL : skutocny_.SynchronizujPriecinok(priecinok);
+    }
+    int Prepoj(const std::string& z, const std::string& na) override {
+        if (zlyha("Prepoj"))
+            return EXDEV;
+        return BezOdkazov ? EPERM : skutocny_.Prepoj(z, na);
+    }
+    int VytvorPriecinok(const std::string& priecinok) override {
+        return zlyha("VytvorPriecinok") ? EACCES : skutocny_.VytvorPriecinok(priecinok);
     }
 
 private:

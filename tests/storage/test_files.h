@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -18,6 +19,19 @@
 #include <string_view>
 
 namespace test {
+
+// A moment of local time, as the names of versions show it.
+inline std::time_t MiestnyCas(int rok, int mesiac, int den, int hodina, int minuta, int sekunda) {
+    std::tm t{};
+    t.tm_year = rok - 1900;
+    t.tm_mon = mesiac - 1;
+    t.tm_mday = den;
+    t.tm_hour = hodina;
+    t.tm_min = minuta;
+    t.tm_sec = sekunda;
+    t.tm_isdst = -1;
+    return std::mktime(&t);
+}
 
 // A fresh folder under the system's temporary folder, removed with its
 // content when the test ends.

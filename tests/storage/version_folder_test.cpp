@@ -9,18 +9,7 @@
 
 namespace {
 
-// Local time is what the names show; pin it so the table holds anywhere.
-std::time_t MiestnyCas(int rok, int mesiac, int den, int hodina, int minuta, int sekunda) {
-    std::tm t{};
-    t.tm_year = rok - 1900;
-    t.tm_mon = mesiac - 1;
-    t.tm_mday = den;
-    t.tm_hour = hodina;
-    t.tm_min = minuta;
-    t.tm_sec = sekunda;
-    t.tm_isdst = -1;
-    return std::mktime(&t);
-}
+using test::MiestnyCas;
 
 TEST(VersionFolder, FolderIsHiddenBesideTheDatabase) {
     EXPECT_EQ(PriecinokVerzii("/home/eva/kuchyna.dat"), "/home/eva/.kuchyna.dat.verzie");
@@ -60,6 +49,7 @@ TEST(VersionFolder, OnlyItsOwnNamesAreVersions) {
     const auto druha = RozoberNazovVerzie("2026-12-17 18-05-31 kuchyna-pc (2).dat");
     ASSERT_TRUE(druha);
     EXPECT_EQ(druha->Pocitac, "kuchyna-pc");
+    EXPECT_EQ(druha->Poradove, 2);
     const auto zatvorka = RozoberNazovVerzie("2026-12-17 18-05-31 pc (stary).dat");
     ASSERT_TRUE(zatvorka);
     EXPECT_EQ(zatvorka->Pocitac, "pc (stary)");

@@ -177,6 +177,7 @@ TEST_F(LayoutTest, MenuHasItsCaptionsShortcutsAndPictures) {
                      {"DatabazaUlozitItem", "&Uložiť databázu", QKeySequence(Qt::CTRL | Qt::Key_S)},
                      {"DatabazaUlozitAkoItem", "Uložiť databázu &ako...", ziadna},
                      {"DatabazaZatvoritItem", "&Zatvoriť databázu", ziadna},
+                     {"DatabazaObnovitVerziuItem", "Obnoviť &predchádzajúcu verziu…", ziadna},
                      {"DatabazaImportovatZDatabazyItem", "&Importovať z databázy…", ziadna},
                      {"DatabazaImportovatZCsvItem", "Importovať z &CSV…", ziadna},
                      {"DatabazaExportovatItem", "E&xportovať", ziadna},

@@ -229,6 +229,7 @@ namespace {
 const char* const polozkyDatabazy[] = {"DatabazaUlozitItem",
                                        "DatabazaUlozitAkoItem",
                                        "DatabazaZatvoritItem",
+                                       "DatabazaObnovitVerziuItem",
                                        "AkcieHladatJedloItem",
                                        "AkcieHladatPotravinuItem",
                                        "AkcieJedListokItem",

@@ -29,6 +29,9 @@ void OtvorOknaNaPoziadanie(TMainForm& hlavne) {
     if (auto* oddelenia = hlavne.findChild<QAction*>(QStringLiteral("NastaveniaPoradieOddeleniItem"));
         oddelenia && oddelenia->isEnabled())
         oddelenia->trigger();
+    if (auto* verzie = hlavne.findChild<QAction*>(QStringLiteral("DatabazaObnovitVerziuItem"));
+        verzie && verzie->isEnabled())
+        verzie->trigger();
     // The comparison window, made for a merge or a copy as needed, here over
     // records of the open database each as if the other side had none.
     if (const TDatabaza* db = hlavne.Databaza(); db && db->PrvaPotravina() && db->PrveJedlo()) {

@@ -3,6 +3,7 @@
 
 #include "core/database.h"
 #include "core/list_views.h"
+#include "core/notice_texts.h"
 #include "core/text_length.h"
 #include "storage/database_file.h"
 #include "storage/database_size.h"
@@ -100,6 +101,7 @@ bool TMainForm::ulozDo(const std::string& cesta) {
 
 void TMainForm::poUlozeni(const std::string& cesta) {
     StatusBar->NastavText(0, QLatin1Char(' ') + ZUtf8(Databaza_->NazovSuboru));
+    sledujSubor();
     zamkniSubor(cesta);
     zapamatajZaklad();
     naposledy_->Pridaj(cesta);
@@ -116,7 +118,8 @@ bool TMainForm::ulozDoVlastnehoSuboru(const std::string& cesta) {
     bool zakladPrecitany = false;
     QString oznamenie;
     for (;;) {
-        const TUlozenieDoVlastnehoSuboru ulozenie = UlozDoVlastnehoSuboru(*Databaza_, cesta, ocakavany);
+        const TUlozenieDoVlastnehoSuboru ulozenie = UlozDoVlastnehoSuboru(
+            *Databaza_, cesta, ocakavany, SystemovySuborovySystem(), TZamokUkladania::NajdlhsieCakanie, verzie_.get());
         if (!ulozenie.KopiaPovodneho.empty())
             dialogy_.Sprava(this, nadpis,
                             QStringLiteral("Pred uložením program odložil kópiu pôvodného súboru, ktorého niektoré "
@@ -126,6 +129,15 @@ bool TMainForm::ulozDoVlastnehoSuboru(const std::string& cesta) {
         switch (ulozenie.Vysledok) {
         case TUlozenieDoVlastnehoSuboru::TVysledok::Ulozena:
             poUlozeni(cesta);
+            // Once a run: a folder that refuses versions refuses them at
+            // every save, and the save itself went well.
+            // One line shows one notice at a time: what a merge took comes
+            // first, a version not kept follows it on the same line.
+            if (!ulozenie.ChybaVerzie.empty() && !chybaVerzieOhlasena_) {
+                chybaVerzieOhlasena_ = true;
+                const QString verzia = ZUtf8(OznamVerziaNeodlozena(ulozenie.ChybaVerzie));
+                oznamenie = oznamenie.isEmpty() ? verzia : oznamenie + QLatin1Char(' ') + verzia;
+            }
             if (!oznamenie.isEmpty())
                 UkazOznamenie(oznamenie);
             return true;
@@ -305,9 +317,20 @@ void TMainForm::otvorSuborPoDialogu(const std::string& cesta) {
         zamok_ = std::move(novyZamok);
     zapamatajZaklad();
     naposledy_->Pridaj(cesta);
+    ukazPrecitanu();
+    // Told over the database as it opened, before anything can be saved.
+    if (nenacitane.Pocet > 0)
+        dialogy_.Sprava(this, QStringLiteral("Otvoriť databázu"), ZUtf8(SpravaONenacitanychZaznamoch(nenacitane)),
+                        TIkonaSpravy::Varovanie, TTlacidlaSpravy::Ok);
+    OznamPoskodeneDoplnky(dialogy_, this, *Databaza_);
+    konfliktyOdlozene_ = false;
+    skontrolujKonfliktneKopie();
+}
+
+void TMainForm::ukazPrecitanu() {
     uvolniPrepinace();
     SpristupniInterface(
-        ZUtf8(Databaza_->NazovSuboru), ZUtf8(Databaza_->Nazov),
+        ZUtf8(Databaza_->NazovSuboru) + (Databaza_->Ulozena ? QString() : QStringLiteral("*")), ZUtf8(Databaza_->Nazov),
         QStringLiteral("veľkosť: ") + ZUtf8(VelkostDatabazy(*Databaza_)),
         QStringLiteral("jedlá: %1, potraviny: %2").arg(Databaza_->PocetJedal()).arg(Databaza_->PocetPotravin()));
     SkryOkna();
@@ -315,11 +338,8 @@ void TMainForm::otvorSuborPoDialogu(const std::string& cesta) {
     Vypis(TDruhZaznamu::Potraviny);
     VypisKategorie(TDruhZaznamu::Jedla);
     VypisKategorie(TDruhZaznamu::Potraviny);
-    // Told over the database as it opened, before anything can be saved.
-    if (nenacitane.Pocet > 0)
-        dialogy_.Sprava(this, QStringLiteral("Otvoriť databázu"), ZUtf8(SpravaONenacitanychZaznamoch(nenacitane)),
-                        TIkonaSpravy::Varovanie, TTlacidlaSpravy::Ok);
-    OznamPoskodeneDoplnky(dialogy_, this, *Databaza_);
+    ObnovSpatZnova();
+    sledujSubor();
 }
 
 void TMainForm::DatabazaZatvoritItemClick() {

@@ -153,6 +153,10 @@ void TMainForm::DatabazaImportovatZDatabazyItemClick() {
         chybaImportu(QStringLiteral("Táto databáza je už otvorená: import z nej by nič nepridal."));
         return;
     }
+    otvorImportZDatabazy(cesta);
+}
+
+void TMainForm::otvorImportZDatabazy(const std::string& cesta, std::function<void()> poImporte) {
     std::string chyba;
     std::unique_ptr<TDatabaza> ina = PrecitajInuDatabazu(cesta, chyba);
     if (!ina) {
@@ -162,7 +166,7 @@ void TMainForm::DatabazaImportovatZDatabazyItemClick() {
     auto* okno = new TImportZDatabazyForm(this, *Databaza_, std::move(ina));
     okno->setAttribute(Qt::WA_DeleteOnClose);
     okno->setWindowModality(Qt::ApplicationModal);
-    connect(okno, &QDialog::accepted, this, [this, okno] {
+    connect(okno, &QDialog::accepted, this, [this, okno, poImporte = std::move(poImporte)] {
         if (!Databaza_)
             return;
         const TImportZDatabazy import = ImportujZDatabazy(*Databaza_, okno->Ina(), okno->Vyber());
@@ -171,6 +175,8 @@ void TMainForm::DatabazaImportovatZDatabazyItemClick() {
         if (import.VynechaneObrazky > 0)
             sprava += QStringLiteral("\n\nObrázky, ktoré sa nepodarilo skopírovať: %1.").arg(import.VynechaneObrazky);
         dialogy_.Sprava(this, nadpis, sprava, TIkonaSpravy::Informacia, TTlacidlaSpravy::Ok);
+        if (poImporte)
+            poImporte();
     });
     okno->show();
 }

@@ -13,9 +13,11 @@
 #include "storage/database_size.h"
 #include "storage/recent_files.h"
 #include "storage/settings_file.h"
+#include "storage/version_keeping.h"
 #include "ui/editors/JedloUnit.h"
 #include "ui/editors/PotravinaUnit.h"
 #include "ui/main/database_lock.h"
+#include "ui/main/database_watch.h"
 #include "ui/main/main_sides.h"
 #include "ui/main/recent_databases_menu.h"
 #include "ui/plan/JedListokUnit.h"
@@ -110,6 +112,9 @@ TMainForm::TMainForm(TDialogy& dialogy, QString suborNastaveni, QWidget* rodic)
     nastavPoradieTabulatora();
     stranaJedal_ = std::make_unique<TStrana>(TStrana::Jedal(*this));
     stranaPotravin_ = std::make_unique<TStrana>(TStrana::Potravin(*this));
+    verzie_ = std::make_unique<TUchovavanieVerzii>();
+    sledovanie_ = new TSledovanieDatabazy(this);
+    connect(sledovanie_, &TSledovanieDatabazy::Zmena, this, &TMainForm::skontrolujZmenuNaDisku);
     // The client area is fixed; the menu bar comes on top of it.
     setFixedSize(sirkaOkna, vyskaOkna + menuBar()->sizeHint().height());
     NastavPevneHlavneOkno(*this, *StatusBar);
@@ -199,6 +204,8 @@ void TMainForm::vytvorMenu() {
                                     {}, QStringLiteral("ulozit_ako"));
     DatabazaZatvoritItem = polozka(DatabazaItem, "DatabazaZatvoritItem", QStringLiteral("&Zatvoriť databázu"), {},
                                    QStringLiteral("zatvorit"));
+    DatabazaObnovitVerziuItem = polozka(DatabazaItem, "DatabazaObnovitVerziuItem",
+                                        QStringLiteral("Obnoviť &predchádzajúcu verziu…"), {}, QStringLiteral("spat"));
     DatabazaItem->addSeparator();
     DatabazaImportovatZDatabazyItem =
         polozka(DatabazaItem, "DatabazaImportovatZDatabazyItem", QStringLiteral("&Importovať z databázy…"), {},
@@ -297,10 +304,16 @@ void TMainForm::vytvorMenu() {
 void TMainForm::prepojUdalosti() {
     connect(DatabazaNovaItem, &QAction::triggered, this, &TMainForm::DatabazaNovaItemClick);
     connect(DatabazaOtvoritItem, &QAction::triggered, this, &TMainForm::DatabazaOtvoritItemClick);
-    connect(DatabazaUlozitItem, &QAction::triggered, this, [this] { DatabazaUlozitItemClick(); });
+    connect(DatabazaUlozitItem, &QAction::triggered, this, [this] {
+        // A save looks at the folder too: a sync program may have left a
+        // copy there since the open.
+        if (DatabazaUlozitItemClick())
+            skontrolujKonfliktneKopie();
+    });
     connect(DatabazaUlozitAkoItem, &QAction::triggered, this, [this] { DatabazaUlozitAkoItemClick(); });
     connect(DatabazaZatvoritItem, &QAction::triggered, this, &TMainForm::DatabazaZatvoritItemClick);
     connect(DatabazaKoniecItem, &QAction::triggered, this, &TMainForm::DatabazaKoniecItemClick);
+    connect(DatabazaObnovitVerziuItem, &QAction::triggered, this, &TMainForm::DatabazaObnovitVerziuItemClick);
     connect(DatabazaImportovatZDatabazyItem, &QAction::triggered, this,
             &TMainForm::DatabazaImportovatZDatabazyItemClick);
     connect(DatabazaImportovatZCsvItem, &QAction::triggered, this, &TMainForm::DatabazaImportovatZCsvItemClick);
@@ -403,7 +416,7 @@ void TMainForm::FormShow() {
 void TMainForm::nastavPristupnost(bool pristupne) {
     for (QAction* a : {DatabazaUlozitItem, DatabazaUlozitAkoItem, DatabazaZatvoritItem, AkcieHladatJedloItem,
                        AkcieHladatPotravinuItem, AkcieJedListokItem, NastaveniaPoradieOddeleniItem,
-                       DatabazaImportovatZDatabazyItem, DatabazaImportovatZCsvItem})
+                       DatabazaImportovatZDatabazyItem, DatabazaImportovatZCsvItem, DatabazaObnovitVerziuItem})
         a->setEnabled(pristupne);
     // A disabled submenu leaves its actions and their shortcuts alive, so
     // every action is disabled itself.
@@ -419,6 +432,8 @@ void TMainForm::nastavPristupnost(bool pristupne) {
 
 void TMainForm::ZablokujInterface() {
     nastavPristupnost(false);
+    if (sledovanie_)
+        sledovanie_->Sleduj(QString());
     for (int i = 0; i < 4; ++i)
         StatusBar->NastavText(i, QString());
     KategorieJedalComboBox->Vycisti();

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,8 +31,10 @@ class TOznamenie;
 class TPotravinaForm;
 class TReceptForm;
 class TPoradieOddeleniForm;
+class TSledovanieDatabazy;
 class TStavovyRiadok;
 class TZakladZlucenia;
+struct TUchovavanieVerzii;
 class TZamokDatabazy;
 struct TOdtlacokSuboru;
 class TZoznamBox;
@@ -74,6 +77,8 @@ public:
     // A line over the bottom of the window that says what a command did and
     // fades after a few seconds.
     void UkazOznamenie(const QString& text) override;
+    // The clock and computer the saves name versions by; tests set the clock.
+    TUchovavanieVerzii& UchovavanieVerzii() { return *verzie_; }
     void UkazPoradieOddeleni() override;
 
     // Database commands.
@@ -124,6 +129,12 @@ public:
 
     // Imports and exports (MainExchangeCommands.cpp).
     void DatabazaImportovatZDatabazyItemClick();
+    // The versions kept of the open database's file (MainVersionCommands.cpp).
+    void DatabazaObnovitVerziuItemClick();
+    // The version at `cesta` in place of the open database, unsaved, under
+    // the open database's file name, so that a save puts it back; after the
+    // question about unsaved changes.
+    void OtvorVerziu(const std::string& cesta);
     void DatabazaImportovatZCsvItemClick();
     void DatabazaExportovatPotravinyItemClick();
     void DatabazaExportovatJedlaItemClick();
@@ -148,8 +159,13 @@ public:
     // The menu item is usable while a database is open and a meal selected.
     void ObnovUvaritJedlo();
 
+    // Reads the open database again when someone else wrote its file and
+    // nothing here is unsaved (MainReloadCommands.cpp).
+    void skontrolujZmenuNaDisku();
+
 protected:
     void closeEvent(QCloseEvent* udalost) override;
+    void changeEvent(QEvent* udalost) override;
 
 private:
     struct TStrana;
@@ -195,6 +211,22 @@ private:
     // Whether to open a database that another copy of the program holds.
     bool otazkaPouzivanaDatabaza(const TZamokDatabazy& zamok);
     void otvorSuborPoDialogu(const std::string& cesta);
+    // Watches the open database's file, or nothing while it has none.
+    void sledujSubor();
+    // The lists, categories and status bar of a database just read.
+    void ukazPrecitanu();
+    // The import window on the database at `cesta`; `poImporte` runs after
+    // its records were taken.
+    void otvorImportZDatabazy(const std::string& cesta, std::function<void()> poImporte = {});
+    // Asks about each conflict copy beside the database's file until the
+    // user puts them off (MainConflictCommands.cpp).
+    void skontrolujKonfliktneKopie();
+    // The conflict copy at `cesta` offered for its records
+    // (MainConflictCompare.cpp).
+    void porovnajSKonfliktnouKopiou(const std::string& cesta);
+    // Moves the copy into the versions folder; false, the user told why,
+    // when it cannot.
+    bool odlozKonfliktnuKopiu(const std::string& cesta);
     QString priecinokDialogov() const;
     // The chosen file's bytes for an import; nothing when the user cancelled
     // or has been told why the file cannot be read. `cesta` gets its path.
@@ -254,6 +286,7 @@ private:
     QAction* DatabazaUlozitItem = nullptr;
     QAction* DatabazaUlozitAkoItem = nullptr;
     QAction* DatabazaZatvoritItem = nullptr;
+    QAction* DatabazaObnovitVerziuItem = nullptr;
     QAction* DatabazaImportovatZDatabazyItem = nullptr;
     QAction* DatabazaImportovatZCsvItem = nullptr;
     QMenu* DatabazaExportovatItem = nullptr;
@@ -312,6 +345,14 @@ private:
     // computer saves over it; none while there is no file or it could not
     // be kept.
     std::unique_ptr<TZakladZlucenia> zaklad_;
+    // The versions this run keeps at its saves, and whether it has said
+    // once already that one could not be kept.
+    std::unique_ptr<TUchovavanieVerzii> verzie_;
+    bool chybaVerzieOhlasena_ = false;
+    // "Neskôr" was the answer about conflict copies: asked again at the next
+    // open, not at saves before it.
+    bool konfliktyOdlozene_ = false;
+    TSledovanieDatabazy* sledovanie_ = nullptr;
     std::unique_ptr<TStrana> stranaJedal_;
     std::unique_ptr<TStrana> stranaPotravin_;
     bool zobrazene_ = false;
