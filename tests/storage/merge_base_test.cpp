@@ -37,8 +37,9 @@ TEST_F(MergeBase, KeepsTheFileAsReadOrWrittenThroughAnotherSave) {
     for (const bool precitana : {false, true}) {
         SCOPED_TRACE(precitana ? "read" : "written");
         TDatabaza citana(true, true, true, "x");
-        if (precitana)
+        if (precitana) {
             ASSERT_TRUE(NacitajZoSuboru(citana, cesta));
+        }
         const TDatabaza& zdroj = precitana ? citana : db;
         const auto zaklad = TZakladZlucenia::Zapamataj(cesta, *zdroj.OdtlacokSuboru);
         ASSERT_TRUE(zaklad);
