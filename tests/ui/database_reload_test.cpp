@@ -6,6 +6,7 @@
 #include "ui/main/MainUnit.h"
 #include "ui/platform/text_conversion.h"
 #include "ui/program_fixture.h"
+#include "ui/program_messages.h"
 #include "ui/widgets/notice.h"
 
 #include <QAction>
@@ -68,6 +69,27 @@ TEST_F(ReloadTest, AnUnchangedDatabaseIsReadAgainWhenItsFileChanges) {
     Oznamenie()->Ukaz(QStringLiteral("iné"));
     InyPocitacUlozi();
     EXPECT_TRUE(QTest::qWaitFor([&] { return Db().PocetPotravin() == 8; }, 5000));
+}
+
+// What was read again is the base of the next merge: a food the other
+// computer then deletes goes, and is not taken for one added here.
+TEST_F(ReloadTest, TheReadingIsTheBaseOfTheNextMerge) {
+    InyPocitacUlozi();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Db().PocetPotravin() == 7; }, 5000));
+    ZmenDatabazu();
+    {
+        TDatabaza ina(true, true, false, "x");
+        ASSERT_TRUE(NacitajZoSuboru(ina, CestaUtf8(QStringLiteral("domov.dat"))));
+        ina.OdstranPotravinu(*ina.NajdiPotravinu("syr 1"));
+        ASSERT_TRUE(UlozDoSuboru(ina, CestaUtf8(QStringLiteral("domov.dat"))));
+    }
+    dialogy.OdpovedzVolbou(TlacidloZmeny::Zlucit);
+    Vykonaj("DatabazaUlozitItem");
+    ASSERT_EQ(dialogy.Volby().size(), 1U);
+    EXPECT_FALSE(Db().NajdiPotravinu("syr 1"));
+    const auto subor = PrecitajDatabazu(Cesta(QStringLiteral("domov.dat")));
+    ASSERT_NE(subor, nullptr);
+    EXPECT_FALSE(subor->NajdiPotravinu("syr 1"));
 }
 
 TEST_F(ReloadTest, OurOwnSaveAndUnsavedChangesAreLeftAlone) {

@@ -49,6 +49,9 @@ void TMainForm::skontrolujZmenuNaDisku() {
     } catch (const TChybaOtvoreniaSuboru&) {
         return;
     }
+    // What was read is what the next merge counts the other side's
+    // changes from.
+    zapamatajZaklad();
     ukazPrecitanu();
     UkazOznamenie(ZUtf8(std::string(OznamNacitanaZnova)));
 }

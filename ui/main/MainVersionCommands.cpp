@@ -55,5 +55,8 @@ void TMainForm::OtvorVerziu(const std::string& cesta) {
     Databaza_->OdtlacokSuboru = ZistiOdtlacok(subor);
     Databaza_->SuborMaNenacitane = false;
     Databaza_->OznacNeulozenu();
+    // The file as it is now is the base: a change someone saves over it
+    // later is merged into the version, not lost to it.
+    zapamatajZaklad();
     ukazPrecitanu();
 }
