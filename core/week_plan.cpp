@@ -3,6 +3,13 @@
 #include "cooking_day.h"
 #include "folding.h"
 
+std::string NadpisDnaPlanu(int32_t den) {
+    static constexpr std::array<std::string_view, 7> dni = {"Pondelok", "Utorok", "Streda", "Štvrtok",
+                                                            "Piatok",   "Sobota", "Nedeľa"};
+    return std::string(dni[static_cast<std::size_t>(DenVTyzdni(den))]) + ' ' + std::to_string(den % 100) + ". " +
+           std::to_string(den / 100 % 100) + '.';
+}
+
 int32_t TPlanTyzdna::Den(std::size_t poradie) const {
     return PosunDen(PrvyDen, static_cast<int>(poradie));
 }

@@ -35,6 +35,12 @@ struct TPlanTyzdna {
     int32_t Den(std::size_t poradie) const;
 };
 
+// A day of the plan as its heading names it: "Pondelok 21. 12.".
+std::string NadpisDnaPlanu(int32_t den);
+
+// The slots' names within a day, as the kept week shows them.
+inline constexpr std::array<std::string_view, ChodovDna> NazvyChodov = {"Raňajky", "Polievka", "Obed", "Večera"};
+
 // The longest plan the file keeps: a year of days.
 inline constexpr int32_t NajviacDniPlanu = 366;
 

@@ -125,3 +125,12 @@ TEST(WeekPlan, ARenamedMealsSlotsFollowItAndADeletedMealsSlotsKeepTheName) {
     ASSERT_EQ(db->NajdiJedlo("hovadzi gulas"), nullptr);
     EXPECT_EQ(db->PlanTyzdna()->Dni[0][0].Jedlo, "Hovädzí guláš") << "the plan says what was planned";
 }
+
+TEST(WeekPlan, ADayIsHeadedByItsWeekdayAndDate) {
+    const std::pair<int32_t, const char*> pripady[] = {{20261221, "Pondelok 21. 12."},
+                                                       {20261227, "Nedeľa 27. 12."},
+                                                       {20240229, "Štvrtok 29. 2."},
+                                                       {20270101, "Piatok 1. 1."}};
+    for (const auto& [den, nadpis] : pripady)
+        EXPECT_EQ(NadpisDnaPlanu(den), nadpis) << den;
+}
