@@ -55,6 +55,16 @@ constexpr int radTlacidiel = 31;
 // Between two buttons of a row: the gap of the column's pitch.
 constexpr int medzeraTlacidiel = radTlacidiel - 25;
 
+// A date box that Tab leaves, as every other control of the window; the
+// arrow keys still step between its day, month and year.
+class TDatumBox final : public QDateEdit {
+public:
+    using QDateEdit::QDateEdit;
+
+protected:
+    bool focusNextPrevChild(bool dalej) override { return QWidget::focusNextPrevChild(dalej); }
+};
+
 template <typename T> T* ovladac(T* o, const char* meno, const QString& tip = {}) {
     o->setObjectName(QString::fromLatin1(meno));
     o->setFont(Pismo());
@@ -135,20 +145,6 @@ TJedListokForm::TJedListokForm(TKontextProgramu& program) : QWidget(&program.Hla
     NajprvZoDomaCheckBox = sTextom<QCheckBox>(
         vnutro, "NajprvZoDomaCheckBox", QStringLiteral("Najprv jedlá z toho, čo je doma"), 22, 64 + 4 * riadok,
         QStringLiteral("Keď je zaškrtnuté, najprv sa vyberajú jedlá, na ktoré je všetko v zásobách."));
-    // The last row: the week's first day and the button that keeps the plan.
-    PrvyDenLabel = sTextom<QLabel>(vnutro, "PrvyDenLabel", QStringLiteral("Plán týždňa od:"), 22, 64 + 5 * riadok + 3);
-    PrvyDenDateEdit = ovladac(new QDateEdit(QDate::currentDate(), vnutro), "PrvyDenDateEdit",
-                              QStringLiteral("Prvý deň, na ktorý pripadne prvý deň jedálneho lístka."));
-    PrvyDenDateEdit->setDisplayFormat(QStringLiteral("d. M. yyyy"));
-    PrvyDenDateEdit->setCalendarPopup(true);
-    PrvyDenDateEdit->adjustSize();
-    PrvyDenDateEdit->move(PrvyDenLabel->geometry().right() + 1 + medzeraTlacidiel, 64 + 5 * riadok);
-    PrvyDenLabel->setBuddy(PrvyDenDateEdit);
-    PlanTyzdnaButton = ovladac(new QPushButton(QStringLiteral("Použiť ako plán týždňa"), vnutro), "PlanTyzdnaButton",
-                               QStringLiteral("Zapamätá si jedálny lístok v databáze ako plán týždňa od zvoleného "
-                                              "dňa, namiesto doterajšieho plánu."));
-    PlanTyzdnaButton->setGeometry(PrvyDenDateEdit->geometry().right() + 1 + medzeraTlacidiel, 64 + 5 * riadok - 1,
-                                  SirkaAspon(*PlanTyzdnaButton, 80), 25);
     PocetDniLabel = sTextom<QLabel>(vnutro, "PocetDniLabel", QStringLiteral("Počet dní:"), 246, 16);
     Dni5RadioButton = sTextom<QRadioButton>(vnutro, "Dni5RadioButton", QStringLiteral("5 dní"), 254, 40);
     Dni5RadioButton->setChecked(true);
@@ -177,6 +173,19 @@ TJedListokForm::TJedListokForm(TKontextProgramu& program) : QWidget(&program.Hla
     const int sirkaIneho = SirkaAspon(*IneJedloButton, 80);
     IneJedloButton->setGeometry(UlozitButton->geometry().right() + 1 - sirkaIneho, 56 + 2 * radTlacidiel, sirkaIneho,
                                 25);
+    // The last row: the week's first day and the button that keeps the plan.
+    PrvyDenLabel = sTextom<QLabel>(vnutro, "PrvyDenLabel", QStringLiteral("Plán týždňa od:"), 22, 64 + 5 * riadok + 3);
+    PrvyDenDateEdit = ovladac(new TDatumBox(QDate::currentDate(), vnutro), "PrvyDenDateEdit",
+                              QStringLiteral("Prvý deň, na ktorý pripadne prvý deň jedálneho lístka."));
+    PrvyDenDateEdit->setDisplayFormat(QStringLiteral("d. M. yyyy"));
+    PrvyDenDateEdit->adjustSize();
+    PrvyDenDateEdit->move(PrvyDenLabel->geometry().right() + 1 + medzeraTlacidiel, 64 + 5 * riadok);
+    PrvyDenLabel->setBuddy(PrvyDenDateEdit);
+    PlanTyzdnaButton = ovladac(new QPushButton(QStringLiteral("Použiť ako plán týždňa"), vnutro), "PlanTyzdnaButton",
+                               QStringLiteral("Zapamätá si jedálny lístok v databáze ako plán týždňa od zvoleného "
+                                              "dňa, namiesto doterajšieho plánu."));
+    PlanTyzdnaButton->setGeometry(PrvyDenDateEdit->geometry().right() + 1 + medzeraTlacidiel, 64 + 5 * riadok - 1,
+                                  SirkaAspon(*PlanTyzdnaButton, 80), 25);
     ukotveneVpravo_ = {{GenerovatButton, sirkaOkna - 408},
                        {IneJedloButton, sirkaOkna - IneJedloButton->x()},
                        {UlozitButton, sirkaOkna - 408},
