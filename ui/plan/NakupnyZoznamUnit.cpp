@@ -89,8 +89,7 @@ void TNakupnyZoznamForm::Zobraz(const std::string& jedalnyListok, int osoby, std
 }
 
 void TNakupnyZoznamForm::NastavListok(const std::string& jedalnyListok) {
-    if (jedalnyListok == jedalnyListok_)
-        return;
+    // The same text still lists again: the stock may have changed under it.
     jedalnyListok_ = jedalnyListok;
     Obnov();
 }

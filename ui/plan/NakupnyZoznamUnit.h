@@ -27,8 +27,9 @@ public:
     void Zobraz(const std::string& jedalnyListok, int osoby = 0);
     // The same with a heading of its own, which the list always opens with.
     void Zobraz(const std::string& jedalnyListok, int osoby, std::string nadpis);
-    // Lists a plan text that has changed, while the window is open, keeping
-    // the ticks and quantities as Obnov does.
+    // Lists this plan text, changed or not, against the stock as it is now,
+    // while the window is open, keeping the ticks and quantities as Obnov
+    // does.
     void NastavListok(const std::string& jedalnyListok);
     // Lists again against the stock as it is now, while the window is open:
     // after every change of the data, so that what it shows, prints and

@@ -76,11 +76,15 @@ void TPlanTyzdnaForm::Zobraz() {
 }
 
 void TPlanTyzdnaForm::Obnov() {
-    if (!isVisible())
-        return;
-    vypis();
-    if (NakupnyZoznamForm && NakupnyZoznamForm->isVisible() && program_.Databaza() && program_.Databaza()->PlanTyzdna())
-        NakupnyZoznamForm->NastavListok(ListokZostavajucichDni(*program_.Databaza()->PlanTyzdna(), DnesnyDen()));
+    if (isVisible())
+        vypis();
+    // The list may stay open after this window is closed; it follows the
+    // data all the same, and a plan undone leaves it nothing to list.
+    if (NakupnyZoznamForm && NakupnyZoznamForm->isVisible()) {
+        const TDatabaza* db = program_.Databaza();
+        NakupnyZoznamForm->NastavListok(db && db->PlanTyzdna() ? ListokZostavajucichDni(*db->PlanTyzdna(), DnesnyDen())
+                                                               : std::string());
+    }
 }
 
 void TPlanTyzdnaForm::vypis() {

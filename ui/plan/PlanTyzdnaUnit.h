@@ -21,7 +21,8 @@ public:
     // the front.
     void Zobraz();
     // Shows the plan again after a change of the data, while the window is
-    // open, keeping the selected slot; its list follows too.
+    // open, keeping the selected slot; its list follows while it is open,
+    // this window open or not.
     void Obnov();
 
     void UvaritButtonClick();
