@@ -33,6 +33,10 @@ int32_t PosunDen(int32_t den, int dni) {
     return zDatumu(std::chrono::sys_days{naDatum(den)} + std::chrono::days{dni});
 }
 
+int DenVTyzdni(int32_t den) {
+    return static_cast<int>(std::chrono::weekday{std::chrono::sys_days{naDatum(den)}}.iso_encoding()) - 1;
+}
+
 std::string TextDna(int32_t den) {
     return std::to_string(den % 100) + ". " + std::to_string(den / 100 % 100) + ". " + std::to_string(den / 10000);
 }

@@ -14,6 +14,9 @@ bool JePlatnyDen(int32_t den);
 // The day `dni` days after `den` (before it when negative); a valid day in.
 int32_t PosunDen(int32_t den, int dni);
 
+// The day of the week, 0 for Monday to 6 for Sunday.
+int DenVTyzdni(int32_t den);
+
 // A day as the program writes it: "12. 12. 2026".
 std::string TextDna(int32_t den);
 

@@ -15,6 +15,7 @@ void TDatabaza::Vycisti() {
     bajtySuboru_ = std::string();
     NeznameSekcie.clear();
     poradieOddeleni_.clear();
+    planTyzdna_.reset();
 }
 
 char* TDatabaza::PonechajBajtySuboru(std::string bajty) {

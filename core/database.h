@@ -154,6 +154,18 @@ public:
     // step.
     void NastavPoradieOddeleniZoSuboru(std::vector<std::string> Poradie) { poradieOddeleni_ = std::move(Poradie); }
 
+    // The week the household keeps (week_plan.h); none until a plan is kept.
+    const std::optional<TPlanTyzdna>& PlanTyzdna() const { return planTyzdna_; }
+    // Keeps a plan in place of the present one, or none; a plan equal to the
+    // present one changes nothing.
+    void NastavPlanTyzdna(std::optional<TPlanTyzdna> Plan);
+    // Ticks or unticks slot `Chod` of day `Den` (both counted from 0) of the
+    // kept plan; a slot that is not there, or is so already, changes nothing.
+    void OznacChodPlanu(std::size_t Den, int Chod, bool Hotovo);
+    // The plan as the file gives it; the reader checks it, and it makes no
+    // step.
+    void NastavPlanTyzdnaZoSuboru(TPlanTyzdna Plan) { planTyzdna_ = std::move(Plan); }
+
     // For the reader of a file: keeps the file's bytes, which the records
     // read from them lend their texts from (TText::Pozicany), until Vycisti.
     // Returns where the kept bytes start.
@@ -269,6 +281,8 @@ private:
     void pridajIngrediencieAkoPotraviny(const TPotravina* prva);
     void odstranPotravinu(TPotravina* p);
     void odstranJedlo(TJedlo* j);
+    // A renamed meal's slots in the kept plan follow it.
+    void premenujVPlane(std::string_view stary, const std::string& novy);
 
     // The changes themselves, recorded by the operations and replayed by undo
     // and redo. Linking a record in registers its category; taking one out
@@ -297,5 +311,6 @@ private:
     ZoznamKategorii kategoriePotravin_;
     ZoznamKategorii kategorieJedal_;
     std::vector<std::string> poradieOddeleni_;
+    std::optional<TPlanTyzdna> planTyzdna_;
     THistoria historia_;
 };

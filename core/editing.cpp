@@ -312,13 +312,17 @@ bool TDatabaza::UpravJedlo(TJedlo& jedlo, const std::string& nazov, const std::s
         // The new record carries the recipe over: it comes and goes with the
         // record, so the step needs no change of its own for it.
         const uint8_t porcie = j->Porcie;
+        const int32_t naposledyVarene = j->NaposledyVarene;
         TText postup = j->Postup;
+        const std::string stary = j->Nazov;
         odstranJedlo(j);
         PridajJedlo(n2, k2, t2, o2, true);
         if (TJedlo* nove = jedla_.Najdi(BezDiakritiky(n2))) {
             nove->Porcie = porcie;
             nove->Postup = std::move(postup);
+            nove->NaposledyVarene = naposledyVarene;
         }
+        premenujVPlane(stary, n2);
         return true;
     }
     if (nove) {
@@ -373,6 +377,28 @@ void TDatabaza::NastavNaposledyVarene(const TJedlo& jedlo, int32_t den) {
     const int32_t povodny = j->NaposledyVarene;
     j->NaposledyVarene = den;
     zaznamenaj(TZmenaJedla{.Jedlo = j, .Pole = TZmenaJedla::TPole::NaposledyVarene, .NaposledyVarene = povodny});
+}
+
+void TDatabaza::premenujVPlane(std::string_view stary, const std::string& novy) {
+    if (!planTyzdna_)
+        return;
+    const std::string skladany = BezDiakritiky(stary);
+    std::optional<TPlanTyzdna> plan;
+    for (std::size_t d = 0; d < planTyzdna_->Dni.size(); ++d)
+        for (std::size_t c = 0; c < ChodovDna; ++c) {
+            const TChodPlanu& chod = planTyzdna_->Dni[d][c];
+            if (chod.Jedlo.empty() || BezDiakritiky(chod.Jedlo) != skladany)
+                continue;
+            if (!plan)
+                plan = planTyzdna_;
+            plan->Dni[d][c].Jedlo = novy;
+        }
+    if (!plan)
+        return;
+    TZmenaPlanuTyzdna zmena{std::move(plan)};
+    historia_.Rezervuj();
+    planTyzdna_.swap(zmena.Plan);
+    zaznamenaj(std::move(zmena));
 }
 
 void TDatabaza::odstranPotravinu(TPotravina* p) {
@@ -446,6 +472,30 @@ void TDatabaza::PremenujDatabazu(const std::string& nazov) {
     historia_.Rezervuj();
     Nazov.swap(zmena.Nazov);
     zaznamenaj(std::move(zmena));
+}
+
+void TDatabaza::NastavPlanTyzdna(std::optional<TPlanTyzdna> plan) {
+    if (plan == planTyzdna_)
+        return;
+    TSkupinaHistorie skupina(historia_);
+    skupina.Popis(PopisPlanuTyzdna());
+    TZmenaPlanuTyzdna zmena{std::move(plan)};
+    historia_.Rezervuj();
+    planTyzdna_.swap(zmena.Plan);
+    zaznamenaj(std::move(zmena));
+}
+
+void TDatabaza::OznacChodPlanu(std::size_t den, int chod, bool hotovo) {
+    if (!planTyzdna_ || den >= planTyzdna_->Dni.size() || chod < 0 || chod >= ChodovDna)
+        return;
+    bool& priznak = planTyzdna_->Dni[den][static_cast<std::size_t>(chod)].Hotovo;
+    if (priznak == hotovo)
+        return;
+    TSkupinaHistorie skupina(historia_);
+    skupina.Popis(PopisPlanuTyzdna());
+    historia_.Rezervuj();
+    priznak = hotovo;
+    zaznamenaj(TZmenaChoduPlanu{den, chod, !hotovo});
 }
 
 void TDatabaza::NastavPoradieOddeleni(std::vector<std::string> poradie) {

@@ -2,6 +2,7 @@
 
 #include "ingredients.h"
 #include "records.h"
+#include "week_plan.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -68,8 +69,22 @@ struct TZmenaPoradiaOddeleni {
     std::vector<std::string> Poradie;
 };
 
+// The kept week as a whole: kept, replaced, removed, its slots renamed; the
+// change holds the other plan.
+struct TZmenaPlanuTyzdna {
+    std::optional<TPlanTyzdna> Plan;
+};
+
+// One slot of the kept week ticked or unticked; the change holds its other
+// flag.
+struct TZmenaChoduPlanu {
+    std::size_t Den;
+    int Chod;
+    bool Hotovo;
+};
+
 using TZmena = std::variant<TZmenaPritomnostiPotraviny, TZmenaPritomnostiJedla, TZmenaPotraviny, TZmenaJedla,
-                            TZmenaNazvuDatabazy, TZmenaPoradiaOddeleni>;
+                            TZmenaNazvuDatabazy, TZmenaPoradiaOddeleni, TZmenaPlanuTyzdna, TZmenaChoduPlanu>;
 
 // What one call of an operation changed, with its description for the menu.
 struct TKrokHistorie {

@@ -54,6 +54,10 @@ std::string PopisPoradiaOddeleni() {
     return "poradie oddelení";
 }
 
+std::string PopisPlanuTyzdna() {
+    return "plán týždňa";
+}
+
 std::string PopisVareniaJedal(int64_t pocet, std::string_view nazovJedineho, int64_t porcie) {
     if (pocet != 1)
         return spoj("varenie ", TextPoctuJedal(pocet));

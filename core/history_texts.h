@@ -17,6 +17,7 @@ std::string PopisOdstraneniaPotravin(int64_t pocet, std::string_view nazovJedine
 std::string PopisOdstraneniaJedal(int64_t pocet, std::string_view nazovJedineho);
 std::string PopisPremenovaniaDatabazy();
 std::string PopisPoradiaOddeleni();
+std::string PopisPlanuTyzdna();
 // Cooking several meals as one step counts them ("varenie 3 jedál"). One meal
 // cooked for a count of portions above 0 says it: "varenie jedla Palacinky
 // (6 porcií)".

@@ -39,7 +39,9 @@ std::string TextMnozstva(int64_t mnozstvo, TRodinaJednotiek rodina) {
     return text;
 }
 
-TZmenaZasob UvarJedlo(TDatabaza& databaza, const TJedlo& jedlo, int porcie, int dnes) {
+namespace {
+
+TZmenaZasob uvar(TDatabaza& databaza, const TJedlo& jedlo, int porcie, int dnes, std::optional<TMiestoChodu> chod) {
     TZmenaZasob zmena;
     std::vector<TPotrebaJedla> potreby = PotrebyJedla(jedlo.Potraviny);
     const bool naPorcie = porcie > 0 && jedlo.Porcie > 0;
@@ -71,6 +73,21 @@ TZmenaZasob UvarJedlo(TDatabaza& databaza, const TJedlo& jedlo, int porcie, int 
         databaza.UpravPotravinu(*zasoba, nazov, kategoria, mnozstvo, jednotka, obrazok);
         zmena.Zmenene = true;
     }
-    databaza.NastavNaposledyVarene(jedlo, dnes > 0 ? dnes : DnesnyDen());
+    const int32_t den = dnes > 0 ? dnes : DnesnyDen();
+    databaza.NastavNaposledyVarene(jedlo, den);
+    if (!chod && databaza.PlanTyzdna())
+        chod = ChodNaOznacenie(*databaza.PlanTyzdna(), jedlo.Nazov, den);
+    if (chod)
+        databaza.OznacChodPlanu(chod->Den, chod->Chod, true);
     return zmena;
+}
+
+} // namespace
+
+TZmenaZasob UvarJedlo(TDatabaza& databaza, const TJedlo& jedlo, int porcie, int dnes) {
+    return uvar(databaza, jedlo, porcie, dnes, std::nullopt);
+}
+
+TZmenaZasob UvarChodPlanu(TDatabaza& databaza, const TJedlo& jedlo, TMiestoChodu chod, int porcie, int dnes) {
+    return uvar(databaza, jedlo, porcie, dnes, chod);
 }

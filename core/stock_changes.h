@@ -2,6 +2,7 @@
 
 #include "ingredients.h"
 #include "quantity_in_unit.h"
+#include "week_plan.h"
 
 #include <cstdint>
 #include <string>
@@ -52,5 +53,9 @@ std::string TextMnozstva(int64_t mnozstvo, TRodinaJednotiek rodina);
 // porcií)". Otherwise the needs are taken as written.
 //
 // The meal records `dnes` (YYYYMMDD; 0 for today's local date) as the day it
-// was last cooked, in the same step.
+// was last cooked, in the same step, and ticks the slot of the kept plan that
+// ChodNaOznacenie (week_plan.h) finds for it on that day, if any.
 TZmenaZasob UvarJedlo(TDatabaza& databaza, const TJedlo& jedlo, int porcie = 0, int dnes = 0);
+// The same for the meal of one slot of the kept plan, which is the slot
+// ticked.
+TZmenaZasob UvarChodPlanu(TDatabaza& databaza, const TJedlo& jedlo, TMiestoChodu chod, int porcie = 0, int dnes = 0);

@@ -82,9 +82,13 @@ void TDatabaza::prepni(TZmena& zmena) {
                 }
             } else if constexpr (std::is_same_v<T, TZmenaNazvuDatabazy>) {
                 Nazov.swap(z.Nazov);
-            } else {
-                static_assert(std::is_same_v<T, TZmenaPoradiaOddeleni>);
+            } else if constexpr (std::is_same_v<T, TZmenaPoradiaOddeleni>) {
                 poradieOddeleni_.swap(z.Poradie);
+            } else if constexpr (std::is_same_v<T, TZmenaPlanuTyzdna>) {
+                planTyzdna_.swap(z.Plan);
+            } else {
+                static_assert(std::is_same_v<T, TZmenaChoduPlanu>);
+                std::swap(planTyzdna_->Dni[z.Den][static_cast<std::size_t>(z.Chod)].Hotovo, z.Hotovo);
             }
         },
         zmena);

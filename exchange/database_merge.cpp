@@ -42,6 +42,18 @@ template <typename T> const T& trojcestne(const T* zaklad, const T& moje, const 
     return zaklad && moje == *zaklad ? ich : moje;
 }
 
+// The same days with the same meals on both sides: the plan is one, only
+// cooked on different computers.
+bool rovnakyRozpis(const std::optional<TPlanTyzdna>& a, const std::optional<TPlanTyzdna>& b) {
+    if (!a || !b || a->PrvyDen != b->PrvyDen || a->Dni.size() != b->Dni.size())
+        return false;
+    for (std::size_t d = 0; d < a->Dni.size(); ++d)
+        for (int c = 0; c < ChodovDna; ++c)
+            if (a->Dni[d][static_cast<std::size_t>(c)].Jedlo != b->Dni[d][static_cast<std::size_t>(c)].Jedlo)
+                return false;
+    return true;
+}
+
 } // namespace
 
 TPlanZlucenia NaplanujZlucenie(const TDatabaza* zaklad, const TDatabaza& moja, const TDatabaza& ich) {
@@ -70,5 +82,18 @@ TPrevzatie Zluc(TDatabaza& moja, const TDatabaza* zaklad, const TDatabaza& ich, 
     for (const TJedlo* j = moja.PrveJedlo(); j; j = j->Dalsi)
         if (const TJedlo* jeho = ich.NajdiJedlo(j->SkladanyNazov()); jeho && jeho->NaposledyVarene > j->NaposledyVarene)
             moja.NastavNaposledyVarene(*j, jeho->NaposledyVarene);
+    // The kept week: one plan cooked on two computers keeps every slot either
+    // of them cooked, as the days above do; a plan kept anew on one side
+    // follows the rule of a record, a conflict keeping mine.
+    if (rovnakyRozpis(moja.PlanTyzdna(), ich.PlanTyzdna())) {
+        const TPlanTyzdna& jeho = *ich.PlanTyzdna();
+        for (std::size_t d = 0; d < jeho.Dni.size(); ++d)
+            for (int c = 0; c < ChodovDna; ++c)
+                if (jeho.Dni[d][static_cast<std::size_t>(c)].Hotovo)
+                    moja.OznacChodPlanu(d, c, true);
+    } else {
+        moja.NastavPlanTyzdna(
+            trojcestne(zaklad ? &zaklad->PlanTyzdna() : nullptr, moja.PlanTyzdna(), ich.PlanTyzdna()));
+    }
     return prevzatie;
 }

@@ -38,7 +38,9 @@ TPlanZlucenia NaplanujZlucenie(const TDatabaza* zaklad, const TDatabaza& moja, c
 //   record, a conflict keeping mine;
 // - the day each meal was last cooked is the later of the two sides: a day
 //   cooked on either computer was cooked, and a day goes back only by undo,
-//   which is local.
+//   which is local;
+// - the kept week: when both sides keep the same days with the same meals,
+//   a slot cooked on either side is cooked; otherwise the rule of a record.
 // `zaklad` and `ich` are not changed.
 TPrevzatie Zluc(TDatabaza& moja, const TDatabaza* zaklad, const TDatabaza& ich, const TPlanZlucenia& plan,
                 const std::vector<bool>& ichPotraviny, const std::vector<bool>& ichJedla, std::string_view popis);

@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -52,6 +53,22 @@ std::string sReceptami() {
     db.UpravRecept(*db.PosledneJedlo(), 12, "Cesto vymiesiť.\nPiecť 40 minút.");
     db.NastavPoradieOddeleni({"Pečivo", "Mliečne výrobky", "Zelenina"});
     db.NeznameSekcie.push_back({"LATR", std::string("\x01\0\0\0\x04\0\0\0M\xc3\xbaka", 12)});
+    return zapis(db);
+}
+
+// The small database with the day a meal was last cooked, and with it a
+// kept week whose slots name a meal that is, one that is not, and none.
+std::string sVarenim(bool sPlanom) {
+    TDatabaza db(true, true, true, "x");
+    test::NaplnMalu(db);
+    db.NastavNaposledyVarene(*db.PrveJedlo(), 20261212);
+    if (sPlanom) {
+        TPlanTyzdna plan{20261221, {{}, {}}};
+        plan.Dni[0][0] = {"Palacinky", true};
+        plan.Dni[0][2] = {"Rizoto", false};
+        plan.Dni[1][3] = {"Chlieb s maslom", false};
+        db.NastavPlanTyzdna(std::move(plan));
+    }
     return zapis(db);
 }
 
@@ -124,6 +141,8 @@ int main(int argc, char** argv) {
         {"block_sections_order.dat", sBlokom(1, 1, sekciaOddeleni(Subor().Cislo(2).Text("Pečivo").Text("Mäso")))},
         {"block_huge_order_count.dat", sBlokom(1, 1, sekciaOddeleni(Subor().Cislo(INT_MAX).Text("Pečivo")))},
         {"block_order_text_past_end.dat", sBlokom(1, 1, sekciaOddeleni(Subor().Cislo(1).Cislo(INT_MAX).Bajty("Mä")))},
+        {"block_cooked_days.dat", sVarenim(false)},
+        {"block_week_plan.dat", sVarenim(true)},
         {"block_order_twice.dat",
          sBlokom(1, 2,
                  sekciaOddeleni(Subor().Cislo(1).Text("Pečivo")) + sekciaOddeleni(Subor().Cislo(1).Text("Mäso")))},

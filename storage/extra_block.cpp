@@ -3,6 +3,7 @@
 #include "core/database.h"
 #include "storage/block_fields.h"
 #include "storage/cooked_section.h"
+#include "storage/plan_section.h"
 #include "storage/recipe_section.h"
 #include "storage/shop_order_section.h"
 
@@ -50,7 +51,7 @@ TDoplnkySuboru CitajDoplnky(TDatabaza& db, std::span<const char> bajty) {
     // First the whole block is checked, and only then applied: a damaged
     // block leaves the records as the first format reads them.
     TCitacBloku kontrola = c;
-    bool recepty = false, oddelenia = false, varenia = false;
+    bool recepty = false, oddelenia = false, varenia = false, plan = false;
     // The writer writes each known section once.
     const auto raz = [](bool& videna) { return !std::exchange(videna, true); };
     const bool cely = prejdiSekcie(kontrola, [&](std::string_view z, std::span<const char> obsah) {
@@ -60,6 +61,8 @@ TDoplnkySuboru CitajDoplnky(TDatabaza& db, std::span<const char> bajty) {
             return raz(oddelenia) && SuOddeleniaCele(obsah);
         if (z == ZnackaVarenia)
             return raz(varenia) && SuVareniaCele(obsah);
+        if (z == ZnackaPlanu)
+            return raz(plan) && JePlanCely(obsah);
         return true;
     });
     if (!cely)
@@ -72,6 +75,8 @@ TDoplnkySuboru CitajDoplnky(TDatabaza& db, std::span<const char> bajty) {
             PouziOddelenia(db, obsah);
         else if (z == ZnackaVarenia)
             PouziVarenia(db, obsah);
+        else if (z == ZnackaPlanu)
+            PouziPlan(db, obsah);
         else
             db.NeznameSekcie.push_back({std::string(z), std::string(obsah.data(), obsah.size())});
         return true;
@@ -98,6 +103,8 @@ uint64_t TObsahDoplnkov::Velkost(const TDatabaza& db) const {
         v += HlavickaSekcie + oddelenia;
     if (vareni_ > 0)
         v += HlavickaSekcie + 4 + bajtovVareni_;
+    if (const uint64_t plan = VelkostPlanu(db))
+        v += HlavickaSekcie + plan;
     for (const TDatabaza::TNeznamaSekcia& s : db.NeznameSekcie)
         v += HlavickaSekcie + s.Obsah.size();
     return v == 0 ? 0 : HlavickaBloku + v;
@@ -105,13 +112,14 @@ uint64_t TObsahDoplnkov::Velkost(const TDatabaza& db) const {
 
 bool TObsahDoplnkov::Zapis(const TDatabaza& db, std::string& obsah) const {
     const uint64_t oddelenia = VelkostOddeleni(db);
+    const uint64_t plan = VelkostPlanu(db);
     const int64_t sekcii = (receptov_ > 0 ? 1 : 0) + (oddelenia > 0 ? 1 : 0) + (vareni_ > 0 ? 1 : 0) +
-                           static_cast<int64_t>(db.NeznameSekcie.size());
+                           (plan > 0 ? 1 : 0) + static_cast<int64_t>(db.NeznameSekcie.size());
     if (sekcii == 0)
         return true;
     if (receptov_ > std::numeric_limits<int32_t>::max() || 4 + bajtovReceptov_ > NajdlhsiaSekcia ||
         oddelenia > NajdlhsiaSekcia || vareni_ > std::numeric_limits<int32_t>::max() ||
-        4 + bajtovVareni_ > NajdlhsiaSekcia || sekcii > std::numeric_limits<int32_t>::max())
+        4 + bajtovVareni_ > NajdlhsiaSekcia || plan > NajdlhsiaSekcia || sekcii > std::numeric_limits<int32_t>::max())
         return false;
     obsah.reserve(obsah.size() + Velkost(db));
     obsah.append(ZnackaBloku);
@@ -131,6 +139,11 @@ bool TObsahDoplnkov::Zapis(const TDatabaza& db, std::string& obsah) const {
         obsah.append(ZnackaVarenia);
         PripojCislo(obsah, static_cast<int32_t>(4 + bajtovVareni_));
         ZapisVarenia(db, static_cast<int32_t>(vareni_), obsah);
+    }
+    if (plan > 0) {
+        obsah.append(ZnackaPlanu);
+        PripojCislo(obsah, static_cast<int32_t>(plan));
+        ZapisPlan(db, obsah);
     }
     for (const TDatabaza::TNeznamaSekcia& s : db.NeznameSekcie) {
         obsah.append(s.Znacka);

@@ -15,7 +15,8 @@ class TJedlo;
 // The sections this program knows are written in the order they were
 // defined ("RCPT", the recipes: recipe_section.h; "ODDL", the order of the
 // shop's sections: shop_order_section.h; "VARE", the days the meals were last
-// cooked: cooked_section.h), each only when it holds
+// cooked: cooked_section.h; "PLAN", the kept week: plan_section.h), each only
+// when it holds
 // something, and the block only when a section does, so a database that uses
 // none of it is written byte for byte as in the first format. Sections of
 // tags it does not know are kept as they were read (TDatabaza::NeznameSekcie)

@@ -9,6 +9,7 @@
 #include "core/database.h"
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -39,6 +40,7 @@ struct TObrazDatabazy {
     std::vector<TObrazJedla> Jedla;
     std::vector<std::string> KategoriePotravin, KategorieJedal;
     std::vector<std::string> PoradieOddeleni;
+    std::optional<TPlanTyzdna> PlanTyzdna;
     bool operator==(const TObrazDatabazy&) const = default;
 };
 
@@ -47,7 +49,7 @@ inline TObrazPotraviny ObrazPotraviny(const TPotravina& p) {
 }
 
 inline TObrazDatabazy Obraz(const TDatabaza& d) {
-    TObrazDatabazy o{d.Nazov, {}, {}, {}, {}, {}};
+    TObrazDatabazy o{d.Nazov, {}, {}, {}, {}, {}, {}};
     for (const TPotravina* p = d.PrvaPotravina(); p; p = p->Dalsi)
         o.Potraviny.push_back(ObrazPotraviny(*p));
     for (const TJedlo* j = d.PrveJedlo(); j; j = j->Dalsi) {
@@ -61,6 +63,7 @@ inline TObrazDatabazy Obraz(const TDatabaza& d) {
     for (const TKategoria* k = d.KategorieJedal(); k; k = k->Dalsi)
         o.KategorieJedal.push_back(k->Nazov);
     o.PoradieOddeleni = d.PoradieOddeleni();
+    o.PlanTyzdna = d.PlanTyzdna();
     return o;
 }
 
@@ -119,4 +122,10 @@ inline void PrintTo(const TObrazDatabazy& o, std::ostream* os) {
     *os << "\n  order of sections:";
     for (const auto& k : o.PoradieOddeleni)
         *os << " [" << k << ']';
+    if (o.PlanTyzdna) {
+        *os << "\n  plan from " << o.PlanTyzdna->PrvyDen << ':';
+        for (const auto& den : o.PlanTyzdna->Dni)
+            for (const TChodPlanu& chod : den)
+                *os << " [" << chod.Jedlo << (chod.Hotovo ? " +" : "") << ']';
+    }
 }

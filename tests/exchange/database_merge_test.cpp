@@ -45,8 +45,23 @@ TZmena varene(int32_t den) {
 TZmena oddelenia(std::vector<std::string> poradie) {
     return [=](TDatabaza& d) { d.NastavPoradieOddeleni(poradie); };
 }
+// A one-day week from `den` with the meal for lunch, the slots `uvarene`
+// cooked.
+TZmena tyzden(int32_t den, std::vector<int> uvarene = {}) {
+    return [=](TDatabaza& d) {
+        TPlanTyzdna plan;
+        plan.PrvyDen = den;
+        plan.Dni.resize(1);
+        plan.Dni[0][0].Jedlo = "Palacinky";
+        plan.Dni[0][2].Jedlo = "Palacinky";
+        d.NastavPlanTyzdna(plan);
+        for (const int chod : uvarene)
+            d.OznacChodPlanu(0, chod, true);
+    };
+}
 
-// The foods as "name quantity", the meal's method and day, the order.
+// The foods as "name quantity", the meal's method and day, the order, the
+// kept week's first day and its cooked slots.
 std::string zhrn(const TDatabaza& d) {
     std::string s;
     for (const TPotravina* p = d.PrvaPotravina(); p; p = p->Dalsi)
@@ -55,6 +70,12 @@ std::string zhrn(const TDatabaza& d) {
         s += std::string(j->Nazov) + ": " + std::string(j->Postup) + " " + std::to_string(j->NaposledyVarene) + "; ";
     for (const std::string& o : d.PoradieOddeleni())
         s += o + " ";
+    if (const auto& plan = d.PlanTyzdna()) {
+        s += "| " + std::to_string(plan->PrvyDen) + ":";
+        for (const auto& den : plan->Dni)
+            for (const TChodPlanu& chod : den)
+                s += chod.Hotovo ? " x" : " -";
+    }
     return s;
 }
 
@@ -119,6 +140,12 @@ TEST_F(DatabaseMerge, FollowsEachRuleRecordByRecord) {
          "Cukor 1; Múka 3; Palacinky: Upiecť. 0; Nápoje Pečivo ", ""},
         {"both ordered the sections", oddelenia({"Pečivo"}), oddelenia({"Nápoje", "Pečivo"}), 0,
          "Cukor 1; Múka 3; Palacinky: Upiecť. 0; Pečivo ", ""},
+        {"theirs kept a week", bezZmeny, tyzden(20261221), 0,
+         "Cukor 1; Múka 3; Palacinky: Upiecť. 0; Pečivo Nápoje | 20261221: - - - -", ""},
+        {"both kept other weeks", tyzden(20261221), tyzden(20261228, {0}), 0,
+         "Cukor 1; Múka 3; Palacinky: Upiecť. 0; Pečivo Nápoje | 20261221: - - - -", ""},
+        {"one week cooked on both computers", tyzden(20261221, {0}), tyzden(20261221, {2}), 0,
+         "Cukor 1; Múka 3; Palacinky: Upiecť. 0; Pečivo Nápoje | 20261221: x - x -", ""},
     };
     for (const TPripad& p : pripady) {
         SCOPED_TRACE(p.Popis);

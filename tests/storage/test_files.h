@@ -147,6 +147,12 @@ inline std::string Popis(const TDatabaza& db) {
         v += "kategoria potravin " + k->Nazov + "\n";
     for (const TKategoria* k = db.KategorieJedal(); k; k = k->Dalsi)
         v += "kategoria jedal " + k->Nazov + "\n";
+    if (const auto& plan = db.PlanTyzdna()) {
+        v += "plan od " + std::to_string(plan->PrvyDen) + "\n";
+        for (const auto& den : plan->Dni)
+            for (const TChodPlanu& chod : den)
+                v += "chod " + chod.Jedlo + (chod.Hotovo ? " | hotovo" : "") + "\n";
+    }
     return v;
 }
 

@@ -203,6 +203,7 @@ TEST_F(LayoutTest, MenuHasItsCaptionsShortcutsAndPictures) {
                     {{"AkcieHladatJedloItem", "Hľadať &jedlo", QKeySequence(Qt::CTRL | Qt::Key_F)},
                      {"AkcieHladatPotravinuItem", "Hľadať &potravinu", QKeySequence(Qt::CTRL | Qt::Key_G)},
                      {"AkcieJedListokItem", "Vytvoriť jedálny &lístok", ziadna},
+                     {"AkciePlanTyzdnaItem", "Plán &týždňa", ziadna},
                      {"AkcieUvaritJedloItem", "&Uvariť jedlo", QKeySequence(Qt::CTRL | Qt::Key_U)}});
     OcakavajPolozky(menu("NastaveniaItem"), {{"NastaveniaProgramuItem", "&Nastavenia programu", ziadna},
                                              {"NastaveniaPoradieOddeleniItem", "&Poradie oddelení…", ziadna}});

@@ -240,12 +240,12 @@ TEST_F(MealPlanWindowTest, FailedSaveTellsWhereAndWhyAndKeepsTheText) {
 TEST_F(MealPlanWindowTest, ResizingKeepsTheAnchors) {
     Otvor();
     TJedListokForm& o = Okno();
-    // The group box has four more rows, for the choice of no repeats, the
-    // count of people, the meals cooked lately and those from home: the
-    // window grows by those rows and nothing else drawn moves.
-    EXPECT_EQ(o.size(), QSize(522, 550));
+    // The group box has five more rows, for the choice of no repeats, the
+    // count of people, the meals cooked lately, those from home and keeping
+    // the week: the window grows by those rows and nothing else drawn moves.
+    EXPECT_EQ(o.size(), QSize(522, 574));
     EXPECT_EQ(o.Memo1->geometry(), QRect(8, 8, 507, 314));
-    EXPECT_EQ(o.GenerovanieGroupBox->geometry(), QRect(8, 330, 507, 212));
+    EXPECT_EQ(o.GenerovanieGroupBox->geometry(), QRect(8, 330, 507, 236));
     EXPECT_EQ(o.RanajkyCheckBox->pos(), QPoint(22, 40));
     EXPECT_EQ(o.VecereCheckBox->pos(), QPoint(149, 64));
     EXPECT_EQ(o.Dni7RadioButton->pos(), QPoint(254, 64));
@@ -265,9 +265,9 @@ TEST_F(MealPlanWindowTest, ResizingKeepsTheAnchors) {
     EXPECT_EQ(tlac, QRect(nakup.left() - 6 - 80, 87, 80, 25));
     EXPECT_EQ(o.TlacitButton->text(), QStringLiteral("Tlačiť"));
 
-    o.resize(622, 650);
+    o.resize(622, 674);
     EXPECT_EQ(o.Memo1->geometry(), QRect(8, 8, 607, 414));
-    EXPECT_EQ(o.GenerovanieGroupBox->geometry(), QRect(8, 430, 607, 212));
+    EXPECT_EQ(o.GenerovanieGroupBox->geometry(), QRect(8, 430, 607, 236));
     EXPECT_EQ(o.GenerovatButton->pos(), QPoint(508, 25));
     EXPECT_EQ(o.UlozitButton->pos(), QPoint(508, 56));
     EXPECT_EQ(o.NakupnyZoznamButton->pos(), nakup.topLeft() + QPoint(100, 0));

@@ -5,6 +5,7 @@
 #include "ui/main/MainUnit.h"
 #include "ui/plan/JedListokUnit.h"
 #include "ui/plan/NakupnyZoznamUnit.h"
+#include "ui/plan/PlanTyzdnaUnit.h"
 #include "ui/recipe/ReceptUnit.h"
 
 #include <QAction>
@@ -25,7 +26,13 @@ void OtvorOknaNaPoziadanie(TMainForm& hlavne) {
         plan->NakupnyZoznamButtonClick();
         if (plan->NakupnyZoznamForm)
             plan->NakupnyZoznamForm->DoMobiluButtonClick();
+        // The kept week and its list of the days left.
+        plan->PlanTyzdnaButtonClick();
     }
+    if (auto* tyzden = hlavne.findChild<QAction*>(QStringLiteral("AkciePlanTyzdnaItem")); tyzden && tyzden->isEnabled())
+        tyzden->trigger();
+    if (auto* tyzden = hlavne.findChild<TPlanTyzdnaForm*>(QStringLiteral("PlanTyzdnaForm")))
+        tyzden->NakupnyZoznamButtonClick();
     if (auto* oddelenia = hlavne.findChild<QAction*>(QStringLiteral("NastaveniaPoradieOddeleniItem"));
         oddelenia && oddelenia->isEnabled())
         oddelenia->trigger();

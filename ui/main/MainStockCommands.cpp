@@ -152,8 +152,22 @@ void TMainForm::AkcieUvaritJedloItemClick() {
         UkazOznamenie(ZUtf8(std::string(OznamVyberteJedlo)));
         return;
     }
-    const std::optional<std::vector<TVarenie>> varenia =
-        OpytajPorcie(dialogy_, this, jedla, JedListokForm ? JedListokForm->PocetOsobSpinBox->value() : 0);
+    UvarJedla(jedla);
+}
+
+void TMainForm::UvarJedloPlanu(const TJedlo& jedlo, TMiestoChodu chod) {
+    if (!odomknute_ || !Databaza_)
+        return;
+    // The record is one of the open database's: the cooking takes it as the
+    // meal list gives it.
+    UvarJedla({Databaza_->NajdiJedlo(jedlo.SkladanyNazov())}, chod);
+}
+
+void TMainForm::UvarJedla(const std::vector<TJedlo*>& jedla, std::optional<TMiestoChodu> chod) {
+    if (!Databaza_ || jedla.empty() || !jedla.front())
+        return;
+    TDatabaza& db = *Databaza_;
+    const std::optional<std::vector<TVarenie>> varenia = OpytajPorcie(dialogy_, this, jedla, PocetOsob());
     if (!varenia)
         return;
     // Each meal is weighed against the stock the meals before it left, so a
@@ -184,7 +198,8 @@ void TMainForm::AkcieUvaritJedloItemClick() {
                 if (!*varit)
                     continue;
             }
-            TZmenaZasob zmena = UvarJedlo(db, jedlo, varenie.porcie);
+            TZmenaZasob zmena =
+                chod ? UvarChodPlanu(db, jedlo, *chod, varenie.porcie) : UvarJedlo(db, jedlo, varenie.porcie);
             zmenene = zmenene || zmena.Zmenene;
             vynechane.insert(vynechane.end(), std::make_move_iterator(zmena.Vynechane.begin()),
                              std::make_move_iterator(zmena.Vynechane.end()));

@@ -22,6 +22,7 @@
 #include "ui/main/recent_databases_menu.h"
 #include "ui/plan/JedListokUnit.h"
 #include "ui/plan/NakupnyZoznamUnit.h"
+#include "ui/plan/PlanTyzdnaUnit.h"
 #include "ui/plan/PoradieOddeleniUnit.h"
 #include "ui/platform/appearance.h"
 #include "ui/platform/dialogs.h"
@@ -265,6 +266,8 @@ void TMainForm::vytvorMenu() {
                                        QKeySequence(Qt::CTRL | Qt::Key_G), QStringLiteral("hladat"));
     AkcieJedListokItem = polozka(AkcieItem, "AkcieJedListokItem", QStringLiteral("Vytvoriť jedálny &lístok"), {},
                                  QStringLiteral("jedalny_listok"));
+    AkciePlanTyzdnaItem =
+        polozka(AkcieItem, "AkciePlanTyzdnaItem", QStringLiteral("Plán &týždňa"), {}, QStringLiteral("jedalny_listok"));
     // The one action that changes the data stands apart from those that
     // only look at it.
     AkcieItem->addSeparator();
@@ -337,6 +340,7 @@ void TMainForm::prepojUdalosti() {
     connect(AkcieHladatJedloItem, &QAction::triggered, this, &TMainForm::AkcieHladatJedloItemClick);
     connect(AkcieHladatPotravinuItem, &QAction::triggered, this, &TMainForm::AkcieHladatPotravinuItemClick);
     connect(AkcieJedListokItem, &QAction::triggered, this, &TMainForm::AkcieJedListokItemClick);
+    connect(AkciePlanTyzdnaItem, &QAction::triggered, this, &TMainForm::AkciePlanTyzdnaItemClick);
     connect(AkcieUvaritJedloItem, &QAction::triggered, this, &TMainForm::AkcieUvaritJedloItemClick);
     connect(JedlaPopupUvaritItem, &QAction::triggered, this, &TMainForm::AkcieUvaritJedloItemClick);
     connect(JedlaPopupUpravitItem, &QAction::triggered, this, &TMainForm::UpravitJedloButtonClick);
@@ -415,7 +419,7 @@ void TMainForm::FormShow() {
 
 void TMainForm::nastavPristupnost(bool pristupne) {
     for (QAction* a : {DatabazaUlozitItem, DatabazaUlozitAkoItem, DatabazaZatvoritItem, AkcieHladatJedloItem,
-                       AkcieHladatPotravinuItem, AkcieJedListokItem, NastaveniaPoradieOddeleniItem,
+                       AkcieHladatPotravinuItem, AkcieJedListokItem, AkciePlanTyzdnaItem, NastaveniaPoradieOddeleniItem,
                        DatabazaImportovatZDatabazyItem, DatabazaImportovatZCsvItem, DatabazaObnovitVerziuItem})
         a->setEnabled(pristupne);
     // A disabled submenu leaves its actions and their shortcuts alive, so
@@ -472,9 +476,11 @@ void TMainForm::SkryOkna() {
     // A minimised window is still open: it is hidden all the same. The
     // meal plan creates its shopping list when first asked for one.
     QWidget* nakupnyZoznam = JedListokForm ? JedListokForm->NakupnyZoznamForm : nullptr;
-    for (QWidget* okno : {static_cast<QWidget*>(JedloForm), static_cast<QWidget*>(PotravinaForm),
-                          static_cast<QWidget*>(HladatForm), static_cast<QWidget*>(JedListokForm), nakupnyZoznam,
-                          static_cast<QWidget*>(ReceptForm), static_cast<QWidget*>(PoradieOddeleniForm)})
+    QWidget* zostavajuce = PlanTyzdnaForm ? PlanTyzdnaForm->NakupnyZoznamForm : nullptr;
+    for (QWidget* okno :
+         {static_cast<QWidget*>(JedloForm), static_cast<QWidget*>(PotravinaForm), static_cast<QWidget*>(HladatForm),
+          static_cast<QWidget*>(JedListokForm), nakupnyZoznam, static_cast<QWidget*>(ReceptForm),
+          static_cast<QWidget*>(PoradieOddeleniForm), static_cast<QWidget*>(PlanTyzdnaForm), zostavajuce})
         if (okno && okno->isVisible())
             okno->hide();
 }
@@ -487,6 +493,8 @@ void TMainForm::ObnovStavovyRiadok() {
     ObnovSpatZnova();
     if (JedListokForm && JedListokForm->NakupnyZoznamForm)
         JedListokForm->NakupnyZoznamForm->Obnov();
+    if (PlanTyzdnaForm)
+        PlanTyzdnaForm->Obnov();
     if (!Databaza_->NazovSuboru.empty())
         StatusBar->NastavText(0, QLatin1Char(' ') + ZUtf8(Databaza_->NazovSuboru) +
                                      (Databaza_->Ulozena ? QString() : QStringLiteral("*")));
@@ -603,10 +611,11 @@ void TMainForm::closeEvent(QCloseEvent* udalost) {
     zamok_.reset();
     UvolniTabulkuZnakov();
     // The other windows go with this one.
-    for (QWidget* okno : {static_cast<QWidget*>(JedloForm), static_cast<QWidget*>(PotravinaForm),
-                          static_cast<QWidget*>(JedListokForm), static_cast<QWidget*>(NastaveniaForm),
-                          static_cast<QWidget*>(OprogrameForm), static_cast<QWidget*>(HladatForm),
-                          static_cast<QWidget*>(ReceptForm), static_cast<QWidget*>(PoradieOddeleniForm)})
+    for (QWidget* okno :
+         {static_cast<QWidget*>(JedloForm), static_cast<QWidget*>(PotravinaForm), static_cast<QWidget*>(JedListokForm),
+          static_cast<QWidget*>(NastaveniaForm), static_cast<QWidget*>(OprogrameForm),
+          static_cast<QWidget*>(HladatForm), static_cast<QWidget*>(ReceptForm),
+          static_cast<QWidget*>(PoradieOddeleniForm), static_cast<QWidget*>(PlanTyzdnaForm)})
         if (okno)
             okno->hide();
     udalost->accept();

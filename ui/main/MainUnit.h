@@ -31,6 +31,7 @@ class TOznamenie;
 class TPotravinaForm;
 class TReceptForm;
 class TPoradieOddeleniForm;
+class TPlanTyzdnaForm;
 class TSledovanieDatabazy;
 class TStavovyRiadok;
 class TZakladZlucenia;
@@ -80,6 +81,8 @@ public:
     // The clock and computer the saves name versions by; tests set the clock.
     TUchovavanieVerzii& UchovavanieVerzii() { return *verzie_; }
     void UkazPoradieOddeleni() override;
+    void UvarJedloPlanu(const TJedlo& jedlo, TMiestoChodu chod) override;
+    int PocetOsob() const override;
 
     // Database commands.
     void DatabazaNovaItemClick();
@@ -120,6 +123,9 @@ public:
     void AkcieHladatJedloItemClick();
     void AkcieHladatPotravinuItemClick();
     void AkcieJedListokItemClick();
+    // The week kept in the database; without one, a message says how to
+    // keep one.
+    void AkciePlanTyzdnaItemClick();
     void NastaveniaProgramuItemClick();
     void OprogrameItemClick();
     // The recipe window for the one meal selected in the meal list.
@@ -156,6 +162,9 @@ public:
     // Cooks each meal selected in the meal list once, in list order, as one
     // undo step; a meal the stock does not cover is cooked only after a Yes.
     void AkcieUvaritJedloItemClick();
+    // Cooks these meals as that command does; with a slot of the kept plan,
+    // for its one meal, that slot is the one ticked.
+    void UvarJedla(const std::vector<TJedlo*>& jedla, std::optional<TMiestoChodu> chod = std::nullopt);
     // The menu item is usable while a database is open and a meal selected.
     void ObnovUvaritJedlo();
 
@@ -311,6 +320,7 @@ private:
     QAction* AkcieHladatJedloItem = nullptr;
     QAction* AkcieHladatPotravinuItem = nullptr;
     QAction* AkcieJedListokItem = nullptr;
+    QAction* AkciePlanTyzdnaItem = nullptr;
     QAction* AkcieUvaritJedloItem = nullptr;
     QMenu* NastaveniaItem = nullptr;
     QAction* NastaveniaProgramuItem = nullptr;
@@ -334,6 +344,8 @@ private:
     TReceptForm* ReceptForm = nullptr;
     // Made when the order of the shop's sections is first asked for.
     TPoradieOddeleniForm* PoradieOddeleniForm = nullptr;
+    // Made when the kept week is first asked for.
+    TPlanTyzdnaForm* PlanTyzdnaForm = nullptr;
 
     TDialogy& dialogy_;
     const QString suborNastaveni_;

@@ -7,6 +7,7 @@
 #include "ui/main/MainUnit.h"
 #include "ui/main/main_sides.h"
 #include "ui/plan/JedListokUnit.h"
+#include "ui/plan/PlanTyzdnaUnit.h"
 #include "ui/plan/PoradieOddeleniUnit.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/window_frame.h"
@@ -15,6 +16,7 @@
 #include "ui/settings/NastaveniaUnit.h"
 #include "ui/settings/OprogrameUnit.h"
 #include "ui/widgets/list_box.h"
+#include <QSpinBox>
 
 void TMainForm::OtvorEditor(TDruhZaznamu druh, bool uprava) {
     if (!Databaza_)
@@ -98,6 +100,25 @@ void TMainForm::AkcieHladatPotravinuItemClick() {
 void TMainForm::AkcieJedListokItemClick() {
     if (Databaza_)
         JedListokForm->Otvor();
+}
+
+void TMainForm::AkciePlanTyzdnaItemClick() {
+    if (!odomknute_ || !Databaza_)
+        return;
+    if (!Databaza_->PlanTyzdna()) {
+        dialogy_.Sprava(this, QStringLiteral("Zelvora"),
+                        QStringLiteral("Databáza zatiaľ nemá plán týždňa.\nVytvorte jedálny lístok a stlačte "
+                                       "„Použiť ako plán týždňa“."),
+                        TIkonaSpravy::Informacia, TTlacidlaSpravy::Ok);
+        return;
+    }
+    if (!PlanTyzdnaForm)
+        PlanTyzdnaForm = new TPlanTyzdnaForm(*this);
+    PlanTyzdnaForm->Zobraz();
+}
+
+int TMainForm::PocetOsob() const {
+    return JedListokForm ? JedListokForm->PocetOsobSpinBox->value() : 0;
 }
 
 void TMainForm::NastaveniaProgramuItemClick() {

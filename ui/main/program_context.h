@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/week_plan.h"
 #include "ui/main/record_kind.h"
 
 #include <cstdint>
@@ -10,6 +11,7 @@ class QString;
 class QWidget;
 class TDatabaza;
 class TDialogy;
+class TJedlo;
 
 // What the windows beside the main one need from it: the open database, the
 // program's dialogs, and the two lists, which they refill after a change and
@@ -39,6 +41,13 @@ public:
     // Selects the record of this folded name alone and scrolls it into view;
     // nothing when the list does not show it.
     virtual void UkazZaznam(TDruhZaznamu druh, std::string_view skladanyNazov) = 0;
+    // Cooks the meal of a slot of the kept plan as the main window cooks a
+    // selected meal, with the same questions, and ticks that slot in the same
+    // step.
+    virtual void UvarJedloPlanu(const TJedlo& jedlo, TMiestoChodu chod) = 0;
+    // The count of people the meal plan is bought and cooked for; 0 for the
+    // meals as written.
+    virtual int PocetOsob() const = 0;
     // Shows the window that orders the sections of the household's shop.
     virtual void UkazPoradieOddeleni() = 0;
     // Tells in a notice over the bottom of the main window what was done; it

@@ -1,6 +1,8 @@
 #include "ui/plan/JedListokUnit.h"
 
+#include "core/database.h"
 #include "mealplan/generator.h"
+#include "mealplan/kept_plan.h"
 #include "mealplan/meal_swap.h"
 #include "mealplan/plan_text.h"
 #include "ui/main/program_context.h"
@@ -15,6 +17,8 @@
 #include "ui/platform/window_keys.h"
 
 #include <QCheckBox>
+#include <QDate>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -32,7 +36,8 @@ const QString nadpis = QStringLiteral("Zelvora");
 // The window as drawn: 522 x 454 with a group box 116 high, both grown by one
 // row of check boxes (24, the pitch of the rows above it) for the choice of no
 // repeats, by one more for the count of people and by two for the meals
-// cooked lately and those from home, so that nothing drawn moves and the
+// cooked lately and those from home, and by one for keeping the plan as the
+// week's, so that nothing drawn moves and the
 // group keeps its margin below the last row. On resize the group
 // box keeps its height and its distance from the bottom, the text takes the
 // rest. The shopping-list button sits under "Uložiť" in the column of buttons:
@@ -40,15 +45,25 @@ const QString nadpis = QStringLiteral("Zelvora");
 // drawn.
 constexpr int riadok = 24;
 constexpr int sirkaOkna = 522;
-constexpr int vyskaOkna = 454 + 4 * riadok;
+constexpr int vyskaOkna = 454 + 5 * riadok;
 constexpr int okraj = 8;
-constexpr int vyskaSkupiny = 116 + 4 * riadok;
+constexpr int vyskaSkupiny = 116 + 5 * riadok;
 // The most people a plan is bought for.
 constexpr int najviacOsob = 20;
 // From one button of the column to the next, as from "Generovať" to "Uložiť".
 constexpr int radTlacidiel = 31;
 // Between two buttons of a row: the gap of the column's pitch.
 constexpr int medzeraTlacidiel = radTlacidiel - 25;
+
+// A date box that Tab leaves, as every other control of the window; the
+// arrow keys still step between its day, month and year.
+class TDatumBox final : public QDateEdit {
+public:
+    using QDateEdit::QDateEdit;
+
+protected:
+    bool focusNextPrevChild(bool dalej) override { return QWidget::focusNextPrevChild(dalej); }
+};
 
 template <typename T> T* ovladac(T* o, const char* meno, const QString& tip = {}) {
     o->setObjectName(QString::fromLatin1(meno));
@@ -158,6 +173,19 @@ TJedListokForm::TJedListokForm(TKontextProgramu& program) : QWidget(&program.Hla
     const int sirkaIneho = SirkaAspon(*IneJedloButton, 80);
     IneJedloButton->setGeometry(UlozitButton->geometry().right() + 1 - sirkaIneho, 56 + 2 * radTlacidiel, sirkaIneho,
                                 25);
+    // The last row: the week's first day and the button that keeps the plan.
+    PrvyDenLabel = sTextom<QLabel>(vnutro, "PrvyDenLabel", QStringLiteral("Plán týždňa od:"), 22, 64 + 5 * riadok + 3);
+    PrvyDenDateEdit = ovladac(new TDatumBox(QDate::currentDate(), vnutro), "PrvyDenDateEdit",
+                              QStringLiteral("Prvý deň, na ktorý pripadne prvý deň jedálneho lístka."));
+    PrvyDenDateEdit->setDisplayFormat(QStringLiteral("d. M. yyyy"));
+    PrvyDenDateEdit->adjustSize();
+    PrvyDenDateEdit->move(PrvyDenLabel->geometry().right() + 1 + medzeraTlacidiel, 64 + 5 * riadok);
+    PrvyDenLabel->setBuddy(PrvyDenDateEdit);
+    PlanTyzdnaButton = ovladac(new QPushButton(QStringLiteral("Použiť ako plán týždňa"), vnutro), "PlanTyzdnaButton",
+                               QStringLiteral("Zapamätá si jedálny lístok v databáze ako plán týždňa od zvoleného "
+                                              "dňa, namiesto doterajšieho plánu."));
+    PlanTyzdnaButton->setGeometry(PrvyDenDateEdit->geometry().right() + 1 + medzeraTlacidiel, 64 + 5 * riadok - 1,
+                                  SirkaAspon(*PlanTyzdnaButton, 80), 25);
     ukotveneVpravo_ = {{GenerovatButton, sirkaOkna - 408},
                        {IneJedloButton, sirkaOkna - IneJedloButton->x()},
                        {UlozitButton, sirkaOkna - 408},
@@ -178,6 +206,8 @@ TJedListokForm::TJedListokForm(TKontextProgramu& program) : QWidget(&program.Hla
     setTabOrder(UlozitButton, NakupnyZoznamButton);
     setTabOrder(NakupnyZoznamButton, TlacitButton);
     setTabOrder(TlacitButton, IneJedloButton);
+    setTabOrder(IneJedloButton, PrvyDenDateEdit);
+    setTabOrder(PrvyDenDateEdit, PlanTyzdnaButton);
     // Escape closes it from the plan's text too, which has no use for the key.
     NastavKlavesyOkna(*this);
 
@@ -186,6 +216,7 @@ TJedListokForm::TJedListokForm(TKontextProgramu& program) : QWidget(&program.Hla
     connect(NakupnyZoznamButton, &QPushButton::clicked, this, &TJedListokForm::NakupnyZoznamButtonClick);
     connect(TlacitButton, &QPushButton::clicked, this, &TJedListokForm::TlacitButtonClick);
     connect(IneJedloButton, &QPushButton::clicked, this, &TJedListokForm::IneJedloButtonClick);
+    connect(PlanTyzdnaButton, &QPushButton::clicked, this, &TJedListokForm::PlanTyzdnaButtonClick);
     // A swap needs a slot line under the cursor: the button follows the
     // cursor and every change of the text.
     IneJedloButton->setEnabled(false);
@@ -198,14 +229,16 @@ TJedListokForm::TJedListokForm(TKontextProgramu& program) : QWidget(&program.Hla
     // follow every change of the text, typed, generated or cleared.
     NakupnyZoznamButton->setEnabled(false);
     TlacitButton->setEnabled(false);
+    PlanTyzdnaButton->setEnabled(false);
     connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
         const bool text = !Memo1->document()->isEmpty();
         NakupnyZoznamButton->setEnabled(text);
         TlacitButton->setEnabled(text);
+        PlanTyzdnaButton->setEnabled(text);
     });
 
     // Small enough to move aside, large enough that no control covers another.
-    setMinimumSize(440, 220 + 4 * riadok);
+    setMinimumSize(440, 220 + 5 * riadok);
     resize(sirkaOkna, vyskaOkna);
     rozmiestni();
 }
@@ -291,4 +324,23 @@ void TJedListokForm::NakupnyZoznamButtonClick() {
 void TJedListokForm::TlacitButtonClick() {
     if (!Memo1->document()->isEmpty())
         VytlacText(program_.Dialogy(), program_.Databaza(), *this, windowTitle(), TextPola(*Memo1));
+}
+
+void TJedListokForm::PlanTyzdnaButtonClick() {
+    TDatabaza* db = program_.Databaza();
+    if (!db || Memo1->document()->isEmpty())
+        return;
+    const QDate d = PrvyDenDateEdit->date();
+    std::optional<TPlanTyzdna> plan =
+        PlanZListka(*db, Utf8(TextPola(*Memo1)), d.year() * 10000 + d.month() * 100 + d.day());
+    if (!plan) {
+        program_.Dialogy().Sprava(this, nadpis,
+                                  QStringLiteral("V jedálnom lístku nie je žiadny riadok s jedlom, ktorý by sa dal "
+                                                 "použiť ako plán týždňa."),
+                                  TIkonaSpravy::Varovanie, TTlacidlaSpravy::Ok);
+        return;
+    }
+    db->NastavPlanTyzdna(std::move(plan));
+    program_.ObnovPoZmene();
+    program_.UkazOznamenie(QStringLiteral("Jedálny lístok je uložený ako plán týždňa."));
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 class QCheckBox;
+class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
@@ -37,6 +38,9 @@ public:
     // Draws the meal of the slot line the cursor stands on again, by the
     // same choices; the rest of the text stays as it is.
     void IneJedloButtonClick();
+    // Keeps the plan as the text now reads in the database, laid out on days
+    // from the date in the box, in place of any plan kept before.
+    void PlanTyzdnaButtonClick();
 
     QPlainTextEdit* Memo1 = nullptr;
     QGroupBox* GenerovanieGroupBox = nullptr;
@@ -68,6 +72,11 @@ public:
     QPushButton* TlacitButton = nullptr;
     // Enabled only while the cursor stands on a slot line.
     QPushButton* IneJedloButton = nullptr;
+    // The first day of the week kept by "Použiť ako plán týždňa"; today when
+    // the window is made.
+    QLabel* PrvyDenLabel = nullptr;
+    QDateEdit* PrvyDenDateEdit = nullptr;
+    QPushButton* PlanTyzdnaButton = nullptr;
 
     // Created when the list is first asked for; a window of its own, a child
     // of the main window.

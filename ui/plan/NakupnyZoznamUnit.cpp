@@ -77,10 +77,21 @@ TNakupnyZoznamForm::TNakupnyZoznamForm(TKontextProgramu& program) : QWidget(&pro
 }
 
 void TNakupnyZoznamForm::Zobraz(const std::string& jedalnyListok, int osoby) {
+    Zobraz(jedalnyListok, osoby, std::string());
+}
+
+void TNakupnyZoznamForm::Zobraz(const std::string& jedalnyListok, int osoby, std::string nadpis) {
     jedalnyListok_ = jedalnyListok;
     osoby_ = osoby;
+    nadpis_ = std::move(nadpis);
     vypisZoznam(false);
     ZobrazOkno(*this, program_.HlavneOkno());
+}
+
+void TNakupnyZoznamForm::NastavListok(const std::string& jedalnyListok) {
+    // The same text still lists again: the stock may have changed under it.
+    jedalnyListok_ = jedalnyListok;
+    Obnov();
 }
 
 void TNakupnyZoznamForm::Obnov() {
@@ -97,7 +108,7 @@ void TNakupnyZoznamForm::vypisZoznam(bool ponechat) {
     if (!db)
         return;
     TPolozkyNakupu polozky = PolozkyNakupu(*db, jedalnyListok_, osoby_);
-    polozky.Nadpis = NadpisNakupnehoZoznamu(osoby_);
+    polozky.Nadpis = nadpis_.empty() ? NadpisNakupnehoZoznamu(osoby_) : nadpis_;
     ZoznamMemo->Nastav(std::move(polozky), ponechat);
     // The phone is never shown a list that is gone.
     if (NakupDoMobiluForm && NakupDoMobiluForm->isVisible())

@@ -25,6 +25,12 @@ public:
     // above 0 heads the list with a line that names it, so the printed,
     // saved and copied list tells it too.
     void Zobraz(const std::string& jedalnyListok, int osoby = 0);
+    // The same with a heading of its own, which the list always opens with.
+    void Zobraz(const std::string& jedalnyListok, int osoby, std::string nadpis);
+    // Lists this plan text, changed or not, against the stock as it is now,
+    // while the window is open, keeping the ticks and quantities as Obnov
+    // does.
+    void NastavListok(const std::string& jedalnyListok);
     // Lists again against the stock as it is now, while the window is open:
     // after every change of the data, so that what it shows, prints and
     // saves is never a list of a stock that is gone. A line still listed as
@@ -67,4 +73,6 @@ private:
     TKontextProgramu& program_;
     std::string jedalnyListok_;
     int osoby_ = 0;
+    // Empty: the heading of the count of people.
+    std::string nadpis_;
 };
