@@ -261,14 +261,17 @@ TEST(DatabaseMergeProperty, AnUnchangedSideGivesTheOtherAndNothingKeptIsLost) {
                  std::vector<bool>(plan.KonfliktyJedal.size(), ich), "z");
             EXPECT_TRUE(DatabazaSuhlasi(*m));
             for (const TPotravina* p = t->PrvaPotravina(); p; p = p->Dalsi)
-                if (mojePotraviny.count(std::string(p->SkladanyNazov())) || !b->NajdiPotravinu(p->SkladanyNazov()))
+                if (mojePotraviny.count(std::string(p->SkladanyNazov())) || !b->NajdiPotravinu(p->SkladanyNazov())) {
                     EXPECT_TRUE(m->NajdiPotravinu(p->SkladanyNazov())) << p->Nazov;
+                }
             for (const TPotravina* p = m2->PrvaPotravina(); p; p = p->Dalsi)
-                if (!b->NajdiPotravinu(p->SkladanyNazov()))
+                if (!b->NajdiPotravinu(p->SkladanyNazov())) {
                     EXPECT_TRUE(m->NajdiPotravinu(p->SkladanyNazov())) << p->Nazov;
+                }
             for (const TJedlo* j = t->PrveJedlo(); j; j = j->Dalsi)
-                if (mojeJedla.count(std::string(j->SkladanyNazov())) || !b->NajdiJedlo(j->SkladanyNazov()))
+                if (mojeJedla.count(std::string(j->SkladanyNazov())) || !b->NajdiJedlo(j->SkladanyNazov())) {
                     EXPECT_TRUE(m->NajdiJedlo(j->SkladanyNazov())) << j->Nazov;
+                }
             for (const TPotravina* p = m->PrvaPotravina(); p; p = p->Dalsi) {
                 const TPotravina* moja = m2->NajdiPotravinu(p->SkladanyNazov());
                 const TPotravina* jeho = t->NajdiPotravinu(p->SkladanyNazov());
