@@ -22,12 +22,6 @@ using test::Subor;
 
 namespace {
 
-std::string zapis(const TDatabaza& db) {
-    auto obsah = VytvorObsahSuboru(db);
-    EXPECT_TRUE(obsah.has_value());
-    return obsah.value_or("");
-}
-
 void Zaklad(TDatabaza& db) {
     db.Nazov = "Domov";
     db.PridajJedlo("Toast", "", "Chlieb 2 ks", "", false);
@@ -38,20 +32,12 @@ void Zaklad(TDatabaza& db) {
 std::string zakladneBajty() {
     TDatabaza db(true, true, true, "x");
     Zaklad(db);
-    return zapis(db);
+    return test::ZapisaneBajty(db);
 }
 
 using Varenia = std::vector<std::pair<std::string, int32_t>>;
 
 // A block with one section of this tag and content.
-std::string Blok(const std::vector<std::pair<std::string, std::string>>& sekcie) {
-    Subor s;
-    s.Bajty("ZVEX").Cislo(1).Cislo(static_cast<int32_t>(sekcie.size()));
-    for (const auto& [znacka, obsah] : sekcie)
-        s.Bajty(znacka).Text(obsah);
-    return s.Obsah();
-}
-
 std::string Obsah(const Varenia& varenia) {
     Subor s;
     s.Cislo(static_cast<int32_t>(varenia.size()));
@@ -74,15 +60,19 @@ TEST(CookedSection, WrittenByteForByteInChainOrderOnlyWhenAMealWasCookedAndReadB
         std::string blok;
     } pripady[] = {
         {"none", {}, false, ""},
-        {"one meal", {{"Guláš", 20261212}}, false, Blok({{"VARE", "\x01\0\0\0\x07\0\0\0Guláš\x5c\x29\x35\x01"s}})},
+        {"one meal",
+         {{"Guláš", 20261212}},
+         false,
+         test::BlokDoplnkov({{"VARE", "\x01\0\0\0\x07\0\0\0Guláš\x5c\x29\x35\x01"s}})},
         {"several, in chain order, the name as the meal holds it",
          {{"toast", 20260101}, {"šišky S MAKOM", 20251231}},
          false,
-         Blok({{"VARE", Obsah({{"ŠIŠKY s makom", 20251231}, {"Toast", 20260101}})}})},
+         test::BlokDoplnkov({{"VARE", Obsah({{"ŠIŠKY s makom", 20251231}, {"Toast", 20260101}})}})},
         {"after the order of sections",
          {{"Toast", 20261217}},
          true,
-         Blok({{"ODDL", Subor().Cislo(1).Text("Pečivo").Obsah()}, {"VARE", Obsah({{"Toast", 20261217}})}})},
+         test::BlokDoplnkov(
+             {{"ODDL", Subor().Cislo(1).Text("Pečivo").Obsah()}, {"VARE", Obsah({{"Toast", 20261217}})}})},
     };
     const std::string zaklad = zakladneBajty();
     for (const auto& p : pripady) {
@@ -93,7 +83,7 @@ TEST(CookedSection, WrittenByteForByteInChainOrderOnlyWhenAMealWasCookedAndReadB
             db.NastavPoradieOddeleni({"Pečivo"});
         for (const auto& [nazov, den] : p.nastavene)
             db.NastavNaposledyVarene(Jedlo(db, nazov), den);
-        const std::string obsah = zapis(db);
+        const std::string obsah = test::ZapisaneBajty(db);
         EXPECT_EQ(obsah, zaklad + p.blok);
         EXPECT_EQ(VelkostSuboru(db), obsah.size());
 
@@ -103,14 +93,15 @@ TEST(CookedSection, WrittenByteForByteInChainOrderOnlyWhenAMealWasCookedAndReadB
         EXPECT_TRUE(precitana.NeznameSekcie.empty());
         EXPECT_EQ(Popis(precitana), Popis(db));
         EXPECT_FALSE(precitana.MozeSpat()) << "what the file holds is no step";
-        EXPECT_EQ(zapis(precitana), obsah);
+        EXPECT_EQ(test::ZapisaneBajty(precitana), obsah);
     }
 }
 
 TEST(CookedSection, AnEntryGoesToTheMealWhoseNameFoldsAlikeTheFirstWinsAndAnUnknownOneIsDropped) {
     const std::string bajty =
         zakladneBajty() +
-        Blok({{"VARE", Obsah({{"GULÁŠ", 20260303}, {"Guláš", 20260404}, {"Rizoto", 20260505}, {"toast", 20260606}})}});
+        test::BlokDoplnkov(
+            {{"VARE", Obsah({{"GULÁŠ", 20260303}, {"Guláš", 20260404}, {"Rizoto", 20260505}, {"toast", 20260606}})}});
     TDatabaza db(true, true, true, "x");
     ASSERT_TRUE(NacitajZBajtov(db, AkoBajty(bajty)));
     EXPECT_FALSE(db.PoskodeneDoplnky);
@@ -121,7 +112,7 @@ TEST(CookedSection, AnEntryGoesToTheMealWhoseNameFoldsAlikeTheFirstWinsAndAnUnkn
 
 TEST(CookedSection, ADamagedSectionOpensTheRecordsWithoutAnyExtra) {
     const std::string zaklad = zakladneBajty();
-    const auto sekcia = [](const std::string& obsah) { return Blok({{"VARE", obsah}}); };
+    const auto sekcia = [](const std::string& obsah) { return test::BlokDoplnkov({{"VARE", obsah}}); };
     const auto zaznam = [] { return Subor().Cislo(1).Text("Guláš"); };
     const std::pair<const char*, std::string> pripady[] = {
         {"a count larger than the section", sekcia(Subor().Cislo(5).Text("Guláš").Cislo(20260101).Obsah())},
@@ -133,7 +124,8 @@ TEST(CookedSection, ADamagedSectionOpensTheRecordsWithoutAnyExtra) {
         {"month 13", sekcia(zaznam().Cislo(20261301).Obsah())},
         {"30 February", sekcia(zaznam().Cislo(20260230).Obsah())},
         {"bytes left over", sekcia(zaznam().Cislo(20260101).Bajty("x").Obsah())},
-        {"a second section", Blok({{"VARE", Obsah({{"Guláš", 20260101}})}, {"VARE", Obsah({{"Toast", 20260101}})}})},
+        {"a second section",
+         test::BlokDoplnkov({{"VARE", Obsah({{"Guláš", 20260101}})}, {"VARE", Obsah({{"Toast", 20260101}})}})},
     };
     TDatabaza bezBloku(true, true, true, "x");
     ASSERT_TRUE(NacitajZBajtov(bezBloku, AkoBajty(zaklad)));
@@ -143,7 +135,7 @@ TEST(CookedSection, ADamagedSectionOpensTheRecordsWithoutAnyExtra) {
         ASSERT_TRUE(NacitajZBajtov(db, AkoBajty(zaklad + blok)));
         EXPECT_TRUE(db.PoskodeneDoplnky);
         EXPECT_EQ(Popis(db), Popis(bezBloku));
-        EXPECT_EQ(zapis(db), zaklad);
+        EXPECT_EQ(test::ZapisaneBajty(db), zaklad);
     }
 }
 
@@ -154,7 +146,7 @@ TEST(CookedSection, EveryCutOfTheSectionKeepsTheRecords) {
     Zaklad(zdroj);
     zdroj.NastavNaposledyVarene(Jedlo(zdroj, "Guláš"), 20261212);
     zdroj.NastavNaposledyVarene(Jedlo(zdroj, "Toast"), 20240229);
-    const std::string obsah = zapis(zdroj);
+    const std::string obsah = test::ZapisaneBajty(zdroj);
     const std::string zaklad = zakladneBajty();
     TDatabaza bezBloku(true, true, true, "x");
     ASSERT_TRUE(NacitajZBajtov(bezBloku, AkoBajty(zaklad)));
@@ -163,6 +155,6 @@ TEST(CookedSection, EveryCutOfTheSectionKeepsTheRecords) {
         TDatabaza db(true, true, true, "x");
         ASSERT_TRUE(NacitajZBajtov(db, AkoBajty(obsah.substr(0, dlzka))));
         ASSERT_EQ(Popis(db), Popis(bezBloku));
-        ASSERT_EQ(zapis(db), zaklad);
+        ASSERT_EQ(test::ZapisaneBajty(db), zaklad);
     }
 }

@@ -15,19 +15,9 @@ using test::AkoBajty;
 using test::Popis;
 using test::Subor;
 
-namespace {
-
-std::string zapis(const TDatabaza& db) {
-    auto obsah = VytvorObsahSuboru(db);
-    EXPECT_TRUE(obsah.has_value());
-    return obsah.value_or("");
-}
-
-} // namespace
-
 TEST(StorageFormat, EmptyDatabaseIs21Bytes) {
     TDatabaza db(true, true, true, "abc");
-    const std::string obsah = zapis(db);
+    const std::string obsah = test::ZapisaneBajty(db);
     EXPECT_EQ(obsah, std::string("ZV\x20\0\0\0\x03\0\0\0abc\0\0\0\0\0\0\0\0", 21));
     EXPECT_EQ(VelkostDatabazy(db), "21 B");
 }
@@ -50,7 +40,7 @@ TEST(StorageFormat, EmptyOptionalTextsAreBareCountsAndQuantityIsTwosComplement) 
                             "\x0b\0\0\0Mlieko 2 dl"
                             "\0\0\0\0",
                             4 + 9 + 4 + 15 + 4);
-    EXPECT_EQ(zapis(db), hlavicka + potravina + jedlo);
+    EXPECT_EQ(test::ZapisaneBajty(db), hlavicka + potravina + jedlo);
 }
 
 TEST(StorageFormat, RoundTripKeepsEveryStoredFieldAndNothingElse) {
@@ -60,7 +50,7 @@ TEST(StorageFormat, RoundTripKeepsEveryStoredFieldAndNothingElse) {
     // Visibility is not stored: a hidden record comes back visible.
     zdroj.PrvaPotravina()->Zobrazit = false;
     zdroj.PrveJedlo()->Zobrazit = false;
-    const std::string obsah = zapis(zdroj);
+    const std::string obsah = test::ZapisaneBajty(zdroj);
 
     // The reading object keeps its own order flags and setting copies, and
     // its AutoPotraviny must not turn the meals' ingredients into foods.
@@ -80,7 +70,7 @@ TEST(StorageFormat, RoundTripKeepsEveryStoredFieldAndNothingElse) {
     EXPECT_FALSE(ciel.Vypisx);
     EXPECT_FALSE(ciel.VypisMnozstvo);
     EXPECT_TRUE(ciel.AutoPotraviny);
-    EXPECT_EQ(zapis(ciel), obsah);
+    EXPECT_EQ(test::ZapisaneBajty(ciel), obsah);
 }
 
 // A dropped record leaves no category behind: the category box must not
@@ -177,7 +167,7 @@ TEST(StorageFormat, DamagedFilesFailAndLeaveAnEmptyDatabaseWithItsNameAndFlags) 
 TEST(StorageFormat, EveryProperPrefixOfAFileFails) {
     TDatabaza zdroj(true, true, true, "x");
     test::NaplnMalu(zdroj);
-    const std::string obsah = zapis(zdroj);
+    const std::string obsah = test::ZapisaneBajty(zdroj);
     TDatabaza db(true, true, true, "x");
     for (std::size_t dlzka = 0; dlzka < obsah.size(); ++dlzka) {
         SCOPED_TRACE(dlzka);
@@ -195,7 +185,7 @@ TEST(StorageFormat, EveryProperPrefixOfAFileFails) {
 TEST(StorageFormat, EveryDamagedByteLoadsConsistentlyOrFails) {
     TDatabaza zdroj(true, true, true, "x");
     test::NaplnMalu(zdroj);
-    const std::string obsah = zapis(zdroj);
+    const std::string obsah = test::ZapisaneBajty(zdroj);
     for (std::size_t i = 0; i < obsah.size(); ++i) {
         for (const uint8_t maska : {0x01, 0x80, 0xFF}) {
             SCOPED_TRACE(testing::Message() << "byte " << i << " mask " << int(maska));
@@ -206,10 +196,10 @@ TEST(StorageFormat, EveryDamagedByteLoadsConsistentlyOrFails) {
                 ASSERT_TRUE(test::JePrazdna(db));
                 continue;
             }
-            const std::string znova = zapis(db);
+            const std::string znova = test::ZapisaneBajty(db);
             TDatabaza db2(true, true, true, "x");
             ASSERT_TRUE(NacitajZBajtov(db2, AkoBajty(znova)));
-            ASSERT_EQ(zapis(db2), znova);
+            ASSERT_EQ(test::ZapisaneBajty(db2), znova);
         }
     }
 }

@@ -26,12 +26,6 @@ using test::Subor;
 
 namespace {
 
-std::string zapis(const TDatabaza& db) {
-    auto obsah = VytvorObsahSuboru(db);
-    EXPECT_TRUE(obsah.has_value());
-    return obsah.value_or("");
-}
-
 struct Recept {
     std::string nazov;
     int32_t porcie;
@@ -57,14 +51,6 @@ std::string Oddelenia(const std::vector<std::string>& poradie) {
 }
 
 // A block of these sections, each its tag and content.
-std::string Blok(const std::vector<std::pair<std::string, std::string>>& sekcie) {
-    Subor s;
-    s.Bajty("ZVEX").Cislo(1).Cislo(static_cast<int32_t>(sekcie.size()));
-    for (const auto& [znacka, obsah] : sekcie)
-        s.Bajty(znacka).Text(obsah);
-    return s.Obsah();
-}
-
 // Three meals and a food, without any recipe.
 void Zaklad(TDatabaza& db) {
     db.Nazov = "Domov";
@@ -85,7 +71,7 @@ TJedlo& Jedlo(const TDatabaza& db, const std::string& nazov) {
 // The records as a reader of the first format sees them: no recipe.
 std::string BezReceptov(const TDatabaza& db) {
     TDatabaza kopia(true, true, true, "x");
-    EXPECT_TRUE(NacitajZBajtov(kopia, AkoBajty(zapis(db))));
+    EXPECT_TRUE(NacitajZBajtov(kopia, AkoBajty(test::ZapisaneBajty(db))));
     for (TJedlo* j = kopia.PrveJedlo(); j; j = j->Dalsi)
         kopia.UpravRecept(*j, 0, "");
     return Popis(kopia);
@@ -94,7 +80,7 @@ std::string BezReceptov(const TDatabaza& db) {
 std::string zakladneBajty() {
     TDatabaza db(true, true, true, "x");
     Zaklad(db);
-    return zapis(db);
+    return test::ZapisaneBajty(db);
 }
 
 struct PripadBloku {
@@ -126,8 +112,8 @@ TEST(ExtraBlock, WrittenByteForByteOnlyWhenAMealHasARecipeAndReadBack) {
         Zaklad(db);
         for (const Recept& r : p.nastavene)
             ASSERT_TRUE(db.UpravRecept(Jedlo(db, r.nazov), r.porcie, r.postup));
-        const std::string obsah = zapis(db);
-        const std::string blok = p.zapisane.empty() ? "" : Blok({{"RCPT", Recepty(p.zapisane)}});
+        const std::string obsah = test::ZapisaneBajty(db);
+        const std::string blok = p.zapisane.empty() ? "" : test::BlokDoplnkov({{"RCPT", Recepty(p.zapisane)}});
         EXPECT_EQ(obsah, zaklad + blok);
         EXPECT_EQ(VelkostSuboru(db), obsah.size());
 
@@ -135,7 +121,7 @@ TEST(ExtraBlock, WrittenByteForByteOnlyWhenAMealHasARecipeAndReadBack) {
         ASSERT_TRUE(NacitajZBajtov(precitana, AkoBajty(obsah)));
         EXPECT_FALSE(precitana.PoskodeneDoplnky);
         EXPECT_EQ(Popis(precitana), Popis(db));
-        EXPECT_EQ(zapis(precitana), obsah);
+        EXPECT_EQ(test::ZapisaneBajty(precitana), obsah);
 
         // A reader of the first format stops after the meals and gets the
         // same records.
@@ -156,16 +142,16 @@ TEST(ExtraBlock, TheOrderOfSectionsByteForByteAndReadBack) {
         std::string blok;
     } pripady[] = {
         {"none", {}, false, ""},
-        {"one section", {"Pečivo"}, false, Blok({{"ODDL", "\x01\0\0\0\x07\0\0\0Pečivo"s}})},
+        {"one section", {"Pečivo"}, false, test::BlokDoplnkov({{"ODDL", "\x01\0\0\0\x07\0\0\0Pečivo"s}})},
         {"several, as typed, one no food has",
          {"Zelenina", "MLIEČNE výrobky", "Ryby"},
          false,
-         Blok({{"ODDL", Oddelenia({"Zelenina", "MLIEČNE výrobky", "Ryby"})}})},
-        {"a long text", {dlhy}, false, Blok({{"ODDL", Oddelenia({dlhy})}})},
+         test::BlokDoplnkov({{"ODDL", Oddelenia({"Zelenina", "MLIEČNE výrobky", "Ryby"})}})},
+        {"a long text", {dlhy}, false, test::BlokDoplnkov({{"ODDL", Oddelenia({dlhy})}})},
         {"after the recipes",
          {"Mäso", "Pečivo"},
          true,
-         Blok({{"RCPT", Recepty({{"Guláš", 4, ""}})}, {"ODDL", Oddelenia({"Mäso", "Pečivo"})}})},
+         test::BlokDoplnkov({{"RCPT", Recepty({{"Guláš", 4, ""}})}, {"ODDL", Oddelenia({"Mäso", "Pečivo"})}})},
     };
     const std::string zaklad = zakladneBajty();
     for (const auto& p : pripady) {
@@ -176,7 +162,7 @@ TEST(ExtraBlock, TheOrderOfSectionsByteForByteAndReadBack) {
             ASSERT_TRUE(db.UpravRecept(Jedlo(db, "Guláš"), 4, ""));
         }
         db.NastavPoradieOddeleni(p.poradie);
-        const std::string obsah = zapis(db);
+        const std::string obsah = test::ZapisaneBajty(db);
         EXPECT_EQ(obsah, zaklad + p.blok);
         EXPECT_EQ(VelkostSuboru(db), obsah.size());
 
@@ -186,7 +172,7 @@ TEST(ExtraBlock, TheOrderOfSectionsByteForByteAndReadBack) {
         EXPECT_TRUE(precitana.NeznameSekcie.empty());
         EXPECT_EQ(precitana.PoradieOddeleni(), p.poradie);
         EXPECT_FALSE(precitana.MozeSpat()) << "what the file holds is no step";
-        EXPECT_EQ(zapis(precitana), obsah);
+        EXPECT_EQ(test::ZapisaneBajty(precitana), obsah);
 
         TDatabaza zakladna(true, true, true, "x");
         ASSERT_TRUE(test::ZakladnyCitac(obsah).Citaj(zakladna));
@@ -199,28 +185,28 @@ TEST(ExtraBlock, TheOrderOfSectionsByteForByteAndReadBack) {
 TEST(ExtraBlock, UndoAndRedoOfAnOrderWriteTheBytesOfTheirState) {
     const std::string zaklad = zakladneBajty();
     TDatabaza db(true, true, true, "x");
-    ASSERT_TRUE(NacitajZBajtov(db, AkoBajty(zaklad + Blok({{"LATR", "abc"}}))));
+    ASSERT_TRUE(NacitajZBajtov(db, AkoBajty(zaklad + test::BlokDoplnkov({{"LATR", "abc"}}))));
     db.NastavPoradieOddeleni({"Zelenina", "Pečivo"});
-    const std::string s = zaklad + Blok({{"ODDL", Oddelenia({"Zelenina", "Pečivo"})}, {"LATR", "abc"}});
-    EXPECT_EQ(zapis(db), s);
+    const std::string s = zaklad + test::BlokDoplnkov({{"ODDL", Oddelenia({"Zelenina", "Pečivo"})}, {"LATR", "abc"}});
+    EXPECT_EQ(test::ZapisaneBajty(db), s);
     EXPECT_FALSE(db.Ulozena);
     ASSERT_TRUE(db.Spat());
-    EXPECT_EQ(zapis(db), zaklad + Blok({{"LATR", "abc"}}));
+    EXPECT_EQ(test::ZapisaneBajty(db), zaklad + test::BlokDoplnkov({{"LATR", "abc"}}));
     EXPECT_TRUE(db.Ulozena);
     ASSERT_TRUE(db.Znova());
-    EXPECT_EQ(zapis(db), s);
+    EXPECT_EQ(test::ZapisaneBajty(db), s);
     EXPECT_EQ(VelkostSuboru(db), s.size());
 }
 
 TEST(ExtraBlock, AnEntryGoesToTheMealWhoseNameFoldsAlikeAndTheFirstEntryWins) {
-    const std::string obsah = zakladneBajty() + Blok({{"RCPT", Recepty({
-                                                                   {"GULAS", 4, "Variť."},
-                                                                   {"Guláš", 2, "Iný."},
-                                                                   {"Neznáme jedlo", 3, "x"},
-                                                                   {"toast", 0, ""},
-                                                                   {"Toast", 5, "Opiecť."},
-                                                                   {"Palacinky", 2, ""},
-                                                               })}});
+    const std::string obsah = zakladneBajty() + test::BlokDoplnkov({{"RCPT", Recepty({
+                                                                                 {"GULAS", 4, "Variť."},
+                                                                                 {"Guláš", 2, "Iný."},
+                                                                                 {"Neznáme jedlo", 3, "x"},
+                                                                                 {"toast", 0, ""},
+                                                                                 {"Toast", 5, "Opiecť."},
+                                                                                 {"Palacinky", 2, ""},
+                                                                             })}});
     TDatabaza db(true, true, true, "x");
     ASSERT_TRUE(NacitajZBajtov(db, AkoBajty(obsah)));
     EXPECT_FALSE(db.PoskodeneDoplnky);
@@ -234,7 +220,9 @@ TEST(ExtraBlock, AnEntryGoesToTheMealWhoseNameFoldsAlikeAndTheFirstEntryWins) {
     // The methods read are lent from the file's bytes, like the other texts.
     EXPECT_FALSE(Jedlo(db, "Guláš").Postup.JeVlastny());
     // The save writes what the database holds, under the meals' own names.
-    EXPECT_EQ(zapis(db), zakladneBajty() + Blok({{"RCPT", Recepty({{"Guláš", 4, "Variť."}, {"Palacinky", 2, ""}})}}));
+    EXPECT_EQ(test::ZapisaneBajty(db),
+              zakladneBajty() +
+                  test::BlokDoplnkov({{"RCPT", Recepty({{"Guláš", 4, "Variť."}, {"Palacinky", 2, ""}})}}));
 }
 
 TEST(ExtraBlock, SectionsOfUnknownTagsSurviveAReadAnEditAndASave) {
@@ -243,28 +231,28 @@ TEST(ExtraBlock, SectionsOfUnknownTagsSurviveAReadAnEditAndASave) {
     const std::string iny = "bytes of a later version";
     const std::string zaklad = zakladneBajty();
     const std::string subor =
-        zaklad + Blok({{"LATR", oddl}, {"RCPT", Recepty({{"Guláš", 4, "Variť."}})}, {"X\0\x01Y"s, iny}});
+        zaklad + test::BlokDoplnkov({{"LATR", oddl}, {"RCPT", Recepty({{"Guláš", 4, "Variť."}})}, {"X\0\x01Y"s, iny}});
     TDatabaza db(true, true, true, "x");
     ASSERT_TRUE(NacitajZBajtov(db, AkoBajty(subor)));
     ASSERT_EQ(db.NeznameSekcie.size(), 2u);
     // Known sections first, then the others in the order they were read.
     const std::string ocakavany =
-        zaklad + Blok({{"RCPT", Recepty({{"Guláš", 4, "Variť."}})}, {"LATR", oddl}, {"X\0\x01Y"s, iny}});
-    EXPECT_EQ(zapis(db), ocakavany);
+        zaklad + test::BlokDoplnkov({{"RCPT", Recepty({{"Guláš", 4, "Variť."}})}, {"LATR", oddl}, {"X\0\x01Y"s, iny}});
+    EXPECT_EQ(test::ZapisaneBajty(db), ocakavany);
     EXPECT_EQ(VelkostSuboru(db), ocakavany.size());
 
     ASSERT_TRUE(db.UpravRecept(Jedlo(db, "Guláš"), 0, ""));
-    const std::string bezReceptov = zaklad + Blok({{"LATR", oddl}, {"X\0\x01Y"s, iny}});
-    EXPECT_EQ(zapis(db), bezReceptov);
+    const std::string bezReceptov = zaklad + test::BlokDoplnkov({{"LATR", oddl}, {"X\0\x01Y"s, iny}});
+    EXPECT_EQ(test::ZapisaneBajty(db), bezReceptov);
     EXPECT_EQ(VelkostSuboru(db), bezReceptov.size());
 
     TDatabaza znova(true, true, true, "x");
     ASSERT_TRUE(NacitajZBajtov(znova, AkoBajty(bezReceptov)));
-    EXPECT_EQ(zapis(znova), bezReceptov);
+    EXPECT_EQ(test::ZapisaneBajty(znova), bezReceptov);
     // Another file read replaces them.
     ASSERT_TRUE(NacitajZBajtov(znova, AkoBajty(zaklad)));
     EXPECT_TRUE(znova.NeznameSekcie.empty());
-    EXPECT_EQ(zapis(znova), zaklad);
+    EXPECT_EQ(test::ZapisaneBajty(znova), zaklad);
 }
 
 TEST(ExtraBlock, BytesThatDoNotBeginAsTheBlockAreIgnoredWithoutAWord) {
@@ -278,7 +266,7 @@ TEST(ExtraBlock, BytesThatDoNotBeginAsTheBlockAreIgnoredWithoutAWord) {
         ASSERT_TRUE(NacitajZBajtov(db, AkoBajty(zaklad + za)));
         EXPECT_FALSE(db.PoskodeneDoplnky);
         EXPECT_EQ(Jedlo(db, "Guláš").Porcie, 0);
-        EXPECT_EQ(zapis(db), zaklad);
+        EXPECT_EQ(test::ZapisaneBajty(db), zaklad);
     }
 }
 
@@ -328,7 +316,7 @@ TEST(ExtraBlock, ADamagedBlockOpensTheRecordsWithoutAnyExtraAndIsReported) {
         EXPECT_TRUE(db.NeznameSekcie.empty());
         EXPECT_TRUE(db.Ulozena);
         // The next save writes what the database holds: here nothing.
-        EXPECT_EQ(zapis(db), zaklad);
+        EXPECT_EQ(test::ZapisaneBajty(db), zaklad);
         // A good file read next clears the report.
         ASSERT_TRUE(NacitajZBajtov(db, AkoBajty(zaklad)));
         EXPECT_FALSE(db.PoskodeneDoplnky);
@@ -345,18 +333,18 @@ TEST(ExtraBlock, EveryCutAndDamagedByteOfTheBlockKeepsTheRecords) {
     zdroj.UpravRecept(Jedlo(zdroj, "Toast"), 0, "Opiecť.");
     zdroj.NastavPoradieOddeleni({"Zelenina", "Pečivo"});
     zdroj.NeznameSekcie.push_back({"LATR", "ab"});
-    const std::string obsah = zapis(zdroj);
+    const std::string obsah = test::ZapisaneBajty(zdroj);
     const std::string zaklad = zakladneBajty();
     const std::string zaznamy = BezReceptov(zdroj);
     const auto over = [&](const std::string& bajty) {
         TDatabaza db(true, true, true, "x");
         ASSERT_TRUE(NacitajZBajtov(db, AkoBajty(bajty)));
         ASSERT_EQ(BezReceptov(db), zaznamy);
-        const std::string znova = zapis(db);
+        const std::string znova = test::ZapisaneBajty(db);
         TDatabaza db2(true, true, true, "x");
         ASSERT_TRUE(NacitajZBajtov(db2, AkoBajty(znova)));
         ASSERT_FALSE(db2.PoskodeneDoplnky);
-        ASSERT_EQ(zapis(db2), znova);
+        ASSERT_EQ(test::ZapisaneBajty(db2), znova);
     };
     for (std::size_t dlzka = zaklad.size(); dlzka < obsah.size(); ++dlzka) {
         SCOPED_TRACE(testing::Message() << "cut at " << dlzka);
@@ -377,7 +365,7 @@ TEST(ExtraBlock, AnEditedMethodOwnsItsBytesAndUndoLendsTheFilesAgain) {
     Zaklad(zdroj);
     zdroj.UpravRecept(Jedlo(zdroj, "Guláš"), 4, "Variť.");
     TDatabaza db(true, true, true, "x");
-    ASSERT_TRUE(NacitajZBajtov(db, AkoBajty(zapis(zdroj))));
+    ASSERT_TRUE(NacitajZBajtov(db, AkoBajty(test::ZapisaneBajty(zdroj))));
     ASSERT_FALSE(Jedlo(db, "Guláš").Postup.JeVlastny());
     ASSERT_TRUE(db.UpravRecept(Jedlo(db, "Guláš"), 4, "Piecť."));
     EXPECT_TRUE(Jedlo(db, "Guláš").Postup.JeVlastny());

@@ -22,12 +22,6 @@ using test::Subor;
 
 namespace {
 
-std::string zapis(const TDatabaza& db) {
-    auto obsah = VytvorObsahSuboru(db);
-    EXPECT_TRUE(obsah.has_value());
-    return obsah.value_or("");
-}
-
 void Zaklad(TDatabaza& db) {
     db.Nazov = "Domov";
     db.PridajJedlo("Toast", "", "Chlieb 2 ks", "", false);
@@ -37,15 +31,7 @@ void Zaklad(TDatabaza& db) {
 std::string zakladneBajty() {
     TDatabaza db(true, true, true, "x");
     Zaklad(db);
-    return zapis(db);
-}
-
-std::string Blok(const std::vector<std::pair<std::string, std::string>>& sekcie) {
-    Subor s;
-    s.Bajty("ZVEX").Cislo(1).Cislo(static_cast<int32_t>(sekcie.size()));
-    for (const auto& [znacka, obsah] : sekcie)
-        s.Bajty(znacka).Text(obsah);
-    return s.Obsah();
+    return test::ZapisaneBajty(db);
 }
 
 // Two days from 21 December 2026: Toast for breakfast, done, on the first;
@@ -75,9 +61,10 @@ TEST(PlanSection, WrittenByteForByteOnlyWhileAPlanIsKeptAndReadBack) {
         std::string blok;
     } pripady[] = {
         {"no plan", false, false, ""},
-        {"a plan", true, false, Blok({{"PLAN", ObsahDvochDni()}})},
+        {"a plan", true, false, test::BlokDoplnkov({{"PLAN", ObsahDvochDni()}})},
         {"after the days of cooking", true, true,
-         Blok({{"VARE", Subor().Cislo(1).Text("Toast").Cislo(20261221).Obsah()}, {"PLAN", ObsahDvochDni()}})},
+         test::BlokDoplnkov(
+             {{"VARE", Subor().Cislo(1).Text("Toast").Cislo(20261221).Obsah()}, {"PLAN", ObsahDvochDni()}})},
     };
     const std::string zaklad = zakladneBajty();
     for (const auto& p : pripady) {
@@ -88,7 +75,7 @@ TEST(PlanSection, WrittenByteForByteOnlyWhileAPlanIsKeptAndReadBack) {
             db.NastavPlanTyzdna(DvaDni());
         if (p.varene)
             db.NastavNaposledyVarene(*db.NajdiJedlo("toast"), 20261221);
-        const std::string obsah = zapis(db);
+        const std::string obsah = test::ZapisaneBajty(db);
         EXPECT_EQ(obsah, zaklad + p.blok);
         EXPECT_EQ(VelkostSuboru(db), obsah.size());
 
@@ -99,23 +86,23 @@ TEST(PlanSection, WrittenByteForByteOnlyWhileAPlanIsKeptAndReadBack) {
         EXPECT_EQ(Popis(precitana), Popis(db));
         EXPECT_EQ(precitana.PlanTyzdna(), db.PlanTyzdna());
         EXPECT_FALSE(precitana.MozeSpat()) << "what the file holds is no step";
-        EXPECT_EQ(zapis(precitana), obsah);
+        EXPECT_EQ(test::ZapisaneBajty(precitana), obsah);
     }
 }
 
 TEST(PlanSection, APlanTakenBackByUndoLeavesTheFileAsBefore) {
     TDatabaza db(true, true, true, "x");
     Zaklad(db);
-    const std::string bezPlanu = zapis(db);
+    const std::string bezPlanu = test::ZapisaneBajty(db);
     db.NastavPlanTyzdna(DvaDni());
-    ASSERT_NE(zapis(db), bezPlanu);
+    ASSERT_NE(test::ZapisaneBajty(db), bezPlanu);
     ASSERT_TRUE(db.Spat());
-    EXPECT_EQ(zapis(db), bezPlanu);
+    EXPECT_EQ(test::ZapisaneBajty(db), bezPlanu);
 }
 
 TEST(PlanSection, ADamagedSectionOpensTheRecordsWithoutAnyExtra) {
     const std::string zaklad = zakladneBajty();
-    const auto sekcia = [](const Subor& s) { return Blok({{"PLAN", s.Obsah()}}); };
+    const auto sekcia = [](const Subor& s) { return test::BlokDoplnkov({{"PLAN", s.Obsah()}}); };
     // A day of four empty slots, as many times as asked.
     const auto prazdneDni = [](Subor s, int dni) {
         for (int i = 0; i < dni * 4; ++i)
@@ -135,7 +122,7 @@ TEST(PlanSection, ADamagedSectionOpensTheRecordsWithoutAnyExtra) {
         {"a flag of 2", sekcia(prazdneDni(hlavicka(20261221, 1).Text("Toast").Cislo(2), 1))},
         {"an empty slot done", sekcia(prazdneDni(hlavicka(20261221, 1).Text("").Cislo(1), 1))},
         {"bytes left over", sekcia(prazdneDni(hlavicka(20261221, 1), 1).Bajty("x"))},
-        {"a second section", Blok({{"PLAN", ObsahDvochDni()}, {"PLAN", ObsahDvochDni()}})},
+        {"a second section", test::BlokDoplnkov({{"PLAN", ObsahDvochDni()}, {"PLAN", ObsahDvochDni()}})},
     };
     TDatabaza bezBloku(true, true, true, "x");
     ASSERT_TRUE(NacitajZBajtov(bezBloku, AkoBajty(zaklad)));
@@ -146,7 +133,7 @@ TEST(PlanSection, ADamagedSectionOpensTheRecordsWithoutAnyExtra) {
         EXPECT_TRUE(db.PoskodeneDoplnky);
         EXPECT_FALSE(db.PlanTyzdna());
         EXPECT_EQ(Popis(db), Popis(bezBloku));
-        EXPECT_EQ(zapis(db), zaklad);
+        EXPECT_EQ(test::ZapisaneBajty(db), zaklad);
     }
 }
 
@@ -154,7 +141,7 @@ TEST(PlanSection, EveryCutOfTheSectionKeepsTheRecords) {
     TDatabaza zdroj(true, true, true, "x");
     Zaklad(zdroj);
     zdroj.NastavPlanTyzdna(DvaDni());
-    const std::string obsah = zapis(zdroj);
+    const std::string obsah = test::ZapisaneBajty(zdroj);
     const std::string zaklad = zakladneBajty();
     TDatabaza bezBloku(true, true, true, "x");
     ASSERT_TRUE(NacitajZBajtov(bezBloku, AkoBajty(zaklad)));
@@ -163,6 +150,6 @@ TEST(PlanSection, EveryCutOfTheSectionKeepsTheRecords) {
         TDatabaza db(true, true, true, "x");
         ASSERT_TRUE(NacitajZBajtov(db, AkoBajty(obsah.substr(0, dlzka))));
         ASSERT_EQ(Popis(db), Popis(bezBloku));
-        ASSERT_EQ(zapis(db), zaklad);
+        ASSERT_EQ(test::ZapisaneBajty(db), zaklad);
     }
 }

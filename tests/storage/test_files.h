@@ -4,6 +4,7 @@
 // access, a builder for hand-made database files and a sample database.
 
 #include "core/database.h"
+#include "storage/database_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace test {
 
@@ -105,6 +108,23 @@ public:
 private:
     std::string obsah_;
 };
+
+// The bytes a save of `db` writes; not being able to make them fails the test.
+inline std::string ZapisaneBajty(const TDatabaza& db) {
+    auto obsah = VytvorObsahSuboru(db);
+    EXPECT_TRUE(obsah.has_value());
+    return obsah.value_or("");
+}
+
+// The block of extra data after the last meal, made of `sekcie`: each a tag
+// and its content.
+inline std::string BlokDoplnkov(const std::vector<std::pair<std::string, std::string>>& sekcie) {
+    Subor s;
+    s.Bajty("ZVEX").Cislo(1).Cislo(static_cast<int32_t>(sekcie.size()));
+    for (const auto& [znacka, obsah] : sekcie)
+        s.Bajty(znacka).Text(obsah);
+    return s.Obsah();
+}
 
 // A database that touches every field: accents, empty optional texts, a
 // negative quantity, long texts, shared categories and several ingredients.
