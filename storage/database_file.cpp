@@ -13,7 +13,9 @@
 TChybaOtvoreniaSuboru::TChybaOtvoreniaSuboru(const std::string& cesta, const std::string& dovod)
     : std::runtime_error(cesta + ": " + dovod), cesta_(cesta), dovod_(dovod) {}
 
-bool NacitajZoSuboru(TDatabaza& db, const std::string& cesta, TNenacitaneZaznamy* nenacitane) {
+namespace {
+
+bool nacitaj(TDatabaza& db, const std::string& cesta, TNenacitaneZaznamy* nenacitane, bool najprvSkusit) {
     // The whole file is in memory before the database is emptied, so a file
     // that fails to read leaves the database as it was.
     // Looked at before the read: a file that changes after this look differs
@@ -22,6 +24,13 @@ bool NacitajZoSuboru(TDatabaza& db, const std::string& cesta, TNenacitaneZaznamy
     std::string obsah;
     if (const int chyba = PrecitajSubor(cesta, obsah))
         throw TChybaOtvoreniaSuboru(cesta, PopisChyby(chyba));
+    // The reader empties the database it fails on; these same bytes, tried
+    // first on a database of their own, cannot fail it.
+    if (najprvSkusit) {
+        TDatabaza skuska(db.Vypisx, db.VypisMnozstvo, db.AutoPotraviny, db.Nazov);
+        if (!NacitajZBajtov(skuska, std::span(reinterpret_cast<const uint8_t*>(obsah.data()), obsah.size())))
+            return false;
+    }
     // Stamped before the database takes the bytes over.
     if (odtlacok) {
         odtlacok->Velkost = obsah.size();
@@ -36,6 +45,16 @@ bool NacitajZoSuboru(TDatabaza& db, const std::string& cesta, TNenacitaneZaznamy
     if (nenacitane)
         *nenacitane = std::move(vynechane);
     return true;
+}
+
+} // namespace
+
+bool NacitajZoSuboru(TDatabaza& db, const std::string& cesta, TNenacitaneZaznamy* nenacitane) {
+    return nacitaj(db, cesta, nenacitane, false);
+}
+
+bool NacitajZnovaZoSuboru(TDatabaza& db, const std::string& cesta) {
+    return nacitaj(db, cesta, nullptr, true);
 }
 
 bool UlozDoSuboru(TDatabaza& db, const std::string& cesta, std::string* dovod, TSuborovySystem& system) {

@@ -32,6 +32,11 @@ private:
 // its name, file texts and saved flag are unchanged.
 // Throws TChybaOtvoreniaSuboru when the file cannot be opened or read.
 bool NacitajZoSuboru(TDatabaza& db, const std::string& cesta, TNenacitaneZaznamy* nenacitane = nullptr);
+// The same for a database the user has open and is shown: a file that is not
+// a whole database file (caught half written by a program that writes in
+// place, or replaced by something else) leaves the database as it was,
+// records and all, and gives false.
+bool NacitajZnovaZoSuboru(TDatabaza& db, const std::string& cesta);
 
 // Writes the database to `cesta`, replacing any file there in one step.
 // True: written; the file texts point at `cesta`, the stamp describes the

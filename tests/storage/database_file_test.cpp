@@ -115,3 +115,29 @@ TEST(StorageDatabaseFile, FileThatIsNoDatabaseGivesFalseAndKeepsTheFileTexts) {
     EXPECT_EQ(db.Nazov, "Chata");
     test::OcakavajStaryStav(db);
 }
+
+// Read again under the user's eyes: a file cut short or replaced by something
+// else must not take the records away; a whole one is read as at an open.
+TEST(StorageDatabaseFile, ReadingAgainKeepsTheDatabaseWhenTheFileIsNoWholeOne) {
+    test::DocasnyPriecinok priecinok;
+    const std::string cesta = priecinok / "domov.dat";
+    TDatabaza db(true, true, true, "x");
+    test::NaplnMalu(db);
+    ASSERT_TRUE(UlozDoSuboru(db, cesta));
+    const std::string cely = test::PrecitajBajty(cesta);
+    const std::string pred = Popis(db);
+    const auto odtlacok = db.OdtlacokSuboru;
+    for (const std::string& zly : {cely.substr(0, cely.size() / 2), std::string("\x89PNG\r\n\x1a\n")}) {
+        test::ZapisBajty(cesta, zly);
+        EXPECT_FALSE(NacitajZnovaZoSuboru(db, cesta));
+        EXPECT_EQ(Popis(db), pred);
+        EXPECT_EQ(db.OdtlacokSuboru, odtlacok);
+        EXPECT_TRUE(db.Ulozena);
+    }
+    TDatabaza ina(true, true, true, "x");
+    test::NaplnUkazku(ina);
+    ASSERT_TRUE(UlozDoSuboru(ina, cesta));
+    EXPECT_TRUE(NacitajZnovaZoSuboru(db, cesta));
+    EXPECT_EQ(Popis(db), Popis(ina));
+    EXPECT_EQ(db.OdtlacokSuboru, ina.OdtlacokSuboru);
+}

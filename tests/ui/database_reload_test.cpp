@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -90,6 +91,31 @@ TEST_F(ReloadTest, TheReadingIsTheBaseOfTheNextMerge) {
     const auto subor = PrecitajDatabazu(Cesta(QStringLiteral("domov.dat")));
     ASSERT_NE(subor, nullptr);
     EXPECT_FALSE(subor->NajdiPotravinu("syr 1"));
+}
+
+// A program that writes the file in place may be caught halfway: what the
+// user sees stays, and the whole file, once there, is read.
+TEST_F(ReloadTest, AFileCaughtHalfWrittenTakesNothingAway) {
+    const QString subor = Cesta(QStringLiteral("domov.dat"));
+    const QByteArray cely = Obsah(subor);
+    Oznamenie()->Ukaz(QStringLiteral("iné"));
+    {
+        QFile f(subor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(cely.left(cely.size() / 2));
+    }
+    QTest::qWait(400);
+    Aktivuj();
+    EXPECT_EQ(Db().PocetPotravin(), 6);
+    EXPECT_EQ(Polozky(Zoznam("PotravinyListBox")).size(), 6U);
+    EXPECT_EQ(ZobrazeneOznamenie(), QStringLiteral("iné"));
+    {
+        QFile f(subor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(cely);
+    }
+    InyPocitacUlozi();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Db().PocetPotravin() == 7; }, 5000));
 }
 
 TEST_F(ReloadTest, OurOwnSaveAndUnsavedChangesAreLeftAlone) {

@@ -39,12 +39,10 @@ void TMainForm::skontrolujZmenuNaDisku() {
     // Our own saves leave the stamp equal to the file.
     if (PorovnajSoSuborom(*Databaza_->OdtlacokSuboru, cesta) != TZmenaSuboru::Zmeneny)
         return;
-    // Gone, or half written by a program that writes in place: the next
-    // change tells again.
-    if (!ZistiOdtlacok(cesta))
-        return;
+    // Gone, or half written by a program that writes in place: the database
+    // stays as it is, and the next change tells again.
     try {
-        if (!NacitajZoSuboru(*Databaza_, cesta))
+        if (!NacitajZnovaZoSuboru(*Databaza_, cesta))
             return;
     } catch (const TChybaOtvoreniaSuboru&) {
         return;
