@@ -2,9 +2,11 @@
 // the screen, title bar first, and only the main window, too large for it,
 // scrolls its client area between its menu and its status bar.
 
+#include "modal_steps.h"
 #include "records_fixture.h"
 
 #include "core/database.h"
+#include "storage/database_file.h"
 
 #include "ui/editors/JedloUnit.h"
 #include "ui/editors/PotravinaUnit.h"
@@ -12,6 +14,7 @@
 #include "ui/plan/JedListokUnit.h"
 #include "ui/plan/NakupnyZoznamUnit.h"
 #include "ui/platform/display_scale.h"
+#include "ui/platform/text_conversion.h"
 #include "ui/recipe/ReceptUnit.h"
 #include "ui/settings/NastaveniaUnit.h"
 #include "ui/widgets/notice.h"
@@ -21,6 +24,7 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTest>
@@ -144,6 +148,47 @@ TEST_F(ScaledScreenTest, EveryOtherWindowOpensOnTheScreenWithScrollBarsOnlyWhere
             EXPECT_EQ(okno->size(), o.navrhnuta);
         }
     }
+}
+
+// The windows over another state of the database, with their rows of buttons
+// at the bottom: made wider than the screen at this scale, they are fitted
+// to it as they open.
+TEST_F(ScaledScreenTest, WindowsOverAnotherStateOfTheDatabaseOpenOnTheScreen) {
+    Spusti();
+    OtvorUkazku();
+    TMainForm& h = Hlavne();
+    const std::string ina = CestaUtf8(QStringLiteral("ina.dat"));
+    {
+        TDatabaza db(true, true, false, "Iná");
+        ASSERT_TRUE(NacitajZoSuboru(db, CestaUtf8(QStringLiteral("domov.dat"))));
+        ASSERT_TRUE(db.PridajPotravinu("Vajcia", "chladnička", 10, "ks", ""));
+        ASSERT_TRUE(UlozDoSuboru(db, ina));
+    }
+    const auto naObrazovke = [&](const char* meno) {
+        SCOPED_TRACE(meno);
+        auto* okno = h.findChild<QWidget*>(QString::fromLatin1(meno));
+        ASSERT_NE(okno, nullptr);
+        OcakavajNaObrazovke(*okno);
+        for (const QPushButton* b : okno->findChildren<QPushButton*>()) {
+            if (b->isVisibleTo(okno)) {
+                EXPECT_TRUE(plocha.contains(QRect(b->mapToGlobal(QPoint(0, 0)), b->size()))) << b->text().toStdString();
+            }
+        }
+        okno->close();
+    };
+    Vykonaj("DatabazaObnovitVerziuItem");
+    naObrazovke("ObnovitVerziuForm");
+    dialogy.VyberSubor(ZUtf8(ina));
+    Vykonaj("DatabazaImportovatZDatabazyItem");
+    naObrazovke("ImportZDatabazyForm");
+
+    TKrokyDialogov kroky({[&](QDialog& dialog) {
+        EXPECT_TRUE(plocha.contains(dialog.frameGeometry()))
+            << dialog.frameGeometry().width() << "x" << dialog.frameGeometry().height();
+        dialog.reject();
+    }});
+    h.porovnajAZlucSKopiou(ina);
+    EXPECT_TRUE(kroky.VsetkyVykonane());
 }
 
 } // namespace

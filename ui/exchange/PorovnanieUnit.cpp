@@ -2,6 +2,7 @@
 
 #include "core/records.h"
 #include "exchange/compare_texts.h"
+#include "ui/platform/dialog_placement.h"
 #include "ui/platform/text_conversion.h"
 #include "ui/platform/window_frame.h"
 
@@ -94,6 +95,9 @@ TPorovnanieForm::TPorovnanieForm(QWidget* rodic, TDruh druh, std::vector<TRozdie
     rozlozenie->addWidget(RozdielyTable, 1);
     rozlozenie->addWidget(tlacidla);
     resize(760, 420);
+    // Long values and large type make it wider than a small screen; its
+    // buttons must stay in reach.
+    PrisposobDialogObrazovke(*this);
 }
 
 std::vector<bool> TPorovnanieForm::zaskrtnute(int od, std::size_t pocet) const {

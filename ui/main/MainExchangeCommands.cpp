@@ -18,6 +18,7 @@
 #include "ui/main/MainUnit.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/text_conversion.h"
+#include "ui/platform/window_frame.h"
 #include "ui/widgets/list_box.h"
 
 #include <QFileInfo>
@@ -134,7 +135,8 @@ void TMainForm::DatabazaImportovatZCsvItemClick() {
         ObnovPoZmene();
         dialogy_.Sprava(this, nadpis, ZUtf8(SpravaOImporte(import)), TIkonaSpravy::Informacia, TTlacidlaSpravy::Ok);
     });
-    nahlad->show();
+    // Fitted to the screen: at a large type it is larger than a small one.
+    ZobrazOkno(*nahlad, *this);
 }
 
 void TMainForm::DatabazaImportovatZDatabazyItemClick() {
@@ -178,7 +180,8 @@ void TMainForm::otvorImportZDatabazy(const std::string& cesta, std::function<voi
         if (poImporte)
             poImporte();
     });
-    okno->show();
+    // Fitted to the screen: at a large type it is larger than a small one.
+    ZobrazOkno(*okno, *this);
 }
 
 void TMainForm::ZaznamyJedlaImportovatReceptItemClick() {

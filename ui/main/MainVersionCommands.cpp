@@ -9,6 +9,7 @@
 #include "ui/main/MainUnit.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/text_conversion.h"
+#include "ui/platform/window_frame.h"
 #include "ui/versions/ObnovitVerziuUnit.h"
 
 void TMainForm::DatabazaObnovitVerziuItemClick() {
@@ -24,7 +25,8 @@ void TMainForm::DatabazaObnovitVerziuItemClick() {
         if (Databaza_)
             otvorImportZDatabazy(Utf8(cesta));
     });
-    okno->show();
+    // Fitted to the screen: at a large type it is larger than a small one.
+    ZobrazOkno(*okno, *this);
 }
 
 void TMainForm::OtvorVerziu(const std::string& cesta) {

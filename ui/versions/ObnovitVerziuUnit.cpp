@@ -64,8 +64,12 @@ TObnovitVerziuForm::TObnovitVerziuForm(QWidget* rodic, const std::string& cestaD
             riadok->setTextAlignment(stlpec, Qt::AlignRight | Qt::AlignVCenter);
         cesty_.push_back(v.Cesta);
     }
+    // The spare width goes to the computer's name, so that the counts stay
+    // beside their headings instead of at the far edge of the last column.
+    QHeaderView* hlavicka = VerzieListView->header();
+    hlavicka->setStretchLastSection(false);
     for (int stlpec = 0; stlpec < VerzieListView->columnCount(); ++stlpec)
-        VerzieListView->resizeColumnToContents(stlpec);
+        hlavicka->setSectionResizeMode(stlpec, stlpec == 1 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
     ZiadneVerzieLabel->setVisible(cesty_.empty());
     if (!cesty_.empty())
         VerzieListView->setCurrentItem(VerzieListView->topLevelItem(0));
