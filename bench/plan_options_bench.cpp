@@ -2,8 +2,12 @@
 // meals cooked in the last 14 days left out, those the stock covers first,
 // no repeats) against the same plan with every option off, at 1,000 and
 // 100,000 foods and meals. One meal in three was cooked within the last 30
-// days. The options cost one look at each candidate's day and one stock
-// check of each candidate, next to the walk that gathers the pools.
+// days. The options cost one look at each candidate's day and whether the
+// stock covers it: in the program the meal list has marked that for every
+// meal it shows by the time the plan window opens, and a plan drawn again
+// finds the marks its last draw left (volby:1). The first plan after a
+// change, with no list filled in between, checks every candidate's
+// ingredients against the stock (volby:2).
 
 #include "generated_database.h"
 
@@ -36,15 +40,30 @@ TDatabaza& Ziskaj(int64_t n) {
     return *d;
 }
 
-// Arguments: foods and meals, whether the options are on.
+// Arguments: foods and meals; the options off (0), on (1), or on with the
+// data changed before each plan (2).
 void BM_JedalnyListokSVolbami(benchmark::State& state) {
-    const TDatabaza& d = Ziskaj(state.range(0));
+    TDatabaza& d = Ziskaj(state.range(0));
     const TVolbyListka volby =
         state.range(1) != 0 ? TVolbyListka{.bezOpakovania = true, .vynechatDni = 14, .najprvZoDoma = true, .dnes = Dnes}
                             : TVolbyListka{};
+    const bool poZmene = state.range(1) == 2;
     TRovnomernaNahoda nahoda(7);
-    for (auto _ : state)
+    benchmark::DoNotOptimize(GenerujJedalnyListok(d, true, true, true, true, 7, volby, nahoda));
+    TJedlo& posledne = *d.PosledneJedlo();
+    const int32_t povodnyDen = posledne.NaposledyVarene;
+    int32_t kolo = 0;
+    for (auto _ : state) {
+        if (poZmene) {
+            // A day far back changes no pool, only the data.
+            state.PauseTiming();
+            d.NastavNaposledyVarene(posledne, ++kolo % 2 != 0 ? 20000101 : 20000102);
+            state.ResumeTiming();
+        }
         benchmark::DoNotOptimize(GenerujJedalnyListok(d, true, true, true, true, 7, volby, nahoda));
+    }
+    if (poZmene)
+        d.NastavNaposledyVarene(posledne, povodnyDen);
 }
 
 } // namespace
@@ -53,6 +72,8 @@ BENCHMARK(BM_JedalnyListokSVolbami)
     ->ArgNames({"zaznamov", "volby"})
     ->Args({1'000, 0})
     ->Args({1'000, 1})
+    ->Args({1'000, 2})
     ->Args({100'000, 0})
     ->Args({100'000, 1})
+    ->Args({100'000, 2})
     ->Unit(benchmark::kMillisecond);

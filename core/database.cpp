@@ -16,6 +16,17 @@ void TDatabaza::Vycisti() {
     NeznameSekcie.clear();
     poradieOddeleni_.clear();
     planTyzdna_.reset();
+    znackyZasobStare_ = true;
+}
+
+uint16_t TDatabaza::GeneraciaZnaciekZasob() const {
+    if (znackyZasobStare_) {
+        znackyZasobStare_ = false;
+        if (generaciaZnaciekZasob_ != 0)
+            generaciaZnaciekZasob_ =
+                generaciaZnaciekZasob_ == NajvyssiaGeneraciaZnaciek ? 0 : generaciaZnaciekZasob_ + 1;
+    }
+    return generaciaZnaciekZasob_;
 }
 
 char* TDatabaza::PonechajBajtySuboru(std::string bajty) {

@@ -258,6 +258,14 @@ public:
         TSkupinaHistorie skupina_;
     };
 
+    // The generation in which a meal's stock mark (TJedlo::ZnackaZasob)
+    // counts: a change of the data starts a new one when marks are next
+    // asked for, so a mark made before it is never believed. 0 once this
+    // run has used up the generations a mark can hold: marks are then no
+    // longer kept, and every check is made anew.
+    uint16_t GeneraciaZnaciekZasob() const;
+    static constexpr uint16_t NajvyssiaGeneraciaZnaciek = 0x7FFF;
+
     // For content that is a starting point rather than a change, as a file
     // being read: the history is emptied, and nothing the operations do
     // during its life is recorded.
@@ -313,4 +321,9 @@ private:
     std::vector<std::string> poradieOddeleni_;
     std::optional<TPlanTyzdna> planTyzdna_;
     THistoria historia_;
+    // Set by every change of the data; the next ask for the marks' generation
+    // moves it on. Moving it on only then, not at each change, keeps a file
+    // of many records from using the generations up while it is read.
+    mutable bool znackyZasobStare_ = false;
+    mutable uint16_t generaciaZnaciekZasob_ = 1;
 };

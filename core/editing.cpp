@@ -72,6 +72,7 @@ void upravText(THistoria& historia, TText& pole, TText text, Zmena zmena, Zaznam
 void TDatabaza::zaznamenaj(TZmena zmena) noexcept {
     historia_.Zaznamenaj(std::move(zmena));
     Ulozena = false;
+    znackyZasobStare_ = true;
 }
 
 void TDatabaza::dajKategoriuPotraviny(TPotravina& p, bool zoSuboru) {

@@ -92,14 +92,14 @@ void VypisJedla(const TDatabaza& databaza, TZoznamPoloziek& zoznam) {
         return;
     }
     // The stock is checked for several visible meals at once, which overlaps
-    // the memory waits of their ingredients' lookups.
+    // the memory waits of their ingredients' lookups; the marks it leaves
+    // spare the next fill, and a plan, the meals nothing changed for.
     constexpr size_t Davka = 32;
     const TJedlo* jedla[Davka];
-    const TPotravina* zoznamy[Davka];
     bool pokryte[Davka];
     size_t pocet = 0;
     auto vypisDavku = [&] {
-        MaDostatokPotravin(databaza, {zoznamy, pocet}, {pokryte, pocet});
+        MozuSaUvarit(databaza, {jedla, pocet}, {pokryte, pocet});
         for (size_t i = 0; i < pocet; ++i)
             zoznam.PridajPolozku(textJedla(*jedla[i], !pokryte[i]));
         pocet = 0;
@@ -107,7 +107,6 @@ void VypisJedla(const TDatabaza& databaza, TZoznamPoloziek& zoznam) {
     zoznam.VymazPolozky();
     for (const TJedlo* j : databaza.ZobrazeneJedla()) {
         jedla[pocet] = j;
-        zoznamy[pocet] = j->Potraviny;
         if (++pocet == Davka)
             vypisDavku();
     }

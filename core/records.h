@@ -125,6 +125,11 @@ public:
     // How many people the ingredients feed, 1 to 99; 0 when not given.
     uint8_t Porcie = 0;
     bool Zobrazit = true;
+    // Whether the stock covered the meal when last asked (low bit), and in
+    // which generation of the database's stock marks (the rest); 0 when never
+    // asked. Only stock_check.cpp reads or writes it. It fills bytes the
+    // fields around it leave unused, so a meal takes no more memory for it.
+    mutable uint16_t ZnackaZasob = 0;
     // The day the meal was last cooked, as YYYYMMDD; 0 when never. Changed
     // only through TDatabaza::NastavNaposledyVarene.
     int32_t NaposledyVarene = 0;

@@ -169,3 +169,35 @@ void MaDostatokPotravin(const TDatabaza& databaza, std::span<const TPotravina* c
     }
     rozhodni();
 }
+
+void MozuSaUvarit(const TDatabaza& databaza, std::span<const TJedlo* const> jedla, std::span<bool> pokryte) {
+    const uint16_t generacia = databaza.GeneraciaZnaciekZasob();
+    // The meals without a mark of this generation are checked together, a
+    // batch at a time, which overlaps their lookups' memory waits.
+    constexpr size_t Davka = 64;
+    size_t indexy[Davka];
+    const TPotravina* zoznamy[Davka];
+    bool odpovede[Davka];
+    size_t pocet = 0;
+    auto rozhodni = [&] {
+        MaDostatokPotravin(databaza, {zoznamy, pocet}, {odpovede, pocet});
+        for (size_t k = 0; k < pocet; ++k) {
+            pokryte[indexy[k]] = odpovede[k];
+            if (generacia != 0)
+                jedla[indexy[k]]->ZnackaZasob = static_cast<uint16_t>(generacia << 1 | (odpovede[k] ? 1 : 0));
+        }
+        pocet = 0;
+    };
+    for (size_t i = 0; i < jedla.size(); ++i) {
+        const uint16_t znacka = jedla[i]->ZnackaZasob;
+        if (generacia != 0 && znacka >> 1 == generacia) {
+            pokryte[i] = (znacka & 1) != 0;
+            continue;
+        }
+        indexy[pocet] = i;
+        zoznamy[pocet] = jedla[i]->Potraviny;
+        if (++pocet == Davka)
+            rozhodni();
+    }
+    rozhodni();
+}

@@ -3,6 +3,7 @@
 #include <span>
 
 class TDatabaza;
+class TJedlo;
 class TPotravina;
 
 // Whether the foods in stock cover every ingredient of a list: each
@@ -17,3 +18,10 @@ bool MaDostatokPotravin(const TDatabaza& databaza, const TPotravina* potraviny);
 // (spans of one length). Faster than list by list: the memory waits of the
 // lookups of several lists overlap.
 void MaDostatokPotravin(const TDatabaza& databaza, std::span<const TPotravina* const> zoznamy, std::span<bool> pokryte);
+
+// Whether the stock covers each meal, pokryte[i] for jedla[i], as above. The
+// answer is remembered on each meal until the database next changes, so a
+// list filled again or a plan drawn after it asks again for next to nothing.
+// The meals must be the database's own: a mark means something only in the
+// database that made it.
+void MozuSaUvarit(const TDatabaza& databaza, std::span<const TJedlo* const> jedla, std::span<bool> pokryte);

@@ -18,6 +18,7 @@ void musiVojst(bool vosiel) {
 } // namespace
 
 void TDatabaza::prepni(TZmena& zmena) {
+    znackyZasobStare_ = true;
     std::visit(
         [this](auto& z) {
             using T = std::decay_t<decltype(z)>;

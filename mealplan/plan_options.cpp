@@ -44,12 +44,10 @@ TKandidatiChodu PripravKandidatov(const TDatabaza& databaza, std::vector<const T
         k.Potom = std::move(kandidati);
         return k;
     }
-    std::vector<const TPotravina*> zoznamy;
-    zoznamy.reserve(kandidati.size());
-    for (const TJedlo* j : kandidati)
-        zoznamy.push_back(j->Potraviny);
+    // The meal list has usually just marked every meal it shows, and a plan
+    // drawn again finds its own marks: only what changed since is checked.
     const auto pokryte = std::make_unique<bool[]>(kandidati.size());
-    MaDostatokPotravin(databaza, zoznamy, std::span<bool>(pokryte.get(), kandidati.size()));
+    MozuSaUvarit(databaza, kandidati, std::span<bool>(pokryte.get(), kandidati.size()));
     for (size_t i = 0; i < kandidati.size(); ++i)
         (pokryte[i] ? k.Najprv : k.Potom).push_back(kandidati[i]);
     return k;
