@@ -2,6 +2,7 @@
 // brings one back.
 
 #include "core/database.h"
+#include "storage/database_file.h"
 #include "storage/database_size.h"
 #include "storage/version_folder.h"
 #include "storage/version_keeping.h"
@@ -184,6 +185,44 @@ TEST_F(VersionWindowTest, RecordsAreTakenBackFromAVersion) {
     Vykonaj("ZaznamySpatItem");
     EXPECT_EQ(db.PocetPotravin(), 4);
     EXPECT_TRUE(db.Ulozena);
+}
+
+// A version lies in a folder of its own, but its pictures are the
+// database's: a food taken back keeps its picture.
+TEST_F(VersionsTest, ARecordTakenBackFromAVersionKeepsItsPicture) {
+    Spusti();
+    const QString cesta = Cesta(QStringLiteral("domov.dat"));
+    {
+        TDatabaza db(true, true, false, "Domov");
+        ASSERT_TRUE(db.PridajPotravinu("Cibuľa", "zelenina", 2, "ks", "cibula.png"));
+        ASSERT_TRUE(db.PridajPotravinu("Maslo", "mliečne", 25, "dag", ""));
+        ASSERT_TRUE(UlozDoSuboru(db, Utf8(cesta)));
+    }
+    ASSERT_TRUE(QDir().mkpath(Cesta(QStringLiteral("domov_obr"))));
+    Zapis(Cesta(QStringLiteral("domov_obr/cibula.png")), "obrázok");
+    Otvor(cesta);
+    ZmenDatabazu();
+    ASSERT_EQ(Hlavne().Databaza()->NajdiPotravinu("cibula"), nullptr);
+    Vykonaj("DatabazaUlozitItem");
+    ASSERT_EQ(VerzieV(cesta).size(), 1);
+
+    Vykonaj("DatabazaObnovitVerziuItem");
+    auto* okno =
+        Hlavne().findChild<TObnovitVerziuForm*>(QStringLiteral("ObnovitVerziuForm"), Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(okno);
+    okno->VerzieListView->setCurrentItem(okno->VerzieListView->topLevelItem(0));
+    QTest::mouseClick(okno->VybratZaznamyButton, Qt::LeftButton);
+    auto* import =
+        Hlavne().findChild<TImportZDatabazyForm*>(QStringLiteral("ImportZDatabazyForm"), Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(import);
+    dialogy.OdpovedzSpravu(TOdpovedSpravy::Ok);
+    QTest::mouseClick(import->OkButton, Qt::LeftButton);
+    ASSERT_EQ(dialogy.Spravy().size(), 1u);
+    EXPECT_FALSE(dialogy.Spravy().back().text.contains(QStringLiteral("Obrázky")))
+        << Utf8(dialogy.Spravy().back().text);
+    const TPotravina* cibula = Hlavne().Databaza()->NajdiPotravinu("cibula");
+    ASSERT_NE(cibula, nullptr);
+    EXPECT_EQ(cibula->Obrazok, "cibula.png");
 }
 
 TEST_F(VersionsTest, ADatabaseWithoutVersionsSaysSo) {

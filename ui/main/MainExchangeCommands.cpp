@@ -158,13 +158,18 @@ void TMainForm::DatabazaImportovatZDatabazyItemClick() {
     otvorImportZDatabazy(cesta);
 }
 
-void TMainForm::otvorImportZDatabazy(const std::string& cesta, std::function<void()> poImporte) {
+void TMainForm::otvorImportZDatabazy(const std::string& cesta, bool verzia, std::function<void()> poImporte) {
     std::string chyba;
     std::unique_ptr<TDatabaza> ina = PrecitajInuDatabazu(cesta, chyba);
     if (!ina) {
         chybaImportu(ZUtf8(chyba));
         return;
     }
+    // Only the file is kept as a version; its pictures stayed where they
+    // were. Looked for beside the version, each would be dropped from the
+    // record taken back.
+    if (verzia)
+        ina->KorenovyAdresarObrazkov = Databaza_->KorenovyAdresarObrazkov;
     auto* okno = new TImportZDatabazyForm(this, *Databaza_, std::move(ina));
     okno->setAttribute(Qt::WA_DeleteOnClose);
     okno->setWindowModality(Qt::ApplicationModal);

@@ -23,7 +23,7 @@ void TMainForm::DatabazaObnovitVerziuItemClick() {
     connect(okno, &TObnovitVerziuForm::Otvorit, this, [this](const QString& cesta) { OtvorVerziu(Utf8(cesta)); });
     connect(okno, &TObnovitVerziuForm::VybratZaznamy, this, [this](const QString& cesta) {
         if (Databaza_)
-            otvorImportZDatabazy(Utf8(cesta));
+            otvorImportZDatabazy(Utf8(cesta), true);
     });
     // Fitted to the screen: at a large type it is larger than a small one.
     ZobrazOkno(*okno, *this);
