@@ -75,9 +75,13 @@ TPorovnanieForm::TPorovnanieForm(QWidget* rodic, TDruh druh, std::vector<TRozdie
         pridajRiadok(std::string(r.Nase ? r.Nase->Nazov : r.Ine->Nazov), QStringLiteral("jedlo"),
                      TextJedlaNaPorovnanie(r.Nase), TextJedlaNaPorovnanie(r.Ine));
     RozdielyTable->resizeColumnsToContents();
-    RozdielyTable->horizontalHeader()->setStretchLastSection(true);
-    for (const int stlpec : {Nase, Ine})
-        RozdielyTable->setColumnWidth(stlpec, std::min(RozdielyTable->columnWidth(stlpec), 260));
+    RozdielyTable->setColumnWidth(Zaznam, std::min(RozdielyTable->columnWidth(Zaznam), 260));
+    // The two values are what the user weighs: they share the room the name
+    // and the tick leave, and a value cut short shows whole in its tooltip.
+    QHeaderView* hlavicka = RozdielyTable->horizontalHeader();
+    hlavicka->setStretchLastSection(false);
+    hlavicka->setSectionResizeMode(Nase, QHeaderView::Stretch);
+    hlavicka->setSectionResizeMode(Ine, QHeaderView::Stretch);
     if (riadok > 0)
         RozdielyTable->setCurrentCell(0, Vziat);
 
