@@ -23,7 +23,26 @@
 
 namespace {
 
-using VersionsTest = ProgramTest;
+class VersionsTest : public ProgramTest {
+protected:
+    TObnovitVerziuForm* OtvorOkno() {
+        Vykonaj("DatabazaObnovitVerziuItem");
+        return Hlavne().findChild<TObnovitVerziuForm*>(QStringLiteral("ObnovitVerziuForm"), Qt::FindDirectChildrenOnly);
+    }
+    // Every record of the version in row `riadok` of the window taken back,
+    // the message after it answered.
+    void VezmiVsetkoZVerzie(int riadok) {
+        auto* okno = OtvorOkno();
+        ASSERT_TRUE(okno);
+        okno->VerzieListView->setCurrentItem(okno->VerzieListView->topLevelItem(riadok));
+        QTest::mouseClick(okno->VybratZaznamyButton, Qt::LeftButton);
+        auto* import = Hlavne().findChild<TImportZDatabazyForm*>(QStringLiteral("ImportZDatabazyForm"),
+                                                                 Qt::FindDirectChildrenOnly);
+        ASSERT_TRUE(import);
+        dialogy.OdpovedzSpravu(TOdpovedSpravy::Ok);
+        QTest::mouseClick(import->OkButton, Qt::LeftButton);
+    }
+};
 
 QStringList VerzieV(const QString& databaza) {
     return QDir(ZUtf8(PriecinokVerzii(Utf8(databaza)))).entryList(QDir::Files, QDir::Name);
@@ -68,10 +87,10 @@ TEST_F(VersionsTest, AVersionNotKeptIsToldOnceARun) {
 // The sample database saved twice with one food less each time, each save
 // a second after the one before: two versions, of six and of five foods, and
 // the file with four.
-class VersionWindowTest : public ProgramTest {
+class VersionWindowTest : public VersionsTest {
 protected:
     void SetUp() override {
-        ProgramTest::SetUp();
+        VersionsTest::SetUp();
         Spusti();
         OtvorUkazku();
         Hlavne().UchovavanieVerzii().Pocitac = "kuchyna-pc";
@@ -86,10 +105,6 @@ protected:
         dialogy.SkontrolujAVycisti();
     }
 
-    TObnovitVerziuForm* OtvorOkno() {
-        Vykonaj("DatabazaObnovitVerziuItem");
-        return Hlavne().findChild<TObnovitVerziuForm*>(QStringLiteral("ObnovitVerziuForm"), Qt::FindDirectChildrenOnly);
-    }
     static std::vector<QString> Riadok(const QTreeWidget& zoznam, int i) {
         std::vector<QString> v;
         for (int stlpec = 0; stlpec < zoznam.columnCount(); ++stlpec)
@@ -168,15 +183,7 @@ TEST_F(VersionWindowTest, AnOpenedVersionIsPutBackByASave) {
 // Records taken back from a version as one undo step, the database keeping
 // its file and everything else.
 TEST_F(VersionWindowTest, RecordsAreTakenBackFromAVersion) {
-    auto* okno = OtvorOkno();
-    ASSERT_TRUE(okno);
-    okno->VerzieListView->setCurrentItem(okno->VerzieListView->topLevelItem(1));
-    QTest::mouseClick(okno->VybratZaznamyButton, Qt::LeftButton);
-    auto* import =
-        Hlavne().findChild<TImportZDatabazyForm*>(QStringLiteral("ImportZDatabazyForm"), Qt::FindDirectChildrenOnly);
-    ASSERT_TRUE(import);
-    dialogy.OdpovedzSpravu(TOdpovedSpravy::Ok);
-    QTest::mouseClick(import->OkButton, Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(VezmiVsetkoZVerzie(1));
     const TDatabaza& db = *Hlavne().Databaza();
     EXPECT_EQ(db.PocetPotravin(), 6);
     EXPECT_FALSE(db.Ulozena);
@@ -206,17 +213,7 @@ TEST_F(VersionsTest, ARecordTakenBackFromAVersionKeepsItsPicture) {
     Vykonaj("DatabazaUlozitItem");
     ASSERT_EQ(VerzieV(cesta).size(), 1);
 
-    Vykonaj("DatabazaObnovitVerziuItem");
-    auto* okno =
-        Hlavne().findChild<TObnovitVerziuForm*>(QStringLiteral("ObnovitVerziuForm"), Qt::FindDirectChildrenOnly);
-    ASSERT_TRUE(okno);
-    okno->VerzieListView->setCurrentItem(okno->VerzieListView->topLevelItem(0));
-    QTest::mouseClick(okno->VybratZaznamyButton, Qt::LeftButton);
-    auto* import =
-        Hlavne().findChild<TImportZDatabazyForm*>(QStringLiteral("ImportZDatabazyForm"), Qt::FindDirectChildrenOnly);
-    ASSERT_TRUE(import);
-    dialogy.OdpovedzSpravu(TOdpovedSpravy::Ok);
-    QTest::mouseClick(import->OkButton, Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(VezmiVsetkoZVerzie(0));
     ASSERT_EQ(dialogy.Spravy().size(), 1u);
     EXPECT_FALSE(dialogy.Spravy().back().text.contains(QStringLiteral("Obrázky")))
         << Utf8(dialogy.Spravy().back().text);
@@ -228,9 +225,7 @@ TEST_F(VersionsTest, ARecordTakenBackFromAVersionKeepsItsPicture) {
 TEST_F(VersionsTest, ADatabaseWithoutVersionsSaysSo) {
     Spusti();
     OtvorUkazku();
-    Vykonaj("DatabazaObnovitVerziuItem");
-    auto* okno =
-        Hlavne().findChild<TObnovitVerziuForm*>(QStringLiteral("ObnovitVerziuForm"), Qt::FindDirectChildrenOnly);
+    auto* okno = OtvorOkno();
     ASSERT_TRUE(okno);
     EXPECT_EQ(okno->VerzieListView->topLevelItemCount(), 0);
     EXPECT_TRUE(okno->ZiadneVerzieLabel->isVisible());
