@@ -38,6 +38,17 @@ bool RovnakeJedla(const TJedlo& a, const TJedlo& b);
 bool RovnakePotraviny(const TPotravina* a, const TPotravina* b);
 bool RovnakeJedla(const TJedlo* a, const TJedlo* b);
 
+// The differences whose flag in `vziat` is set, in their order; a missing
+// flag counts as unset.
+template <typename Rozdiel>
+std::vector<Rozdiel> Vybrane(const std::vector<Rozdiel>& rozdiely, const std::vector<bool>& vziat) {
+    std::vector<Rozdiel> vyber;
+    for (std::size_t i = 0; i < rozdiely.size() && i < vziat.size(); ++i)
+        if (vziat[i])
+            vyber.push_back(rozdiely[i]);
+    return vyber;
+}
+
 // The records that differ, ours in their order first, then those only the
 // other has; records that say the same are not listed.
 TPorovnanieDatabaz PorovnajDatabazy(const TDatabaza& nasa, const TDatabaza& ina);

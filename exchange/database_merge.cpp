@@ -30,9 +30,8 @@ void naplanuj(const TDatabaza* zaklad, const TDatabaza& moja, const TDatabaza& i
 template <typename Rozdiel>
 std::vector<Rozdiel> zvolene(std::vector<Rozdiel> plan, const std::vector<Rozdiel>& konflikty,
                              const std::vector<bool>& ich) {
-    for (std::size_t i = 0; i < konflikty.size(); ++i)
-        if (i < ich.size() && ich[i])
-            plan.push_back(konflikty[i]);
+    for (Rozdiel& r : Vybrane(konflikty, ich))
+        plan.push_back(r);
     return plan;
 }
 

@@ -1,9 +1,9 @@
 #include "storage/conflict_copies.h"
 
 #include "core/folding.h"
+#include "storage/folder_names.h"
 
 #include <algorithm>
-#include <dirent.h>
 #include <sys/stat.h>
 
 bool JeKonfliktnaKopia(const std::string& nazovDatabazy, const std::string& nazov) {
@@ -28,11 +28,7 @@ std::vector<TKonfliktnaKopia> NajdiKonfliktneKopie(const std::string& cestaDatab
     const std::string nazovDatabazy = lomka == std::string::npos ? cestaDatabazy : cestaDatabazy.substr(lomka + 1);
     if (nazovDatabazy.empty())
         return kopie;
-    DIR* d = ::opendir(priecinok.empty() ? "/" : priecinok.c_str());
-    if (!d)
-        return kopie;
-    while (const dirent* polozka = ::readdir(d)) {
-        const std::string nazov = polozka->d_name;
+    for (const std::string& nazov : NazvyVPriecinku(priecinok.empty() ? "/" : priecinok)) {
         if (!JeKonfliktnaKopia(nazovDatabazy, nazov))
             continue;
         const std::string cesta = (lomka == std::string::npos ? std::string() : priecinok + "/") + nazov;
@@ -41,7 +37,6 @@ std::vector<TKonfliktnaKopia> NajdiKonfliktneKopie(const std::string& cestaDatab
             continue;
         kopie.push_back({cesta, nazov, st.st_mtime});
     }
-    ::closedir(d);
     std::sort(kopie.begin(), kopie.end(), [](const TKonfliktnaKopia& a, const TKonfliktnaKopia& b) {
         return a.Cas != b.Cas ? a.Cas < b.Cas : a.Nazov < b.Nazov;
     });

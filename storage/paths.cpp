@@ -38,6 +38,10 @@ void NastavSubor(TDatabaza& db, const std::string& cesta) {
     db.KorenovyAdresarObrazkov = bezPoslednychZnakov(cesta, 4) + "_obr" + oddelovac;
 }
 
+std::string CestaSuboru(const TDatabaza& db) {
+    return db.NazovSuboru.empty() ? std::string() : db.CestaKSuboru + db.NazovSuboru;
+}
+
 std::string CestaKObrazku(const TDatabaza& db, const std::string& obrazok) {
     std::string relativna = obrazok;
     std::replace(relativna.begin(), relativna.end(), '\\', '/');

@@ -12,6 +12,10 @@ class TDatabaza;
 // without its last four characters (normally ".dat") followed by "_obr".
 void NastavSubor(TDatabaza& db, const std::string& cesta);
 
+// The full path of the database file, as NastavSubor split it; empty while
+// the database has no file.
+std::string CestaSuboru(const TDatabaza& db);
+
 // The file of a record's picture: the picture root followed by the record's
 // relative path. A relative path from a file written on Windows separates
 // its folders with "\", which becomes "/" here.

@@ -72,6 +72,12 @@ long long TNazovVerzie::Poradie() const {
     return ((((Rok * 13LL + Mesiac) * 32 + Den) * 24 + Hodina) * 60 + Minuta) * 60 + Sekunda;
 }
 
+bool NovsiaVerzia(const TNazovVerzie& a, const std::string& nazovA, const TNazovVerzie& b, const std::string& nazovB) {
+    if (const long long pa = a.Poradie(), pb = b.Poradie(); pa != pb)
+        return pa > pb;
+    return a.Poradove != b.Poradove ? a.Poradove > b.Poradove : nazovA > nazovB;
+}
+
 std::optional<TNazovVerzie> RozoberNazovVerzie(const std::string& nazov) {
     // "YYYY-MM-DD HH-MM-SS " is 20 bytes; then a computer and ".dat".
     constexpr std::size_t dlzkaDatumu = 20;
@@ -108,15 +114,13 @@ std::string NazovPocitaca() {
     return nazov;
 }
 
-int VytvorPriecinokVerzii(const std::string& cestaDatabazy) {
+int VytvorPriecinokVerzii(const std::string& cestaDatabazy, TSuborovySystem& system) {
     const std::string priecinok = PriecinokVerzii(cestaDatabazy);
-    if (::mkdir(priecinok.c_str(), 0777) == 0)
-        return 0;
-    const int chyba = errno;
-    struct stat st;
-    if (chyba == EEXIST && ::stat(priecinok.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-        return 0;
-    return chyba == EEXIST ? ENOTDIR : chyba;
+    const int chyba = system.VytvorPriecinok(priecinok);
+    if (chyba != EEXIST)
+        return chyba;
+    struct stat st {};
+    return ::stat(priecinok.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
 }
 
 std::string VolnaCestaVerzie(const std::string& cestaDatabazy, std::time_t cas, const std::string& pocitac) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/file_system.h"
+
 #include <ctime>
 #include <optional>
 #include <string>
@@ -33,6 +35,12 @@ struct TNazovVerzie {
 };
 std::optional<TNazovVerzie> RozoberNazovVerzie(const std::string& nazov);
 
+// Whether the version named `nazovA` (read as `a`) is newer than the one
+// named `nazovB`: by the time in the name; within one second " (3)" came
+// after " (2)" and that after the plain name; the rest by name, so that an
+// order never depends on how a folder lists them.
+bool NovsiaVerzia(const TNazovVerzie& a, const std::string& nazovA, const TNazovVerzie& b, const std::string& nazovB);
+
 // This computer's name as the system knows it; "počítač" when it has none.
 std::string NazovPocitaca();
 
@@ -45,8 +53,9 @@ int PresunDoVerzii(const std::string& cestaDatabazy, const std::string& cestaSub
                    const std::string& pocitac, std::string* novaCesta = nullptr);
 
 // Creates the versions folder of the database at `cestaDatabazy` when it is
-// missing. Returns 0 or an errno value.
-int VytvorPriecinokVerzii(const std::string& cestaDatabazy);
+// missing. Returns 0 or an errno value (ENOTDIR where something else has
+// its name).
+int VytvorPriecinokVerzii(const std::string& cestaDatabazy, TSuborovySystem& system = SystemovySuborovySystem());
 
 // A free path in the versions folder for a version named after `cas` and
 // `pocitac`: the plain name, or the first of " (2)", " (3)" … that no file

@@ -1,15 +1,14 @@
 #include "storage/version_keeping.h"
 
 #include "storage/file_contents.h"
+#include "storage/folder_names.h"
 #include "storage/safe_file_writer.h"
 #include "storage/version_folder.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <dirent.h>
 #include <optional>
 #include <set>
-#include <sys/stat.h>
 
 namespace {
 
@@ -28,32 +27,13 @@ long DenOdEpochy(int rok, int mesiac, int den) {
     return era * 146097 + denEry - 719468;
 }
 
-int VytvorPriecinokCez(TSuborovySystem& system, const std::string& priecinok) {
-    const int chyba = system.VytvorPriecinok(priecinok);
-    if (chyba != EEXIST)
-        return chyba;
-    struct stat st {};
-    return ::stat(priecinok.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
-}
-
-std::vector<std::string> Nazvy(const std::string& priecinok) {
-    std::vector<std::string> nazvy;
-    DIR* d = ::opendir(priecinok.c_str());
-    if (!d)
-        return nazvy;
-    while (const dirent* polozka = ::readdir(d))
-        nazvy.emplace_back(polozka->d_name);
-    ::closedir(d);
-    return nazvy;
-}
-
 } // namespace
 
 TUchovavanieVerzii::TUchovavanieVerzii() : Pocitac(NazovPocitaca()) {}
 
 int UchovajVerziu(const std::string& cestaDatabazy, const std::string& subor, const TUchovavanieVerzii& uchovavanie,
                   TSuborovySystem& system, std::string* verzia) {
-    if (const int chyba = VytvorPriecinokCez(system, PriecinokVerzii(cestaDatabazy)))
+    if (const int chyba = VytvorPriecinokVerzii(cestaDatabazy, system))
         return chyba;
     const std::time_t cas = uchovavanie.Hodiny();
     int chyba = EEXIST;
@@ -85,22 +65,19 @@ int UchovajVerziu(const std::string& cestaDatabazy, const std::string& subor, co
 
 std::vector<std::string> VerzieNaOdstranenie(const std::vector<std::string>& nazvy, std::time_t teraz) {
     struct TVerzia {
-        long long poradie;
-        int poradove;
+        TNazovVerzie v;
         long den;
         const std::string* nazov;
     };
     std::vector<TVerzia> verzie;
     for (const std::string& nazov : nazvy)
-        if (const auto v = RozoberNazovVerzie(nazov))
-            verzie.push_back({v->Poradie(), v->Poradove, DenOdEpochy(v->Rok, v->Mesiac, v->Den), &nazov});
-    // Newest first; within one second " (2)" came after the plain name, and
-    // the rest by name, so the choice never depends on the listing's order.
-    std::sort(verzie.begin(), verzie.end(), [](const TVerzia& a, const TVerzia& b) {
-        if (a.poradie != b.poradie)
-            return a.poradie > b.poradie;
-        return a.poradove != b.poradove ? a.poradove > b.poradove : *a.nazov > *b.nazov;
-    });
+        if (auto v = RozoberNazovVerzie(nazov)) {
+            const long den = DenOdEpochy(v->Rok, v->Mesiac, v->Den);
+            verzie.push_back({std::move(*v), den, &nazov});
+        }
+    // The choice never depends on the listing's order.
+    std::sort(verzie.begin(), verzie.end(),
+              [](const TVerzia& a, const TVerzia& b) { return NovsiaVerzia(a.v, *a.nazov, b.v, *b.nazov); });
     std::tm miestny{};
     ::localtime_r(&teraz, &miestny);
     const long dnes = DenOdEpochy(miestny.tm_year + 1900, miestny.tm_mon + 1, miestny.tm_mday);
@@ -120,6 +97,6 @@ std::vector<std::string> VerzieNaOdstranenie(const std::vector<std::string>& naz
 
 void OdstranStareVerzie(const std::string& cestaDatabazy, std::time_t teraz, TSuborovySystem& system) {
     const std::string priecinok = PriecinokVerzii(cestaDatabazy);
-    for (const std::string& nazov : VerzieNaOdstranenie(Nazvy(priecinok), teraz))
+    for (const std::string& nazov : VerzieNaOdstranenie(NazvyVPriecinku(priecinok), teraz))
         system.Odstran(priecinok + "/" + nazov);
 }

@@ -2,10 +2,10 @@
 
 #include "core/database.h"
 #include "storage/database_file.h"
+#include "storage/folder_names.h"
 #include "storage/unread_records.h"
 
 #include <algorithm>
-#include <dirent.h>
 #include <sys/stat.h>
 
 std::vector<TVerziaDatabazy> ZoznamVerzii(const std::string& cestaDatabazy) {
@@ -14,27 +14,19 @@ std::vector<TVerziaDatabazy> ZoznamVerzii(const std::string& cestaDatabazy) {
     if (cestaDatabazy.empty())
         return verzie;
     const std::string priecinok = PriecinokVerzii(cestaDatabazy);
-    DIR* d = ::opendir(priecinok.c_str());
-    if (!d)
-        return verzie;
-    while (const dirent* polozka = ::readdir(d)) {
-        const auto nazov = RozoberNazovVerzie(polozka->d_name);
+    for (const std::string& meno : NazvyVPriecinku(priecinok)) {
+        const auto nazov = RozoberNazovVerzie(meno);
         if (!nazov)
             continue;
-        const std::string cesta = priecinok + "/" + polozka->d_name;
+        const std::string cesta = priecinok + "/" + meno;
         struct stat st {};
         if (::stat(cesta.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
             continue;
         verzie.push_back({cesta, *nazov, static_cast<uint64_t>(st.st_size)});
     }
-    ::closedir(d);
+    // The paths share the folder, so they order as the names do.
     std::sort(verzie.begin(), verzie.end(), [](const TVerziaDatabazy& a, const TVerziaDatabazy& b) {
-        const auto pa = a.Nazov.Poradie(), pb = b.Nazov.Poradie();
-        if (pa != pb)
-            return pa > pb;
-        // Within one second, " (3)" came after " (2)" and that after the
-        // plain name.
-        return a.Nazov.Poradove != b.Nazov.Poradove ? a.Nazov.Poradove > b.Nazov.Poradove : a.Cesta > b.Cesta;
+        return NovsiaVerzia(a.Nazov, a.Cesta, b.Nazov, b.Cesta);
     });
     return verzie;
 }

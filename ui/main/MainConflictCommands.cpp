@@ -4,6 +4,7 @@
 #include "core/database.h"
 #include "storage/conflict_copies.h"
 #include "storage/file_system.h"
+#include "storage/paths.h"
 #include "storage/version_folder.h"
 #include "storage/version_keeping.h"
 #include "ui/main/MainUnit.h"
@@ -15,7 +16,7 @@
 void TMainForm::skontrolujKonfliktneKopie() {
     if (!Databaza_ || Databaza_->NazovSuboru.empty() || konfliktyOdlozene_)
         return;
-    const std::string databaza = Databaza_->CestaKSuboru + Databaza_->NazovSuboru;
+    const std::string databaza = CestaSuboru(*Databaza_);
     for (const TKonfliktnaKopia& kopia : NajdiKonfliktneKopie(databaza)) {
         const QString text =
             QStringLiteral("Vedľa databázy je jej kópia, ktorú synchronizácia odložila pri súbežnej zmene: %1, "
@@ -44,7 +45,7 @@ void TMainForm::skontrolujKonfliktneKopie() {
 bool TMainForm::odlozKonfliktnuKopiu(const std::string& cesta) {
     if (!Databaza_ || Databaza_->NazovSuboru.empty())
         return false;
-    const std::string databaza = Databaza_->CestaKSuboru + Databaza_->NazovSuboru;
+    const std::string databaza = CestaSuboru(*Databaza_);
     const int chyba = PresunDoVerzii(databaza, cesta, verzie_->Hodiny(), verzie_->Pocitac);
     if (chyba)
         dialogy_.Sprava(this, QStringLiteral("Zelvora"),

@@ -11,6 +11,7 @@
 #include "storage/file_names.h"
 #include "storage/merge_base.h"
 #include "storage/own_file_save.h"
+#include "storage/paths.h"
 #include "storage/unread_records.h"
 #include "ui/main/MainUnit.h"
 #include "ui/main/database_lock.h"
@@ -199,7 +200,7 @@ bool TMainForm::DatabazaUlozitItemClick() {
     // answered Yes must not lose the database silently.
     if (Databaza_->NazovSuboru.empty())
         return DatabazaUlozitAkoItemClick();
-    return ulozDoVlastnehoSuboru(Databaza_->CestaKSuboru + Databaza_->NazovSuboru);
+    return ulozDoVlastnehoSuboru(CestaSuboru(*Databaza_));
 }
 
 bool TMainForm::DatabazaUlozitAkoItemClick() {
@@ -216,7 +217,7 @@ bool TMainForm::DatabazaUlozitAkoItemClick() {
         return false;
     // Replacing a file of its own name is still a save over what someone
     // else may have written there.
-    if (!Databaza_->NazovSuboru.empty() && JeTenIstySubor(cesta, Databaza_->CestaKSuboru + Databaza_->NazovSuboru))
+    if (!Databaza_->NazovSuboru.empty() && JeTenIstySubor(cesta, CestaSuboru(*Databaza_)))
         return ulozDoVlastnehoSuboru(cesta);
     return ulozDo(cesta);
 }

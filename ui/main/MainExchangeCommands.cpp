@@ -11,6 +11,7 @@
 #include "exchange/recipe_json.h"
 #include "storage/file_identity.h"
 #include "storage/file_names.h"
+#include "storage/paths.h"
 #include "storage/safe_file_writer.h"
 #include "ui/editors/JedloUnit.h"
 #include "ui/exchange/ImportCsvUnit.h"
@@ -68,8 +69,7 @@ bool TMainForm::ulozExport(const QString& filter, std::string_view pripona, std:
     if (!volba)
         return false;
     const std::string cesta = DoplnPriponu(Utf8(*volba), pripona);
-    if (Databaza_ && !Databaza_->NazovSuboru.empty() &&
-        JeTenIstySubor(cesta, Databaza_->CestaKSuboru + Databaza_->NazovSuboru)) {
+    if (Databaza_ && !Databaza_->NazovSuboru.empty() && JeTenIstySubor(cesta, CestaSuboru(*Databaza_))) {
         chybaImportu(QStringLiteral("Export nemôže prepísať súbor otvorenej databázy."));
         return false;
     }
@@ -151,14 +151,14 @@ void TMainForm::DatabazaImportovatZDatabazyItemClick() {
         chybaImportu(QStringLiteral("Pokúšate sa otvoriť neexistujúci súbor!"));
         return;
     }
-    if (!Databaza_->NazovSuboru.empty() && JeTenIstySubor(cesta, Databaza_->CestaKSuboru + Databaza_->NazovSuboru)) {
+    if (!Databaza_->NazovSuboru.empty() && JeTenIstySubor(cesta, CestaSuboru(*Databaza_))) {
         chybaImportu(QStringLiteral("Táto databáza je už otvorená: import z nej by nič nepridal."));
         return;
     }
     otvorImportZDatabazy(cesta);
 }
 
-void TMainForm::otvorImportZDatabazy(const std::string& cesta, bool verzia, std::function<void()> poImporte) {
+void TMainForm::otvorImportZDatabazy(const std::string& cesta, bool verzia) {
     std::string chyba;
     std::unique_ptr<TDatabaza> ina = PrecitajInuDatabazu(cesta, chyba);
     if (!ina) {
@@ -173,7 +173,7 @@ void TMainForm::otvorImportZDatabazy(const std::string& cesta, bool verzia, std:
     auto* okno = new TImportZDatabazyForm(this, *Databaza_, std::move(ina));
     okno->setAttribute(Qt::WA_DeleteOnClose);
     okno->setWindowModality(Qt::ApplicationModal);
-    connect(okno, &QDialog::accepted, this, [this, okno, poImporte = std::move(poImporte)] {
+    connect(okno, &QDialog::accepted, this, [this, okno] {
         if (!Databaza_)
             return;
         const TImportZDatabazy import = ImportujZDatabazy(*Databaza_, okno->Ina(), okno->Vyber());
@@ -182,8 +182,6 @@ void TMainForm::otvorImportZDatabazy(const std::string& cesta, bool verzia, std:
         if (import.VynechaneObrazky > 0)
             sprava += QStringLiteral("\n\nObrázky, ktoré sa nepodarilo skopírovať: %1.").arg(import.VynechaneObrazky);
         dialogy_.Sprava(this, nadpis, sprava, TIkonaSpravy::Informacia, TTlacidlaSpravy::Ok);
-        if (poImporte)
-            poImporte();
     });
     // Fitted to the screen: at a large type it is larger than a small one.
     ZobrazOkno(*okno, *this);

@@ -19,8 +19,7 @@
 void TMainForm::zapamatajZaklad() {
     zaklad_.reset();
     if (Databaza_ && Databaza_->OdtlacokSuboru && !Databaza_->NazovSuboru.empty())
-        zaklad_ =
-            TZakladZlucenia::Zapamataj(Databaza_->CestaKSuboru + Databaza_->NazovSuboru, *Databaza_->OdtlacokSuboru);
+        zaklad_ = TZakladZlucenia::Zapamataj(CestaSuboru(*Databaza_), *Databaza_->OdtlacokSuboru);
 }
 
 bool TMainForm::zlucSoSuborom(const std::string& cesta, std::unique_ptr<TDatabaza>& zaklad,
@@ -82,18 +81,11 @@ bool TMainForm::porovnajAZlucSKopiou(const std::string& cestaKopie) {
     TPorovnanieForm okno(this, TPorovnanieForm::TDruh::Kopia, porovnanie.Potraviny, porovnanie.Jedla);
     if (okno.exec() != QDialog::Accepted)
         return false;
-    const auto vybrane = [](const auto& rozdiely, const std::vector<bool>& vziat) {
-        std::remove_cvref_t<decltype(rozdiely)> vyber;
-        for (std::size_t i = 0; i < rozdiely.size(); ++i)
-            if (vziat[i])
-                vyber.push_back(rozdiely[i]);
-        return vyber;
-    };
     TPrevzatie prevzatie;
     {
         TDatabaza::TSkupinaZmien skupina(*Databaza_, std::string(PopisZluceniaSKopiou));
-        prevzatie = PrevezmiRozdiely(*Databaza_, *kopia, vybrane(porovnanie.Potraviny, okno.VziatPotraviny()),
-                                     vybrane(porovnanie.Jedla, okno.VziatJedla()));
+        prevzatie = PrevezmiRozdiely(*Databaza_, *kopia, Vybrane(porovnanie.Potraviny, okno.VziatPotraviny()),
+                                     Vybrane(porovnanie.Jedla, okno.VziatJedla()));
     }
     ObnovPoZmene();
     UkazOznamenie(ZUtf8(SpravaOZluceni(true, prevzatie.Potraviny, prevzatie.Jedla)));

@@ -5,6 +5,7 @@
 #include "core/notice_texts.h"
 #include "storage/database_file.h"
 #include "storage/file_stamping.h"
+#include "storage/paths.h"
 #include "ui/main/MainUnit.h"
 #include "ui/main/database_watch.h"
 #include "ui/platform/text_conversion.h"
@@ -13,9 +14,7 @@
 #include <QEvent>
 
 void TMainForm::sledujSubor() {
-    sledovanie_->Sleduj(Databaza_ && !Databaza_->NazovSuboru.empty()
-                            ? ZUtf8(Databaza_->CestaKSuboru + Databaza_->NazovSuboru)
-                            : QString());
+    sledovanie_->Sleduj(Databaza_ ? ZUtf8(CestaSuboru(*Databaza_)) : QString());
 }
 
 void TMainForm::changeEvent(QEvent* udalost) {
@@ -35,7 +34,7 @@ void TMainForm::skontrolujZmenuNaDisku() {
     // this window is active again.
     if (QApplication::activeModalWidget())
         return;
-    const std::string cesta = Databaza_->CestaKSuboru + Databaza_->NazovSuboru;
+    const std::string cesta = CestaSuboru(*Databaza_);
     // Our own saves leave the stamp equal to the file.
     if (PorovnajSoSuborom(*Databaza_->OdtlacokSuboru, cesta) != TZmenaSuboru::Zmeneny)
         return;

@@ -3,7 +3,6 @@
 // behind the menu live in the files named after them.
 
 #include "ui/main/MainUnit.h"
-#include "storage/merge_base.h"
 
 #include "core/cooking_day.h"
 #include "core/database.h"
@@ -11,6 +10,7 @@
 #include "core/shown_names.h"
 #include "core/text_length.h"
 #include "storage/database_size.h"
+#include "storage/merge_base.h"
 #include "storage/recent_files.h"
 #include "storage/settings_file.h"
 #include "storage/version_keeping.h"

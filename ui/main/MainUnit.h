@@ -6,7 +6,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -224,10 +223,10 @@ private:
     void sledujSubor();
     // The lists, categories and status bar of a database just read.
     void ukazPrecitanu();
-    // The import window on the database at `cesta`; `poImporte` runs after
-    // its records were taken. A version of the open database's file
-    // (`verzia`) has the database's pictures, not a folder beside itself.
-    void otvorImportZDatabazy(const std::string& cesta, bool verzia = false, std::function<void()> poImporte = {});
+    // The import window on the database at `cesta`. A version of the open
+    // database's file (`verzia`) has the database's pictures, not a folder
+    // beside itself.
+    void otvorImportZDatabazy(const std::string& cesta, bool verzia = false);
     // Asks about each conflict copy beside the database's file until the
     // user puts them off (MainConflictCommands.cpp).
     void skontrolujKonfliktneKopie();

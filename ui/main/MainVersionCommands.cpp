@@ -15,8 +15,7 @@
 void TMainForm::DatabazaObnovitVerziuItemClick() {
     if (!Databaza_)
         return;
-    const std::string databaza =
-        Databaza_->NazovSuboru.empty() ? std::string() : Databaza_->CestaKSuboru + Databaza_->NazovSuboru;
+    const std::string databaza = CestaSuboru(*Databaza_);
     auto* okno = new TObnovitVerziuForm(this, databaza);
     okno->setAttribute(Qt::WA_DeleteOnClose);
     okno->setWindowModality(Qt::ApplicationModal);
@@ -43,7 +42,7 @@ void TMainForm::OtvorVerziu(const std::string& cesta) {
     }
     if (!otazkaPredZatvorenim())
         return;
-    const std::string subor = Databaza_->CestaKSuboru + Databaza_->NazovSuboru;
+    const std::string subor = CestaSuboru(*Databaza_);
     try {
         if (!NacitajZoSuboru(*Databaza_, cesta))
             return;
