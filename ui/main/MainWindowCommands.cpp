@@ -16,6 +16,7 @@
 #include "ui/settings/NastaveniaUnit.h"
 #include "ui/settings/OprogrameUnit.h"
 #include "ui/widgets/list_box.h"
+
 #include <QSpinBox>
 
 void TMainForm::OtvorEditor(TDruhZaznamu druh, bool uprava) {

@@ -146,32 +146,32 @@ void TPlanTyzdnaForm::vypis() {
     obnovTlacidla();
 }
 
+const TJedlo* TPlanTyzdnaForm::jedloNaVarenie(TMiestoChodu& miesto) const {
+    const TDatabaza* db = program_.Databaza();
+    const QList<QTreeWidgetItem*> vybrane = PlanTree->selectedItems();
+    if (!db || !db->PlanTyzdna() || vybrane.isEmpty())
+        return nullptr;
+    const int d = vybrane.front()->data(0, rolaDna).toInt();
+    const int c = vybrane.front()->data(0, rolaChodu).toInt();
+    // A day's own item stands at day -1.
+    if (d < 0 || static_cast<std::size_t>(d) >= db->PlanTyzdna()->Dni.size() || c < 0 || c >= ChodovDna)
+        return nullptr;
+    miesto = {static_cast<std::size_t>(d), c};
+    const TChodPlanu& chod = db->PlanTyzdna()->Dni[miesto.Den][static_cast<std::size_t>(c)];
+    return chod.Hotovo ? nullptr : jedloChodu(*db, chod);
+}
+
 void TPlanTyzdnaForm::obnovTlacidla() {
     const TDatabaza* db = program_.Databaza();
-    const bool plan = db && db->PlanTyzdna();
-    NakupnyZoznamButton->setEnabled(plan);
-    bool varit = false;
-    if (const QList<QTreeWidgetItem*> vybrane = PlanTree->selectedItems(); plan && !vybrane.isEmpty()) {
-        const int d = vybrane.front()->data(0, rolaDna).toInt();
-        const int c = vybrane.front()->data(0, rolaChodu).toInt();
-        if (d >= 0 && static_cast<std::size_t>(d) < db->PlanTyzdna()->Dni.size() && c >= 0 && c < ChodovDna) {
-            const TChodPlanu& chod = db->PlanTyzdna()->Dni[static_cast<std::size_t>(d)][static_cast<std::size_t>(c)];
-            varit = !chod.Hotovo && jedloChodu(*db, chod);
-        }
-    }
-    UvaritButton->setEnabled(varit);
+    NakupnyZoznamButton->setEnabled(db && db->PlanTyzdna());
+    TMiestoChodu miesto{};
+    UvaritButton->setEnabled(jedloNaVarenie(miesto) != nullptr);
 }
 
 void TPlanTyzdnaForm::UvaritButtonClick() {
-    const TDatabaza* db = program_.Databaza();
-    const QList<QTreeWidgetItem*> vybrane = PlanTree->selectedItems();
-    if (!db || !db->PlanTyzdna() || vybrane.isEmpty() || !UvaritButton->isEnabled())
-        return;
-    const auto d = static_cast<std::size_t>(vybrane.front()->data(0, rolaDna).toInt());
-    const int c = vybrane.front()->data(0, rolaChodu).toInt();
-    const TJedlo* jedlo = jedloChodu(*db, db->PlanTyzdna()->Dni[d][static_cast<std::size_t>(c)]);
-    if (jedlo)
-        program_.UvarJedloPlanu(*jedlo, TMiestoChodu{d, c});
+    TMiestoChodu miesto{};
+    if (const TJedlo* jedlo = jedloNaVarenie(miesto))
+        program_.UvarJedloPlanu(*jedlo, miesto);
 }
 
 void TPlanTyzdnaForm::NakupnyZoznamButtonClick() {

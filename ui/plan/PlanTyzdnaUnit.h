@@ -3,9 +3,11 @@
 #include <QWidget>
 
 class QPushButton;
+class TJedlo;
 class QTreeWidget;
 class TKontextProgramu;
 class TNakupnyZoznamForm;
+struct TMiestoChodu;
 
 // The week kept in the database, day by day ("Pondelok 21. 12.") with its
 // four slots, the cooked ones ticked and today's day first in view. "Uvariť"
@@ -44,6 +46,9 @@ private:
     void vypis();
     void rozmiestni();
     void obnovTlacidla();
+    // The meal of the selected slot, with where the slot stands, while it
+    // can be cooked: not cooked yet, and of a meal the database has.
+    const TJedlo* jedloNaVarenie(TMiestoChodu& miesto) const;
 
     TKontextProgramu& program_;
 };

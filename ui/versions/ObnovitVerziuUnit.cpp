@@ -110,10 +110,10 @@ TObnovitVerziuForm::TObnovitVerziuForm(QWidget* rodic, const std::string& cestaD
 }
 
 std::string TObnovitVerziuForm::VybranaVerzia() const {
-    const QTreeWidgetItem* riadok = VerzieListView->currentItem();
+    QTreeWidgetItem* riadok = VerzieListView->currentItem();
     if (!riadok)
         return {};
-    const int index = VerzieListView->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(riadok));
+    const int index = VerzieListView->indexOfTopLevelItem(riadok);
     return index >= 0 && static_cast<std::size_t>(index) < cesty_.size() ? cesty_[static_cast<std::size_t>(index)]
                                                                          : std::string();
 }
